@@ -1,0 +1,35 @@
+// The fit test of coinciding corners and the fixed table of the 52 neighbouring corner pairs.
+#pragma once
+
+#include "indicators.h"
+#include "puzzle.h"
+
+#include <array>
+
+namespace tessaloop {
+
+// What the seating and the fit check work on besides the board.
+struct Puzzle {
+    BoardState board;
+    std::string solved_stamp;         // date and time of the last solve, "" = none made yet
+    LocalDateTime solved_at;          // when that stamp was made
+    double error_circle_angle = 0.0;  // direction (radians) of the corner last reported as a collision
+};
+
+// One call of CheckSpikeCollision; the argument order decides where the sum is kept and what the report names.
+struct NeighbourPair {
+    int slot_number_1, spike_number_1, slot_number_2, spike_number_2;
+};
+
+inline constexpr int neighbour_pair_count = 52;
+extern const std::array<NeighbourPair, neighbour_pair_count> neighbour_pairs;
+
+// Adds cell (B, b) of spike_sums into cell (A, a) and returns the new value; 2 or more is a collision,
+// which is reported in DebugLabel and marked with ErrorCircleImage on corner a of slot A.
+int32_t CheckSpikeCollision(Puzzle &puzzle, Indicators &indicators, int slot_number_1, int spike_number_1,
+                            int slot_number_2, int spike_number_2);
+
+// Left and Top of the collision marker on corner `corner` of slot `slot`.
+Point ErrorCirclePlace(int slot, int corner);
+
+} // namespace tessaloop

@@ -1,0 +1,21 @@
+// Seating a piece that came to rest, releasing a piece from its slot, and recognising a solved board.
+#pragma once
+
+#include "fit_check.h"
+
+namespace tessaloop {
+
+inline constexpr const char *congratulation_text = "Congratulations. You have solved the puzzle.";
+
+// Brings the slot's corner values up to date, runs the fit check, and on a full fitting board shows the
+// congratulation and hands the board over for saving. The caller has already registered piece in slot;
+// slot 0 means the piece is not on the board and does nothing.
+void PutPieceIntoSlot(Puzzle &puzzle, Indicators &indicators, int piece, int slot);
+
+// The current piece is let go after a drag: hides the result labels and empties the slot it came from.
+void ReleasePieceFromSlot(Puzzle &puzzle, Indicators &indicators, int slot);
+
+// "2024-03-07   09:05": the date and time of a solve.
+std::string MakeStamp(const LocalDateTime &when);
+
+} // namespace tessaloop

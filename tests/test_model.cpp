@@ -1,0 +1,466 @@
+// The puzzle model: spikes as pieces lie, the geometry, the neighbour table, the fit check and the seating.
+#include "model/seating.h"
+#include "model/solver.h"
+#include "recording_indicators.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <set>
+
+using namespace tessaloop;
+
+namespace {
+
+Corners Row(const char *digits)
+{
+    Corners values;
+    for (int k = 1; k <= 6; ++k)
+        values[k] = digits[k - 1] - '0';
+    return values;
+}
+
+// Registers and seats the pieces one after another, as a player would bring them in.
+void SeatInOrder(Puzzle &puzzle, Indicators &indicators, const Solution &solution)
+{
+    for (int p = 1; p <= piece_count; ++p) {
+        const int slot = solution.piece_slot_address[p];
+        if (!slot)
+            continue;
+        puzzle.board.slot_content[slot] = p;
+        puzzle.board.piece_slot_address[p] = slot;
+        puzzle.board.piece_angle[p] = solution.piece_angle[p];
+        puzzle.board.piece_is_flipped[p] = solution.piece_is_flipped[p];
+        PutPieceIntoSlot(puzzle, indicators, p, slot);
+    }
+}
+
+const Solution &FirstSolution()
+{
+    static const Solution first = *Solver().FirstCompletion(Solution{});
+    return first;
+}
+
+} // namespace
+
+class ModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placedSpikes_data();
+    void placedSpikes();
+    void pieceSpikesCarryFortySpikes();
+    void geometryMatchesTheTables();
+    void roundingTakesHalvesToEven();
+    void neighbourTableMatchesTheGeometry();
+    void collision_data();
+    void collision();
+    void threeCornerPointAccumulates();
+    void markerAndMessageForEachCorner_data();
+    void markerAndMessageForEachCorner();
+    void rowThirtySevenNamesTheHigherSlotFirst();
+    void slotBelowOneIsReported();
+    void seatingSlotZeroDoesNothing();
+    void seatingReportsDuplicates_data();
+    void seatingReportsDuplicates();
+    void fullFittingBoardIsSolved();
+    void twelveFittingPiecesAreNotSolved();
+    void fullBoardWithACollisionIsNotSolved();
+    void solveKeepsAnExistingStamp();
+    void releaseAndReset();
+};
+
+void ModelTest::placedSpikes_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("piece 5 at 60") << 5 << 60 << false << "010111";
+    QTest::newRow("piece 5 at 60 mirrored") << 5 << 60 << true << "011101";
+    QTest::newRow("piece 4 at -120") << 4 << -120 << false << "101101";
+    QTest::newRow("piece 8 at 60") << 8 << 60 << false << "010011";
+    QTest::newRow("piece 8 at 60 mirrored: turn first") << 8 << 60 << true << "011001";
+    QTest::newRow("piece 9 at 60 mirrored: turn first") << 9 << 60 << true << "010001";
+    QTest::newRow("piece 3 at 360 is the base row") << 3 << 360 << false << "110011";
+    QTest::newRow("piece 3 at -360 is the base row") << 3 << -360 << false << "110011";
+    QTest::newRow("piece 10 at -60 equals 300") << 10 << -60 << false << "000110";
+    QTest::newRow("piece 10 at 300") << 10 << 300 << false << "000110";
+    QTest::newRow("90 acts as 60") << 12 << 90 << false << "010000";
+    QTest::newRow("-90 acts as -60") << 12 << -90 << false << "000001";
+    QTest::newRow("119 truncates to one step") << 12 << 119 << false << "010000";
+    QTest::newRow("-119 truncates to one step back") << 12 << -119 << false << "000001";
+    QTest::newRow("symmetric piece 7 mirrored at 0") << 7 << 0 << true << "101010";
+    QTest::newRow("piece 11 mirrored at 0") << 11 << 0 << true << "100100";
+}
+
+void ModelTest::placedSpikes()
+{
+    QFETCH(int, piece);
+    QFETCH(int, angle);
+    QFETCH(bool, flipped);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(PlacedSpikes(piece, angle, flipped).digits()), expected);
+}
+
+void ModelTest::pieceSpikesCarryFortySpikes()
+{
+    int spikes = 0;
+    for (int p = 1; p <= piece_count; ++p)
+        for (int k = 1; k <= 6; ++k)
+            spikes += piece_spikes(p)[k];
+    QCOMPARE(spikes, total_spikes);
+    QCOMPARE(piece_spikes(12), piece_spikes(13));
+    QCOMPARE(piece_spikes(8), Row("100110"));
+}
+
+void ModelTest::geometryMatchesTheTables()
+{
+    const int left[] = {88, 224, 360, 496, 20, 156, 292, 428, 564, 88, 224, 360, 496};
+    const int top[] = {30, 30, 30, 30, 150, 150, 150, 150, 150, 270, 270, 270, 270};
+    for (int s = 1; s <= slot_count; ++s) {
+        QCOMPARE(slot_left(s), left[s - 1]);
+        QCOMPARE(slot_top(s), top[s - 1]);
+        QCOMPARE(slot_centre_x(s), left[s - 1] + 100);
+        QCOMPARE(slot_centre_y(s), top[s - 1] + 100);
+    }
+    const int rim_x[] = {120, 256, 392, 528, 664, -16, 800, 52, 52, 732, 732, 120, 256, 392, 528, 664};
+    const int rim_y[] = {10, 10, 10, 10, 10, 250, 250, 130, 370, 130, 370, 490, 490, 490, 490, 490};
+    for (int n = 1; n <= rim_centre_count; ++n) {
+        QCOMPARE(rim_centre(n).x, rim_x[n - 1]);
+        QCOMPARE(rim_centre(n).y, rim_y[n - 1]);
+    }
+    const int home_left[] = {0, 200, 400, 600, 800, 1000, 1200, 0, 200, 400, 600, 800, 1000};
+    for (int p = 1; p <= piece_count; ++p) {
+        QCOMPARE(home_place(p).x, home_left[p - 1]);
+        QCOMPARE(home_place(p).y, p <= 7 ? 460 : 660);
+    }
+}
+
+void ModelTest::roundingTakesHalvesToEven()
+{
+    QCOMPARE(round_half_even(2.5), 2);
+    QCOMPARE(round_half_even(3.5), 4);
+    QCOMPARE(round_half_even(-0.5), 0);
+    QCOMPARE(round_half_even(-2.5), -2);
+    QCOMPARE(round_half_even(2.4999), 2);
+    QCOMPARE(round_half_even(-170.6), -171);
+}
+
+// Every corner point computed from the geometry, grouped within 3 pixels, must be exactly the table's points.
+void ModelTest::neighbourTableMatchesTheGeometry()
+{
+    struct CornerPoint { int slot, corner; double x, y; };
+    std::vector<CornerPoint> corners;
+    for (int s = 1; s <= slot_count; ++s)
+        for (int k = 1; k <= 6; ++k)
+            corners.push_back({s, k, slot_centre_x(s) + corner_radius * std::cos(corner_angle(k)),
+                               slot_centre_y(s) + corner_radius * std::sin(corner_angle(k))});
+
+    std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> from_geometry, from_table;
+    std::map<int, int> group_sizes;  // corner index -> number of corners within 3 px (itself included)
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        int near = 0;
+        for (std::size_t j = 0; j < corners.size(); ++j) {
+            if (std::hypot(corners[i].x - corners[j].x, corners[i].y - corners[j].y) > 3.0)
+                continue;
+            ++near;
+            if (i < j)
+                from_geometry.insert({{corners[i].slot, corners[i].corner}, {corners[j].slot, corners[j].corner}});
+        }
+        group_sizes[int(i)] = near;
+    }
+    for (const NeighbourPair &row : neighbour_pairs) {
+        std::pair<int, int> a{row.slot_number_1, row.spike_number_1}, b{row.slot_number_2, row.spike_number_2};
+        QVERIFY2(from_table.insert({std::min(a, b), std::max(a, b)}).second, "a pair is listed twice");
+    }
+    QCOMPARE(from_table.size(), std::size_t(52));
+    QVERIFY(from_geometry == from_table);
+
+    int alone = 0, in_twos = 0, in_threes = 0;
+    for (auto [corner, size] : group_sizes) {
+        alone += size == 1;
+        in_twos += size == 2;
+        in_threes += size == 3;
+    }
+    QCOMPARE(alone, 16);
+    QCOMPARE(in_twos / 2, 10);
+    QCOMPARE(in_threes / 3, 14);
+}
+
+void ModelTest::collision_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("sum");
+    QTest::newRow("blunt and blunt fit") << 0 << 0 << 0;
+    QTest::newRow("blunt and spike fit") << 0 << 1 << 1;
+    QTest::newRow("two spikes collide") << 1 << 1 << 2;
+}
+
+void ModelTest::collision()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, sum);
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    puzzle.board.slot_spikes.at(1, 2) = first;
+    puzzle.board.slot_spikes.at(2, 6) = second;
+    puzzle.board.spike_sums = puzzle.board.slot_spikes;
+    QCOMPARE(CheckSpikeCollision(puzzle, indicators, 1, 2, 2, 6), sum);
+    QCOMPARE(puzzle.board.spike_sums.at(1, 2), sum);
+    QCOMPARE(puzzle.board.spike_sums.at(2, 6), second);
+    QCOMPARE(indicators.visible[View::ErrorCircleImage], sum >= 2);
+    if (sum < 2)
+        QCOMPARE(indicators.text[View::DebugLabel], std::string("no collisions found"));
+}
+
+// At point 5 (rows 5, 6, 7) slot 1 corner 4 is blunt and the other two carry spikes.
+void ModelTest::threeCornerPointAccumulates()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    puzzle.board.slot_spikes.at(5, 2) = 1;
+    puzzle.board.slot_spikes.at(6, 6) = 1;
+    puzzle.board.spike_sums = puzzle.board.slot_spikes;
+    QCOMPARE(CheckSpikeCollision(puzzle, indicators, 1, 4, 5, 2), 1);
+    QVERIFY(!indicators.visible[View::ErrorCircleImage]);
+    QCOMPARE(CheckSpikeCollision(puzzle, indicators, 1, 4, 6, 6), 2);
+    QCOMPARE(indicators.text[View::DebugLabel],
+             std::string("collision at slot 1 spike 4(000000) and slot 6 spike 6(000001)"));
+    QCOMPARE(puzzle.board.spike_sums.at(1, 4), 2);
+
+    // The same row twice without refreshing the sums adds twice.
+    Puzzle again;
+    again.board.slot_spikes.at(2, 6) = 1;
+    again.board.spike_sums = again.board.slot_spikes;
+    QCOMPARE(CheckSpikeCollision(again, indicators, 1, 2, 2, 6), 1);
+    QCOMPARE(CheckSpikeCollision(again, indicators, 1, 2, 2, 6), 2);
+}
+
+void ModelTest::markerAndMessageForEachCorner_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("corner 1") << 1 << 83 << 3;
+    QTest::newRow("corner 2") << 2 << 152 << 43;
+    QTest::newRow("corner 3") << 3 << 152 << 123;
+    QTest::newRow("corner 4") << 4 << 83 << 163;
+    QTest::newRow("corner 5") << 5 << 14 << 123;
+    QTest::newRow("corner 6") << 6 << 14 << 43;
+}
+
+void ModelTest::markerAndMessageForEachCorner()
+{
+    QFETCH(int, corner);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    puzzle.board.slot_spikes.set_row(1, Row("111111"));
+    puzzle.board.slot_spikes.set_row(5, Row("101110"));
+    puzzle.board.spike_sums = puzzle.board.slot_spikes;
+    puzzle.board.spike_sums.at(5, 2) = 1;
+    QCOMPARE(CheckSpikeCollision(puzzle, indicators, 1, corner, 5, 2), 2);
+    QCOMPARE(indicators.place[View::ErrorCircleImage], std::make_pair(slot_left(1) + dx, slot_top(1) + dy));
+    QCOMPARE(indicators.text[View::DebugLabel], "collision at slot 1 spike " + std::to_string(corner)
+                                                    + "(111111) and slot 5 spike 2(101110)");
+    QCOMPARE(puzzle.error_circle_angle, ((corner - 1) * 60 - 90) * M_PI / 180);
+    // Moved, then brought to the front, then shown; the label keeps its visibility.
+    const auto &calls = indicators.calls;
+    const auto move = std::find(calls.begin(), calls.end(), "move ErrorCircleImage");
+    QVERIFY(move + 2 < calls.end());
+    QCOMPARE(*(move + 1), std::string("front ErrorCircleImage"));
+    QCOMPARE(*(move + 2), std::string("show ErrorCircleImage"));
+    QVERIFY(!indicators.visible.count(View::DebugLabel));
+}
+
+void ModelTest::rowThirtySevenNamesTheHigherSlotFirst()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    puzzle.board.slot_spikes.at(9, 4) = 1;
+    puzzle.board.slot_spikes.at(13, 2) = 1;
+    puzzle.board.spike_sums = puzzle.board.slot_spikes;
+    const NeighbourPair row = neighbour_pairs[36];
+    QCOMPARE(CheckSpikeCollision(puzzle, indicators, row.slot_number_1, row.spike_number_1, row.slot_number_2,
+                                 row.spike_number_2),
+             2);
+    QCOMPARE(indicators.place[View::ErrorCircleImage], std::make_pair(slot_left(13) + 152, slot_top(13) + 43));
+    QCOMPARE(indicators.text[View::DebugLabel],
+             std::string("collision at slot 13 spike 2(010000) and slot 9 spike 4(000100)"));
+}
+
+void ModelTest::slotBelowOneIsReported()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    CheckSpikeCollision(puzzle, indicators, 0, 1, 3, 1);
+    CheckSpikeCollision(puzzle, indicators, 3, 1, 0, 1);
+    QCOMPARE(indicators.messages, std::vector<std::string>(2, "Error: (slot_number_1 < 1) or (slot_number_2 < 1)"));
+    QCOMPARE(puzzle.board.spike_sums, SpikeTable{});
+}
+
+void ModelTest::seatingSlotZeroDoesNothing()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    puzzle.board.piece_angle[3] = 60;
+    const BoardState before = puzzle.board;
+    PutPieceIntoSlot(puzzle, indicators, 3, 0);
+    QVERIFY(indicators.calls.empty());
+    QCOMPARE(puzzle.board.slot_spikes, before.slot_spikes);
+}
+
+void ModelTest::seatingReportsDuplicates_data()
+{
+    QTest::addColumn<bool>("slot_duplicate");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two slots name one piece") << true << "Error: slot_content duplicates for slots: 2, 9, slot_content = 4";
+    QTest::newRow("two pieces name one slot")
+        << false << "Error: piece_slot_address duplicates for pieces: 4, 7, piece_slot_address = 2";
+}
+
+void ModelTest::seatingReportsDuplicates()
+{
+    QFETCH(bool, slot_duplicate);
+    QFETCH(QString, message);
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    BoardState &board = puzzle.board;
+    board.slot_content[2] = 4;
+    board.piece_slot_address[4] = 2;
+    if (slot_duplicate)
+        board.slot_content[9] = 4;
+    else
+        board.piece_slot_address[7] = 2;
+    PutPieceIntoSlot(puzzle, indicators, 4, 2);
+    QCOMPARE(QString::fromStdString(indicators.text[View::DebugLabel]), message);
+    QVERIFY(indicators.visible[View::DebugLabel]);
+    QCOMPARE(board.slot_spikes, SpikeTable{});  // not recomputed, no fit check
+    QCOMPARE(std::count(indicators.calls.begin(), indicators.calls.end(), "text DebugLabel"), 1);
+    const std::vector<std::string> hides(indicators.calls.begin(), indicators.calls.begin() + 4);
+    QCOMPARE(hides, (std::vector<std::string>{"hide ErrorCircleImage", "hide DebugLabel", "hide OutputLabel",
+                                              "hide DateLabel"}));
+}
+
+void ModelTest::fullFittingBoardIsSolved()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    puzzle.board.current_piece = 5;
+    puzzle.board.current_slot = FirstSolution().piece_slot_address[5];
+    SeatInOrder(puzzle, indicators, FirstSolution());
+
+    QCOMPARE(indicators.saves, 1);
+    QCOMPARE(puzzle.solved_stamp, std::string("2024-03-07   09:05"));
+    QCOMPARE(indicators.text[View::DateLabel], puzzle.solved_stamp);
+    QCOMPARE(indicators.text[View::OutputLabel], std::string("Congratulations. You have solved the puzzle."));
+    QCOMPARE(indicators.text[View::DebugLabel], std::string("no collisions found"));
+    QVERIFY(indicators.visible[View::OutputLabel] && indicators.visible[View::DateLabel]);
+    QVERIFY(!indicators.visible[View::ErrorCircleImage]);
+    QCOMPARE(puzzle.board.current_piece, 0);
+    QCOMPARE(puzzle.board.current_slot, 0);
+    const std::vector<std::string> solve(indicators.calls.end() - 9, indicators.calls.end());
+    QCOMPARE(solve, (std::vector<std::string>{"stop turn", "stop glide", "text DateLabel", "front OutputImage",
+                                              "front OutputLabel", "text OutputLabel", "show OutputLabel",
+                                              "show DateLabel", "save"}));
+
+    // Every corner point holds exactly one spike: each sum cell of a point ends at 1 after the run.
+    int spikes = 0;
+    for (int s = 1; s <= slot_count; ++s)
+        for (int k = 1; k <= 6; ++k)
+            spikes += puzzle.board.slot_spikes.at(s, k);
+    QCOMPARE(spikes, total_spikes);
+}
+
+void ModelTest::twelveFittingPiecesAreNotSolved()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    Solution partial = FirstSolution();
+    const int left_out = 1;
+    const int free_slot = partial.piece_slot_address[left_out];
+    partial.piece_slot_address[left_out] = 0;
+    SeatInOrder(puzzle, indicators, partial);
+    QCOMPARE(indicators.saves, 0);
+    QVERIFY(!indicators.visible[View::OutputLabel]);
+
+    puzzle.board.slot_content[free_slot] = left_out;
+    puzzle.board.piece_slot_address[left_out] = free_slot;
+    PutPieceIntoSlot(puzzle, indicators, left_out, free_slot);
+    QCOMPARE(indicators.saves, 1);
+}
+
+void ModelTest::fullBoardWithACollisionIsNotSolved()
+{
+    // On a solved board every point holds one spike, so any other look of a piece puts a spike onto a
+    // neighbour's: piece 2 turned by 60 collides somewhere around its slot.
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    Solution turned = FirstSolution();
+    turned.piece_angle[2] += 60;
+    SeatInOrder(puzzle, indicators, turned);
+    QCOMPARE(indicators.saves, 0);
+    QVERIFY(!indicators.visible[View::OutputLabel]);
+    QVERIFY(indicators.visible[View::ErrorCircleImage]);
+    const QString text = QString::fromStdString(indicators.text[View::DebugLabel]);
+    QVERIFY2(text.startsWith("collision at slot "), qPrintable(text));
+}
+
+void ModelTest::solveKeepsAnExistingStamp()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    puzzle.solved_stamp = "2001-02-03   04:05";
+    SeatInOrder(puzzle, indicators, FirstSolution());
+    QCOMPARE(puzzle.solved_stamp, std::string("2001-02-03   04:05"));
+    QVERIFY(!indicators.text.count(View::DateLabel));
+    QCOMPARE(MakeStamp({812, 1, 2, 3, 4}), std::string("0812-01-02   03:04"));
+    QCOMPARE(MakeStamp({12345, 12, 31, 23, 59}), std::string("12345-12-31   23:59"));
+}
+
+void ModelTest::releaseAndReset()
+{
+    Puzzle puzzle;
+    RecordingIndicators indicators;
+    BoardState &board = puzzle.board;
+    board.current_piece = 4;
+    board.piece_slot_address[4] = 7;
+    board.slot_content[7] = 4;
+    board.slot_spikes.set_row(7, Row("011011"));
+    board.current_slot = 7;
+
+    BoardState loose = board;
+    ReleasePieceFromSlot(puzzle, indicators, 0);
+    QCOMPARE(board.piece_slot_address[4], 0);
+    QCOMPARE(board.current_slot, 0);
+    QCOMPARE(board.slot_content, loose.slot_content);
+    QCOMPARE(board.slot_spikes, loose.slot_spikes);
+    QCOMPARE(indicators.calls, (std::vector<std::string>{"hide OutputLabel", "hide DateLabel"}));
+
+    board.piece_slot_address[4] = 7;
+    ReleasePieceFromSlot(puzzle, indicators, 7);
+    QCOMPARE(board.slot_content[7], 0);
+    QCOMPARE(board.slot_spikes, SpikeTable{});
+
+    board.slot_content[3] = 9;
+    board.piece_slot_address[9] = 3;
+    board.piece_is_flipped[9] = true;
+    board.piece_angle[9] = 120;
+    board.slot_spikes.at(3, 1) = 1;
+    board.spike_sums.at(3, 1) = 2;
+    ResetBoardState(board);
+    QCOMPARE(board.slot_content, ByNumber<int32_t>{});
+    QCOMPARE(board.slot_spikes, SpikeTable{});
+    QCOMPARE(board.spike_sums, SpikeTable{});
+    QCOMPARE(board.piece_angle, ByNumber<int32_t>{});
+    QCOMPARE(board.piece_slot_address[9], 3);  // MovePieceHome clears these afterwards
+    QVERIFY(board.piece_is_flipped[9]);
+}
+
+QTEST_GUILESS_MAIN(ModelTest)
+#include "test_model.moc"

@@ -1,0 +1,131 @@
+// The solver: every listed board is a real solve, none twice, symmetric images included, completions agree.
+#include "model/seating.h"
+#include "model/solver.h"
+#include "recording_indicators.h"
+
+#include <QtTest>
+
+#include <set>
+
+using namespace tessaloop;
+
+class SolverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyBoardIsRecognisedAsASolve();
+    void boardsAreDistinctAndClosedUnderSymmetry();
+    void countsAgree();
+    void partialBoardsComplete();
+    void partialBoardWithACollisionHasNoCompletion();
+
+private:
+    Solver solver;
+    std::vector<Solution> all;
+};
+
+void SolverTest::initTestCase()
+{
+    all = solver.AllSolutions();
+    QVERIFY(!all.empty());
+    qInfo("%zu solved boards", all.size());
+}
+
+// Seated piece by piece through the game's own seating, every board fits and is solved.
+void SolverTest::everyBoardIsRecognisedAsASolve()
+{
+    for (const Solution &solution : all) {
+        Puzzle puzzle;
+        RecordingIndicators indicators;
+        for (int p = 1; p <= piece_count; ++p) {
+            const int slot = solution.piece_slot_address[p];
+            QVERIFY(slot >= 1 && slot <= slot_count);
+            puzzle.board.slot_content[slot] = p;
+            puzzle.board.piece_slot_address[p] = slot;
+            puzzle.board.piece_angle[p] = solution.piece_angle[p];
+            puzzle.board.piece_is_flipped[p] = solution.piece_is_flipped[p];
+        }
+        for (int p = 1; p <= piece_count; ++p)
+            PutPieceIntoSlot(puzzle, indicators, p, solution.piece_slot_address[p]);
+        QVERIFY(!indicators.visible[View::ErrorCircleImage]);
+        QCOMPARE(indicators.saves, piece_count);  // the full board is recognised at every seating
+        QVERIFY(solution.piece_slot_address[12] < solution.piece_slot_address[13]);
+    }
+}
+
+void SolverTest::boardsAreDistinctAndClosedUnderSymmetry()
+{
+    std::set<BoardKey> keys;
+    for (const Solution &solution : all)
+        QVERIFY2(keys.insert(KeyOf(solution)).second, "a board is listed twice");
+    for (const BoardKey &key : keys) {
+        for (BoardSymmetry symmetry : {BoardSymmetry::LeftRight, BoardSymmetry::TopBottom, BoardSymmetry::HalfTurn}) {
+            const BoardKey image = Transformed(key, symmetry);
+            QVERIFY(keys.count(image));
+            QCOMPARE(Transformed(image, symmetry), key);
+        }
+    }
+}
+
+void SolverTest::countsAgree()
+{
+    const SolverCounts counts = CountSolutions(all);
+    QCOMPARE(counts.boards, all.size());
+    QCOMPARE(solver.CountCompletions(Solution{}), all.size());
+    // Each class holds at most four boards and at least one.
+    QVERIFY(counts.up_to_symmetry * 4 >= counts.boards);
+    QVERIFY(counts.up_to_symmetry <= counts.boards);
+    qInfo("%zu boards, %zu up to symmetry", counts.boards, counts.up_to_symmetry);
+}
+
+void SolverTest::partialBoardsComplete()
+{
+    const std::set<BoardKey> keys = [&] {
+        std::set<BoardKey> result;
+        for (const Solution &s : all)
+            result.insert(KeyOf(s));
+        return result;
+    }();
+    for (std::size_t i = 0; i < all.size(); i += std::max<std::size_t>(1, all.size() / 25)) {
+        const Solution &whole = all[i];
+        for (const std::vector<int> &kept : {std::vector<int>{1, 5, 8}, std::vector<int>{13}, std::vector<int>{2, 12}}) {
+            Solution partial;
+            for (int p : kept) {
+                partial.piece_slot_address[p] = whole.piece_slot_address[p];
+                partial.piece_angle[p] = whole.piece_angle[p];
+                partial.piece_is_flipped[p] = whole.piece_is_flipped[p];
+            }
+            bool found_whole = false;
+            const std::size_t count = solver.Enumerate(partial, [&](const Solution &completion) {
+                for (int p : kept)
+                    QCOMPARE(completion.piece_slot_address[p], partial.piece_slot_address[p]);
+                QVERIFY(keys.count(KeyOf(completion)));
+                found_whole = found_whole || KeyOf(completion) == KeyOf(whole);
+            });
+            QVERIFY(found_whole);
+            QVERIFY(count >= 1 && count <= all.size());
+            QVERIFY(solver.FirstCompletion(partial).has_value());
+        }
+    }
+    // The full board itself is its only completion.
+    QCOMPARE(solver.CountCompletions(all.front()), std::size_t(1));
+}
+
+void SolverTest::partialBoardWithACollisionHasNoCompletion()
+{
+    Solution partial;
+    partial.piece_slot_address[1] = 1;  // six spikes in slot 1 ...
+    partial.piece_slot_address[12] = 2; // ... and piece 12 beside it, its spike on slot 1's lower-right corner
+    partial.piece_angle[12] = 240;
+    QCOMPARE(solver.CountCompletions(partial), std::size_t(0));
+    QVERIFY(!solver.FirstCompletion(partial).has_value());
+
+    Solution same_slot;
+    same_slot.piece_slot_address[3] = 4;
+    same_slot.piece_slot_address[4] = 4;
+    QCOMPARE(solver.CountCompletions(same_slot), std::size_t(0));
+}
+
+QTEST_GUILESS_MAIN(SolverTest)
+#include "test_solver.moc"

@@ -1,0 +1,13 @@
+// Program entry: the application's title, the toolkit, the window and the event loop.
+#include "puzzle_game_main_unit.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication::setApplicationName(QStringLiteral("Tessaloop"));
+    QApplication app(argc, argv);
+    TPuzzleGameForm window;
+    window.show();
+    return app.exec();
+}
