@@ -1,8 +1,290 @@
-// TPuzzleGameForm: the window and its start-up.
+// TPuzzleGameForm: its controls, its start-up (FormCreate, FormShow) and how the model reaches it.
 #include "puzzle_game_main_unit.h"
+
+#include <QBitmap>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+#ifdef Q_OS_MACOS
+#include <QMenuBar>
+#endif
+
+using namespace tessaloop;
+
+namespace {
+
+constexpr int client_width = 1440;
+constexpr int client_height = 860;
+const QColor half_white(255, 255, 255, 128);
+
+// A cursor from a picture holding only transparent, black and white pixels: one bit of colour, one of mask.
+QCursor CursorFromPicture(const QString &resource)
+{
+    const QImage picture = QImage(resource).convertToFormat(QImage::Format_ARGB32);
+    QImage bits(picture.size(), QImage::Format_Mono);
+    QImage mask(picture.size(), QImage::Format_Mono);
+    bits.fill(0);
+    mask.fill(0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            mask.setPixel(x, y, qAlpha(pixel) >= 128 ? 1 : 0);
+            bits.setPixel(x, y, qAlpha(pixel) >= 128 && qGray(pixel) < 128 ? 1 : 0);
+        }
+    }
+    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), 16, 16);
+}
+
+} // namespace
 
 TPuzzleGameForm::TPuzzleGameForm(QWidget *parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("PuzzleGameForm"));
     setWindowTitle(QStringLiteral("Tessaloop"));
-    setFixedSize(1440, 860);
+    resize(client_width, client_height);
+    move(304, 125);
+    show_message = [this](MessageKind kind, const QString &text) { ShowDefaultMessage(kind, text); };
+    clock = [] { return QDateTime::currentDateTime(); };
+    CreateControls();
+    FormCreate();
+}
+
+TPuzzleGameForm::~TPuzzleGameForm() = default;
+
+// The controls as the window description lays them out, created bottom to top in their stacking order.
+void TPuzzleGameForm::CreateControls()
+{
+    Board = new DrawnView(this, QStringLiteral("Board"), half_white, [this](QImage &p) { BoardRedraw(p); });
+    Board->setGeometry(0, 0, board_size, board_size);
+    for (int k = 1; k <= piece_count; ++k) {
+        piece_views[k - 1] = new DrawnView(this, QStringLiteral("Piece%1").arg(k, 2, 10, QLatin1Char('0')),
+                                           Qt::transparent, [this, k](QImage &p) { PieceRedraw(k, p); });
+    }
+    OutputImage = new CircleImage(this, QStringLiteral("OutputImage"));
+    OutputImage->setGeometry(776, 96, 300, 300);
+    OutputLabel = new ShadowLabel(this, QStringLiteral("OutputLabel"), 50);
+    OutputLabel->setGeometry(8, 504, 1424, 94);
+    ErrorCircleImage = new DrawnView(this, QStringLiteral("ErrorCircleImage"), half_white,
+                                     [this](QImage &p) { ErrorCircleImageRedraw(p); });
+    ErrorCircleImage->setGeometry(56, 392, 34, 34);
+    DebugLabel = new QLabel(QStringLiteral("DebugLabel"), this);
+    DebugLabel->setObjectName(QStringLiteral("DebugLabel"));
+    DebugLabel->setGeometry(16, 8, 63, 15);
+    DebugLabel->setAutoFillBackground(true);
+    DebugLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
+    DateLabel = new ShadowLabel(this, QStringLiteral("DateLabel"), 30);
+    DateLabel->setGeometry(8, 616, 424, 64);
+    FlipButton = new StyledButton(this, QStringLiteral("FlipButton"), QStringLiteral("Flip"));
+    FlipButton->setGeometry(768, 224, 132, 44);
+    NewGameButton = new StyledButton(this, QStringLiteral("NewGameButton"), QStringLiteral("New game"));
+    NewGameButton->setGeometry(928, 224, 132, 44);
+    ShowSavedSolutionsButton =
+        new StyledButton(this, QStringLiteral("ShowSavedSolutionsButton"), QStringLiteral("Show saved solutions"));
+    ShowSavedSolutionsButton->setGeometry(1096, 224, 224, 44);
+    AddDeletePlayerButton = new StyledButton(this, QStringLiteral("AddDeletePlayerButton"), QStringLiteral("Add player"));
+    AddDeletePlayerButton->setGeometry(1292, 70, 132, 44);
+    PlayerSelectComboBox = new StyledComboBox(this, QStringLiteral("PlayerSelectComboBox"));
+    PlayerSelectComboBox->setGeometry(704, 8, 720, 49);
+    PlayerNameEdit = new QLineEdit(this);
+    PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
+    PlayerNameEdit->setGeometry(704, 80, 584, 23);
+
+    auto make_timer = [this](const QString &name, int interval) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(name);
+        timer->setInterval(interval);
+        return timer;
+    };
+    MoveToNearestSlotAnimationTimer = make_timer(QStringLiteral("MoveToNearestSlotAnimationTimer"), 30);
+    RotateToNearest60angleAnimationTimer = make_timer(QStringLiteral("RotateToNearest60angleAnimationTimer"), 30);
+    ShowSolutionsTimer = make_timer(QStringLiteral("ShowSolutionsTimer"), 1000);
+
+    connect(NewGameButton, &QPushButton::clicked, this, &TPuzzleGameForm::NewGameButtonClick);
+    ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
+}
+
+void TPuzzleGameForm::FormCreate()
+{
+#ifdef Q_OS_MACOS
+    // The application menu: a menu bar with one entry, which macOS shows as the application's own menu.
+    auto *menu_bar = new QMenuBar(nullptr);
+    menu_bar->addMenu(QString(QChar(0xF8FF)));
+#endif
+    PlayerNameEdit->clear();
+    PlayerNameEdit->hide();
+    AddDeletePlayerButton->hide();
+    DebugLabel->hide();
+    OutputImage->hide();
+    OutputLabel->hide();
+    DateLabel->hide();
+    ErrorCircleImage->hide();
+
+    FillPlayerSelector();
+
+    board().current_slot = 0;
+    puzzle.error_circle_angle = 0.0;
+    slideshow_running = false;
+    board().current_piece = 0;
+    turn_angle = 0;
+
+    open_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER"));
+    closed_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER_FIST"));
+    for (DrawnView *view : piece_views) {
+        view->resize(piece_view_size, piece_view_size);
+        view->setCursor(open_hand_);
+    }
+    ErrorCircleImage->resize(error_circle_view_size, error_circle_view_size);
+
+    ReturnAllPiecesHome();
+    Board->resize(board_size, board_size);
+
+    for (int k = 1; k <= piece_count; ++k) {
+        const QString name = QStringLiteral(":/PART%1").arg(std::min(k, 12), 2, 10, QLatin1Char('0'));
+        piece_pictures_[k - 1] = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    OutputImage->SetPicture(QPixmap(QStringLiteral(":/SLIDESHOW_IMAGE")));
+}
+
+void TPuzzleGameForm::FillPlayerSelector()
+{
+    PlayerSelectComboBox->clear();
+    PlayerSelectComboBox->addItems({QStringLiteral("Add new player"), QStringLiteral("Delete player"),
+                                    QStringLiteral("Player")});
+    PlayerSelectComboBox->setCurrentIndex(2);
+}
+
+void TPuzzleGameForm::FormShow()
+{
+    const QRect screen_area = screen()->geometry();
+    move(screen_area.x() + (screen_area.width() - width()) / 2, screen_area.y() + (screen_area.height() - height()) / 2);
+}
+
+void TPuzzleGameForm::showEvent(QShowEvent *event)
+{
+    if (!shown_before_) {
+        shown_before_ = true;
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+// The selector, the name box and the add/delete button follow the window's width.
+void TPuzzleGameForm::resizeEvent(QResizeEvent *event)
+{
+    const int grow = width() - client_width;
+    PlayerSelectComboBox->resize(720 + grow, 49);
+    PlayerNameEdit->resize(584 + grow, 23);
+    AddDeletePlayerButton->move(1292 + grow, 70);
+    OutputLabel->resize(1424 + grow, 94);
+    QWidget::resizeEvent(event);
+}
+
+// The window's own ground, behind the board's half-white and the pieces.
+void TPuzzleGameForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QLinearGradient ground(0, 0, 0, height());
+    ground.setColorAt(0, QColor(236, 228, 216));
+    ground.setColorAt(1, QColor(200, 208, 214));
+    painter.fillRect(rect(), ground);
+}
+
+// A view brought to the front still lies below the selector and the name box, which stay above all views.
+void TPuzzleGameForm::BringToFront(QWidget *view)
+{
+    view->raise();
+    PlayerSelectComboBox->raise();
+    PlayerNameEdit->raise();
+}
+
+// ---- Messages ----
+
+void TPuzzleGameForm::ShowCenteredMessage(const QString &text, MessageKind kind)
+{
+    show_message(kind, text);
+}
+
+void TPuzzleGameForm::ShowDefaultMessage(MessageKind kind, const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Tessaloop"));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    switch (kind) {
+    case MessageKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageKind::CenteredInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageKind::CenteredError:
+    case MessageKind::GeneralError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    if (kind == MessageKind::CenteredError || kind == MessageKind::CenteredInformation) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.adjustSize();
+        box.move(x() + (width() - box.width()) / 2, y() + (height() - box.height()) / 2);
+    }
+    box.exec();
+}
+
+// ---- Indicators: the model's reports ----
+
+QWidget *TPuzzleGameForm::ViewWidget(View view) const
+{
+    switch (view) {
+    case View::ErrorCircleImage: return ErrorCircleImage;
+    case View::DebugLabel: return DebugLabel;
+    case View::OutputLabel: return OutputLabel;
+    case View::DateLabel: return DateLabel;
+    case View::OutputImage: return OutputImage;
+    }
+    return nullptr;
+}
+
+void TPuzzleGameForm::SetVisible(View view, bool visible)
+{
+    ViewWidget(view)->setVisible(visible);
+}
+
+void TPuzzleGameForm::SetText(View view, const std::string &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(ViewWidget(view))) {
+        label->setText(QString::fromStdString(text));
+        if (label == DebugLabel)
+            label->adjustSize();  // the diagnostics are read in full
+    }
+}
+
+void TPuzzleGameForm::MoveTo(View view, int left, int top)
+{
+    ViewWidget(view)->move(left, top);
+}
+
+void TPuzzleGameForm::BringToFront(View view)
+{
+    BringToFront(ViewWidget(view));
+}
+
+void TPuzzleGameForm::StopTimer(AnimationTimer timer)
+{
+    (timer == AnimationTimer::Glide ? MoveToNearestSlotAnimationTimer : RotateToNearest60angleAnimationTimer)->stop();
+}
+
+void TPuzzleGameForm::ShowErrorMessage(const std::string &text)
+{
+    show_message(MessageKind::Plain, QString::fromStdString(text));
+}
+
+void TPuzzleGameForm::SaveSolution()
+{
+}
+
+LocalDateTime TPuzzleGameForm::Now()
+{
+    const QDateTime now = clock();
+    return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
 }

@@ -1,11 +1,102 @@
-// TPuzzleGameForm: the game's one window.
+// TPuzzleGameForm: the game's one window, owning every control, the board in play and the handlers of its events.
 #pragma once
 
+#include "drawn_view.h"
+#include "messages.h"
+#include "model/seating.h"
+#include "styles.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QImage>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
-class TPuzzleGameForm : public QWidget {
+#include <array>
+
+class TPuzzleGameForm : public QWidget, private tessaloop::Indicators {
     Q_OBJECT
 
 public:
     explicit TPuzzleGameForm(QWidget *parent = nullptr);
+    ~TPuzzleGameForm() override;
+
+    // Controls, named as everywhere in the game; all are children of the window, so their Left and Top are
+    // board coordinates.
+    DrawnView *Board;
+    std::array<DrawnView *, 13> piece_views{};  // Piece01 ... Piece13; use Piece(k)
+    CircleImage *OutputImage;
+    ShadowLabel *OutputLabel;
+    DrawnView *ErrorCircleImage;
+    QLabel *DebugLabel;
+    ShadowLabel *DateLabel;
+    StyledButton *FlipButton;
+    StyledButton *NewGameButton;
+    StyledButton *ShowSavedSolutionsButton;
+    StyledButton *AddDeletePlayerButton;
+    StyledComboBox *PlayerSelectComboBox;
+    QLineEdit *PlayerNameEdit;
+    QTimer *MoveToNearestSlotAnimationTimer;
+    QTimer *RotateToNearest60angleAnimationTimer;
+    QTimer *ShowSolutionsTimer;
+
+    DrawnView *Piece(int k) const { return piece_views[k - 1]; }
+
+    // The board in play and the state that goes with it.
+    tessaloop::Puzzle puzzle;
+    tessaloop::BoardState &board() { return puzzle.board; }
+    int turn_angle = 0;               // the angle the current piece is shown at
+    bool slideshow_running = false;
+
+    // Seams: every message box goes through show_message; the clock stamps solves.
+    MessageSeam show_message;
+    std::function<QDateTime()> clock;
+
+    // The window's event handlers.
+    void FormCreate();
+    void FormShow();
+    void NewGameButtonClick();
+    void ErrorCircleImageMouseDown();
+
+    // The tray.
+    void MovePieceHome(int piece);
+    void ReturnAllPiecesHome();
+
+    // Drawing.
+    void BoardRedraw(QImage &picture) const;
+    void PieceRedraw(int piece, QImage &picture) const;
+    void ErrorCircleImageRedraw(QImage &picture) const;
+    void RedrawCurrentPiece();
+    void RedrawAllPieces();
+
+    // ShowCenteredMessage's box: modal, on top, centred over the window.
+    void ShowCenteredMessage(const QString &text, MessageKind kind);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void CreateControls();
+    void ShowDefaultMessage(MessageKind kind, const QString &text);
+    void FillPlayerSelector();
+    void BringToFront(QWidget *view);
+    QWidget *ViewWidget(tessaloop::View view) const;
+
+    // Indicators: how the model reaches the window.
+    void SetVisible(tessaloop::View view, bool visible) override;
+    void SetText(tessaloop::View view, const std::string &text) override;
+    void MoveTo(tessaloop::View view, int left, int top) override;
+    void BringToFront(tessaloop::View view) override;
+    void StopTimer(tessaloop::AnimationTimer timer) override;
+    void ShowErrorMessage(const std::string &text) override;
+    void SaveSolution() override;
+    tessaloop::LocalDateTime Now() override;
+
+    std::array<QImage, 13> piece_pictures_;  // decoded once; piece 13 has its own copy of PART12
+    QCursor open_hand_;                      // cursor 1, HAND_GRABBER
+    QCursor closed_hand_;                    // cursor 2, HAND_GRABBER_FIST
+    bool shown_before_ = false;
 };

@@ -1,0 +1,286 @@
+// The main window: controls after start-up, the artwork against the model, the drawn views, the tray.
+#include "model/puzzle.h"
+#include "ui/puzzle_game_main_unit.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace tessaloop;
+
+namespace {
+
+bool Opaque(const QImage &picture, double x, double y)
+{
+    return qAlpha(picture.pixel(int(std::floor(x)), int(std::floor(y)))) > 200;
+}
+
+bool Transparent(const QImage &picture, double x, double y)
+{
+    return qAlpha(picture.pixel(int(std::floor(x)), int(std::floor(y)))) < 40;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startUpShowsExactlyTheListedControls();
+    void controlsStandWhereTheLayoutSays_data();
+    void controlsStandWhereTheLayoutSays();
+    void piecePicturesAgreeWithTheModel();
+    void pieceThirteenLooksLikePieceTwelve();
+    void currentPieceCarriesTheCentreMark();
+    void boardIsTransparentAwayFromItsLines();
+    void markerIsARing();
+    void newGameSendsEveryPieceHome();
+    void movePieceHomeKeepsTheTurn();
+    void stackingOrder();
+    void writesAScreenshot();
+
+private:
+    std::unique_ptr<TPuzzleGameForm> form;
+    std::vector<std::pair<MessageKind, QString>> messages;
+};
+
+void WindowTest::init()
+{
+    messages.clear();
+    form = std::make_unique<TPuzzleGameForm>();
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void WindowTest::cleanup()
+{
+    form.reset();
+}
+
+void WindowTest::startUpShowsExactlyTheListedControls()
+{
+    QStringList visible;
+    for (QWidget *child : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            visible << child->objectName();
+    visible.sort();
+    QStringList expected{"Board", "FlipButton", "NewGameButton", "ShowSavedSolutionsButton", "PlayerSelectComboBox"};
+    for (int k = 1; k <= 13; ++k)
+        expected << QStringLiteral("Piece%1").arg(k, 2, 10, QLatin1Char('0'));
+    expected.sort();
+    QCOMPARE(visible, expected);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Tessaloop"));
+    QCOMPARE(form->size(), QSize(1440, 860));
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QStringLiteral("Player"));
+    QCOMPARE(form->PlayerSelectComboBox->currentIndex(), 2);
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+    QCOMPARE(form->MoveToNearestSlotAnimationTimer->interval(), 30);
+    QCOMPARE(form->RotateToNearest60angleAnimationTimer->interval(), 30);
+    QCOMPARE(form->ShowSolutionsTimer->interval(), 1000);
+    QVERIFY(messages.empty());
+}
+
+void WindowTest::controlsStandWhereTheLayoutSays_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Board") << "Board" << QRect(0, 0, 1000, 1000) << "";
+    QTest::newRow("FlipButton") << "FlipButton" << QRect(768, 224, 132, 44) << "Flip";
+    QTest::newRow("NewGameButton") << "NewGameButton" << QRect(928, 224, 132, 44) << "New game";
+    QTest::newRow("ShowSavedSolutionsButton") << "ShowSavedSolutionsButton" << QRect(1096, 224, 224, 44)
+                                              << "Show saved solutions";
+    QTest::newRow("PlayerSelectComboBox") << "PlayerSelectComboBox" << QRect(704, 8, 720, 49) << "";
+    QTest::newRow("AddDeletePlayerButton") << "AddDeletePlayerButton" << QRect(1292, 70, 132, 44) << "Add player";
+    QTest::newRow("PlayerNameEdit") << "PlayerNameEdit" << QRect(704, 80, 584, 23) << "";
+    QTest::newRow("OutputLabel") << "OutputLabel" << QRect(8, 504, 1424, 94) << "";
+    QTest::newRow("DateLabel") << "DateLabel" << QRect(8, 616, 424, 64) << "";
+    QTest::newRow("OutputImage") << "OutputImage" << QRect(776, 96, 300, 300) << "";
+    QTest::newRow("ErrorCircleImage") << "ErrorCircleImage" << QRect(56, 392, 34, 34) << "";
+    QTest::newRow("DebugLabel") << "DebugLabel" << QRect(16, 8, 63, 15) << "DebugLabel";
+    QTest::newRow("Piece01 at home") << "Piece01" << QRect(0, 460, 200, 200) << "";
+    QTest::newRow("Piece07 at home") << "Piece07" << QRect(1200, 460, 200, 200) << "";
+    QTest::newRow("Piece13 at home") << "Piece13" << QRect(1000, 660, 200, 200) << "";
+}
+
+void WindowTest::controlsStandWhereTheLayoutSays()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    auto *control = form->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        QCOMPARE(button->text(), caption);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+}
+
+// For every piece, turn and mirror, the drawn view is opaque about 95 px out wherever the model puts a spike,
+// and transparent there where it puts none.
+void WindowTest::piecePicturesAgreeWithTheModel()
+{
+    for (int piece = 1; piece <= 13; ++piece) {
+        for (int angle = 0; angle < 360; angle += 60) {
+            for (bool flipped : {false, true}) {
+                form->board().piece_angle[piece] = angle;
+                form->board().piece_is_flipped[piece] = flipped;
+                form->Piece(piece)->Redraw();
+                const QImage &picture = form->Piece(piece)->Picture();
+                const Corners spikes = PlacedSpikes(form->board(), piece);
+                for (int k = 1; k <= 6; ++k) {
+                    const double x = 100 + 95 * std::cos(corner_angle(k));
+                    const double y = 100 + 95 * std::sin(corner_angle(k));
+                    const QString where = QStringLiteral("piece %1 at %2%3, corner %4")
+                                              .arg(piece).arg(angle).arg(flipped ? " mirrored" : "").arg(k);
+                    if (spikes[k])
+                        QVERIFY2(Opaque(picture, x, y), qPrintable(where + " should show a spike"));
+                    else
+                        QVERIFY2(Transparent(picture, x, y), qPrintable(where + " should be blunt"));
+                }
+            }
+        }
+        form->board().piece_angle[piece] = 0;
+        form->board().piece_is_flipped[piece] = false;
+    }
+}
+
+void WindowTest::pieceThirteenLooksLikePieceTwelve()
+{
+    for (int angle : {0, 120, -60}) {
+        form->board().piece_angle[12] = form->board().piece_angle[13] = angle;
+        form->Piece(12)->Redraw();
+        form->Piece(13)->Redraw();
+        QCOMPARE(form->Piece(13)->Picture(), form->Piece(12)->Picture());
+    }
+}
+
+void WindowTest::currentPieceCarriesTheCentreMark()
+{
+    form->Piece(4)->Redraw();
+    QCOMPARE(QColor(form->Piece(4)->Picture().pixel(100, 100)), QColor(0, 0, 255));
+    form->board().current_piece = 4;
+    form->turn_angle = 30;  // the current piece is shown at turn_angle, not at its piece_angle
+    form->RedrawAllPieces();
+    const QImage &picture = form->Piece(4)->Picture();
+    QCOMPARE(QColor(picture.pixel(100, 100)), QColor(Qt::white));
+    QCOMPARE(QColor(picture.pixel(88, 100)), QColor(Qt::black));
+    // Turned by 30 degrees, corner 2's spike of piece 4 now points along corner 2 + 30 degrees.
+    const double a = corner_angle(2) + M_PI / 6;
+    QVERIFY(Opaque(picture, 100 + 95 * std::cos(a), 100 + 95 * std::sin(a)));
+}
+
+void WindowTest::boardIsTransparentAwayFromItsLines()
+{
+    const QImage &picture = form->Board->Picture();
+    for (QPoint away : {QPoint(188, 130), QPoint(256, 210), QPoint(900, 900), QPoint(999, 0), QPoint(392, 250)})
+        QCOMPARE(qAlpha(picture.pixel(away)), 0);
+    QVERIFY(qAlpha(picture.pixel(188 + 50, 130)) > 0);    // slot 1's circle
+    QCOMPARE(QColor(picture.pixel(392, 10 + 64)).rgb(), QColor(133, 106, 86).rgb());  // the rim below centre 3
+    QVERIFY(qAlpha(picture.pixel(-16 + 64, 250)) > 200);   // arc 6, around a centre left of the view
+}
+
+void WindowTest::markerIsARing()
+{
+    const QImage &picture = form->ErrorCircleImage->Picture();
+    QCOMPARE(picture.size(), QSize(34, 34));
+    QCOMPARE(qAlpha(picture.pixel(17, 17)), 0);
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(QColor(picture.pixel(17, 5)), QColor(255, 0, 0));
+    QCOMPARE(QColor(picture.pixel(29, 17)), QColor(255, 0, 0));
+}
+
+void WindowTest::newGameSendsEveryPieceHome()
+{
+    BoardState &board = form->board();
+    for (int p = 1; p <= 13; ++p) {
+        board.piece_angle[p] = 60 * p;
+        board.piece_is_flipped[p] = p % 2;
+        board.piece_slot_address[p] = p;
+        board.slot_content[p] = p;
+        form->Piece(p)->move(slot_left(p), slot_top(p));
+    }
+    board.current_piece = 3;
+    board.current_slot = 3;
+    form->DebugLabel->setText("collision at slot 1 spike 2(111111) and slot 2 spike 6(111011)");
+    form->ErrorCircleImage->show();
+    form->NewGameButton->click();
+    for (int p = 1; p <= 13; ++p) {
+        QCOMPARE(form->Piece(p)->pos(), QPoint(home_place(p).x, home_place(p).y));
+        QCOMPARE(board.piece_angle[p], 0);
+        QVERIFY(!board.piece_is_flipped[p]);
+        QCOMPARE(board.piece_slot_address[p], 0);
+        QCOMPARE(board.slot_content[p], 0);
+    }
+    QCOMPARE(board.slot_spikes, SpikeTable{});
+    QCOMPARE(board.current_piece, 0);
+    QCOMPARE(board.current_slot, 3);  // a new game leaves it
+    QVERIFY(form->DebugLabel->text().isEmpty());
+    QVERIFY(!form->ErrorCircleImage->isVisible());
+}
+
+void WindowTest::movePieceHomeKeepsTheTurn()
+{
+    BoardState &board = form->board();
+    board.piece_angle[3] = 120;
+    board.piece_is_flipped[3] = true;
+    board.piece_slot_address[3] = 6;
+    board.slot_content[6] = 3;
+    form->Piece(3)->move(slot_left(6), slot_top(6));
+    form->MovePieceHome(3);
+    QCOMPARE(form->Piece(3)->pos(), QPoint(400, 460));
+    QCOMPARE(board.piece_angle[3], 120);
+    QVERIFY(!board.piece_is_flipped[3]);
+    QCOMPARE(board.piece_slot_address[3], 0);
+    QCOMPARE(board.slot_content[6], 3);  // the caller empties or refills the slot
+
+    const BoardState before = board;
+    form->MovePieceHome(0);
+    form->MovePieceHome(14);
+    QCOMPARE(board.piece_slot_address, before.piece_slot_address);
+}
+
+void WindowTest::stackingOrder()
+{
+    const QObjectList children = form->children();
+    auto index = [&](const char *name) { return children.indexOf(form->findChild<QWidget *>(name)); };
+    const char *order[] = {"Board", "Piece01", "Piece13", "OutputImage", "OutputLabel", "ErrorCircleImage",
+                           "DebugLabel", "DateLabel", "FlipButton", "NewGameButton", "ShowSavedSolutionsButton",
+                           "AddDeletePlayerButton", "PlayerSelectComboBox", "PlayerNameEdit"};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QVERIFY2(index(order[i - 1]) < index(order[i]), order[i]);
+}
+
+// A picture of the whole window as a player sees it, for a look by eye: tessaloop-window.png in the build.
+void WindowTest::writesAScreenshot()
+{
+    BoardState &board = form->board();
+    const int pieces[] = {5, 9, 2};
+    for (int i = 0; i < 3; ++i) {
+        const int p = pieces[i], s = i + 5;
+        board.piece_slot_address[p] = s;
+        board.slot_content[s] = p;
+        board.piece_angle[p] = 60 * i;
+        form->Piece(p)->move(slot_left(s), slot_top(s));
+    }
+    board.current_piece = 9;
+    form->turn_angle = 60;
+    form->RedrawAllPieces();
+    form->OutputLabel->setText(QString::fromStdString(congratulation_text));
+    form->OutputLabel->show();
+    form->DateLabel->setText("2024-03-07   09:05");
+    form->DateLabel->show();
+    form->ErrorCircleImage->move(ErrorCirclePlace(6, 2).x, ErrorCirclePlace(6, 2).y);
+    form->ErrorCircleImage->show();
+    form->ErrorCircleImage->raise();
+    const QString path = QCoreApplication::applicationDirPath() + "/tessaloop-window.png";
+    QVERIFY(form->grab().save(path));
+    qInfo("window picture: %s", qPrintable(path));
+}
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"

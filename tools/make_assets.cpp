@@ -1,0 +1,178 @@
+// Draws the game's artwork into assets/: the twelve piece pictures, the slideshow picture, the two hand cursors
+// and the application icon. Run it by hand after changing the artwork: make_assets <assets folder>.
+#include "model/puzzle.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <cstdio>
+
+using namespace tessaloop;
+
+namespace {
+
+constexpr double picture_centre = 99.5;  // the point the game turns a piece picture about
+
+QPointF Polar(double radius, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return {picture_centre + radius * std::cos(a), picture_centre + radius * std::sin(a)};
+}
+
+// The outline of a piece: a round body of radius `body` with a thorn rising to `tip` at every spiked corner.
+// Within `half_width` degrees of a spiked corner the radius climbs as the square of the nearness to the corner,
+// so both flanks curve inwards and meet in a sharp point.
+QPainterPath PieceOutline(const Corners &spikes, double body, double tip, double half_width)
+{
+    QPolygonF outline;
+    for (int step = 0; step < 360 * 8; ++step) {
+        const double degrees = step / 8.0 - 90.0;
+        double radius = body;
+        for (int k = 1; k <= 6; ++k) {
+            double off = std::fmod(std::fabs(degrees - ((k - 1) * 60.0 - 90.0)), 360.0);
+            off = std::min(off, 360.0 - off);
+            if (spikes[k] && off < half_width) {
+                const double nearness = 1.0 - off / half_width;
+                radius = body + (tip - body) * nearness * nearness;
+            }
+        }
+        outline << Polar(radius, degrees);
+    }
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    return path;
+}
+
+QImage PiecePicture(int piece)
+{
+    QImage picture(200, 200, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const Corners &spikes = piece_spikes(piece);
+    painter.setBrush(Qt::black);
+    painter.drawPath(PieceOutline(spikes, 66.0, 99.0, 24.0));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawPath(PieceOutline(spikes, 56.0, 84.0, 22.0));
+    return picture;
+}
+
+// Transparent, with a small black bracket in each corner, like the mounts of a photograph.
+QImage SlideshowPicture()
+{
+    QImage picture(300, 300, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (int corner = 0; corner < 4; ++corner) {
+        painter.save();
+        painter.translate(150, 150);
+        painter.rotate(90.0 * corner);
+        QPainterPath mount;
+        mount.moveTo(-150, -150);
+        mount.lineTo(-110, -150);
+        mount.quadTo(-140, -140, -150, -110);
+        mount.closeSubpath();
+        painter.drawPath(mount);
+        painter.restore();
+    }
+    return picture;
+}
+
+// A hand seen from its back, 32 x 32, white with a black outline; `closed` folds the fingers into a fist.
+// The picture holds three values only: transparent, black and white, as a one-bit cursor with its mask.
+QImage HandCursor(bool closed)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath hand;
+    if (closed) {
+        hand.addRoundedRect(QRectF(8, 11, 17, 14), 4, 4);              // the fist
+        for (int i = 0; i < 4; ++i)
+            hand.addRoundedRect(QRectF(9 + 4 * i, 8, 4, 6), 2, 2);     // knuckles
+        hand.addRoundedRect(QRectF(5, 14, 6, 7), 3, 3);                // thumb folded in
+    } else {
+        hand.addRoundedRect(QRectF(9, 13, 15, 13), 4, 4);              // palm
+        const int lengths[] = {9, 11, 10, 8};
+        for (int i = 0; i < 4; ++i)
+            hand.addRoundedRect(QRectF(9 + 4 * i, 14 - lengths[i], 3.5, lengths[i] + 2), 1.75, 1.75);
+        QPainterPath thumb;
+        thumb.moveTo(10, 22);
+        thumb.lineTo(4, 16);
+        thumb.lineTo(6, 14);
+        thumb.lineTo(11, 18);
+        thumb.closeSubpath();
+        hand.addPath(thumb);
+    }
+    hand.setFillRule(Qt::WindingFill);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawPath(hand.simplified());
+    painter.end();
+    // One bit per pixel: every pixel is either transparent, black or white.
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.alpha() < 128)
+                picture.setPixelColor(x, y, Qt::transparent);
+            else
+                picture.setPixelColor(x, y, qGray(c.rgb()) < 128 ? Qt::black : Qt::white);
+        }
+    }
+    return picture;
+}
+
+// The application icon: piece 2 on a round board-coloured ground.
+QImage Icon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(238, 228, 214));
+    painter.drawEllipse(QRectF(0, 0, size, size).adjusted(size * 0.03, size * 0.03, -size * 0.03, -size * 0.03));
+    painter.drawImage(QRectF(0, 0, size, size), PiecePicture(2));
+    return icon;
+}
+
+bool Save(const QImage &image, const QString &path)
+{
+    if (image.save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_assets <assets folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    bool ok = true;
+    for (int piece = 1; piece <= 12; ++piece)
+        ok &= Save(PiecePicture(piece), out.filePath(QStringLiteral("part%1.png").arg(piece, 2, 10, QLatin1Char('0'))));
+    ok &= Save(SlideshowPicture(), out.filePath(QStringLiteral("slideshow_image.png")));
+    ok &= Save(HandCursor(false), out.filePath(QStringLiteral("hand_grabber.png")));
+    ok &= Save(HandCursor(true), out.filePath(QStringLiteral("hand_grabber_fist.png")));
+    for (int size : {48, 128, 256})
+        ok &= Save(Icon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size)));
+    return ok ? 0 : 1;
+}

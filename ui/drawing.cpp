@@ -1,0 +1,101 @@
+// Drawing the board, the pieces and the collision marker; the redraw requests. Painting only reads state.
+#include "puzzle_game_main_unit.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+using namespace tessaloop;
+
+namespace {
+
+// The board's rim: arcs around the rim centres, angles as multiples of pi, counter-clockwise on screen.
+struct RimArc {
+    int rim_centre;
+    double start, end;
+};
+constexpr RimArc rim_arcs[] = {
+    {1, -0.68, 0},   {2, -1, 0},     {3, -1, 0},       {4, -1, 0},     {5, -1, -0.35},  {6, -0.35, 0.35},
+    {7, 0.68, 1},    {7, -1, -0.68}, {8, -0.68, 0.35}, {9, -0.35, 0.68}, {10, 0.68, 1}, {10, -1, -0.35},
+    {11, 0.35, 1},   {11, -1, -0.68}, {12, 0, 0.68},   {13, 0, 1},     {14, 0, 1},      {15, 0, 1},
+    {16, 0.35, 1},
+};
+
+} // namespace
+
+void TPuzzleGameForm::BoardRedraw(QImage &picture) const
+{
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1.0));
+    for (int s = 1; s <= slot_count; ++s)
+        painter.drawEllipse(QPointF(slot_centre_x(s), slot_centre_y(s)), centre_disc_radius, centre_disc_radius);
+
+    painter.setPen(QPen(QColor(rim_colour_red, rim_colour_green, rim_colour_blue), rim_width, Qt::SolidLine, Qt::FlatCap));
+    for (const RimArc &arc : rim_arcs) {
+        const Point centre = rim_centre(arc.rim_centre);
+        const float start = float(M_PI * arc.start), end = float(M_PI * arc.end);
+        const QRectF circle(centre.x - rim_radius, centre.y - rim_radius, 2 * rim_radius, 2 * rim_radius);
+        QPainterPath path;
+        path.arcMoveTo(circle, qRadiansToDegrees(start));
+        path.arcTo(circle, qRadiansToDegrees(start), qRadiansToDegrees(end - start));
+        painter.drawPath(path);
+    }
+}
+
+void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
+{
+    const bool current = piece == puzzle.board.current_piece;
+    const int angle = current ? turn_angle : puzzle.board.piece_angle[piece];
+    const double c = piece == 6 ? 0.6 : 0.5;  // piece 6's picture turns about a point a little up and left
+    const QPointF centre(picture.width() * 0.5 - c, picture.height() * 0.5 - c);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(centre);
+        painter.rotate(angle);
+        painter.translate(-centre);
+        painter.drawImage(0, 0, piece_pictures_[piece - 1]);
+        if (current) {
+            painter.resetTransform();
+            painter.setPen(QPen(Qt::black, 1));
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(QRect(centre_mark_rect.left, centre_mark_rect.top,
+                                      centre_mark_rect.right - centre_mark_rect.left,
+                                      centre_mark_rect.bottom - centre_mark_rect.top));
+        }
+    }
+    if (puzzle.board.piece_is_flipped[piece])
+        picture = picture.mirrored(true, false);
+}
+
+void TPuzzleGameForm::ErrorCircleImageRedraw(QImage &picture) const
+{
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 0, 0), error_circle_pen));
+    const double middle = error_circle_radius + error_circle_half_pen;
+    painter.drawEllipse(QPointF(middle, middle), error_circle_radius, error_circle_radius);
+}
+
+void TPuzzleGameForm::RedrawCurrentPiece()
+{
+    const int piece = puzzle.board.current_piece;
+    if (piece >= 1 && piece <= piece_count)
+        Piece(piece)->Redraw();
+}
+
+void TPuzzleGameForm::RedrawAllPieces()
+{
+    for (DrawnView *view : piece_views)
+        view->Redraw();
+}
+
+void TPuzzleGameForm::ErrorCircleImageMouseDown()
+{
+    ErrorCircleImage->hide();
+}

@@ -1,0 +1,171 @@
+// The styled controls' painting: rounded shapes and gradients by state, text drawn as paths with a soft shadow.
+#include "styles.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionComboBox>
+
+namespace {
+
+const QColor dark_grey(64, 64, 64);
+const QColor brown(133, 106, 86);
+const QColor hover_glow(149, 122, 102);
+const QColor pressed_glow(0, 64, 128);
+const QColor pressed_deep(0, 0, 64);
+const QColor light_green(192, 220, 192);
+const QColor pale_lavender(230, 230, 255);
+const QColor silver(192, 192, 192);
+constexpr qreal control_radius = 12;
+constexpr qreal label_radius = 10;
+
+enum class State { Normal, Hover, Pressed };
+
+// The background of a button or the selector: linear when resting, a glow from the bottom centre otherwise.
+QBrush StateBrush(const QRectF &box, State state)
+{
+    if (state == State::Normal) {
+        QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+        gradient.setColorAt(0, dark_grey);
+        gradient.setColorAt(1, brown);
+        return gradient;
+    }
+    QRadialGradient gradient(QPointF(box.center().x(), box.bottom()), box.width() / 2);
+    gradient.setColorAt(0, state == State::Hover ? hover_glow : pressed_glow);
+    gradient.setColorAt(1, state == State::Hover ? dark_grey : pressed_deep);
+    return gradient;
+}
+
+// Text as a path, with a shadow of the given softness drawn first at the given offset.
+void DrawShadowedText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, const QColor &colour,
+                      qreal shadow_radius, QPointF shadow_offset, Qt::Alignment alignment)
+{
+    QPainterPath path;
+    const QFontMetricsF metrics(font);
+    path.addText(0, metrics.ascent(), font, text);
+    const QRectF bounds(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    QPointF origin;
+    origin.setX(alignment & Qt::AlignLeft    ? box.left()
+                : alignment & Qt::AlignRight ? box.right() - bounds.width()
+                                             : box.center().x() - bounds.width() / 2);
+    origin.setY(box.center().y() - bounds.height() / 2);
+    path.translate(origin);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The shadow: the text widened by ever thinner, ever darker strokes fades out over shadow_radius.
+    const QPainterPath shadow = path.translated(shadow_offset);
+    constexpr int layers = 4;
+    for (int i = layers; i >= 1; --i) {
+        const qreal width = 2.0 * shadow_radius * i / layers;
+        painter.strokePath(shadow, QPen(QColor(0, 0, 0, 140 / layers), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.fillPath(shadow, QColor(0, 0, 0, 140));
+    painter.fillPath(path, colour);
+    painter.restore();
+}
+
+QFont BoldFont(QFont font, int pixels = 0)
+{
+    font.setBold(true);
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+StyledButton::StyledButton(QWidget *parent, const QString &name, const QString &caption) : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(BoldFont(font(), 16));
+}
+
+void StyledButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const State state = isDown() ? State::Pressed : underMouse() ? State::Hover : State::Normal;
+    QPainterPath shape;
+    shape.addRoundedRect(box, control_radius, control_radius);
+    painter.fillPath(shape, StateBrush(box, state));
+    DrawShadowedText(painter, box, text(), font(), light_green, 2, {1, 1}, Qt::AlignCenter);
+}
+
+StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(BoldFont(font(), 18));
+    view()->setStyleSheet(QStringLiteral(
+        "QAbstractItemView { background: rgb(64, 64, 64); color: rgb(230, 230, 255); font-weight: bold;"
+        " selection-background-color: rgb(133, 106, 86); selection-color: white; outline: 0; }"));
+}
+
+void StyledComboBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool open = view()->isVisible();
+    const State state = open ? State::Pressed : underMouse() ? State::Hover : State::Normal;
+    QPainterPath shape;
+    shape.addRoundedRect(box, control_radius, control_radius);
+    painter.fillPath(shape, StateBrush(box, state));
+
+    const QColor text_colour = state == State::Hover ? QColor(Qt::white) : pale_lavender;
+    const qreal arrow_x = box.right() - 28;
+    QPainterPath arrow;
+    arrow.moveTo(arrow_x - 7, box.center().y() - 4);
+    arrow.lineTo(arrow_x + 7, box.center().y() - 4);
+    arrow.lineTo(arrow_x, box.center().y() + 5);
+    arrow.closeSubpath();
+    painter.fillPath(arrow.translated(1, 1), QColor(0, 0, 0, 140));
+    painter.fillPath(arrow, text_colour);
+
+    DrawShadowedText(painter, box.adjusted(18, 0, -50, 0), currentText(), font(), text_colour, 2, {1, 1},
+                     Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+ShadowLabel::ShadowLabel(QWidget *parent, const QString &name, int text_pixels) : QLabel(parent)
+{
+    setObjectName(name);
+    setFont(BoldFont(font(), text_pixels));
+}
+
+void ShadowLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), label_radius, label_radius);
+    painter.fillPath(shape, silver);
+    DrawShadowedText(painter, QRectF(rect()).adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5},
+                     Qt::AlignCenter);
+}
+
+CircleImage::CircleImage(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void CircleImage::SetPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void CircleImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(rect()));
+    painter.setClipPath(circle);
+    painter.drawPixmap(rect(), picture_);
+}

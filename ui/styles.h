@@ -1,0 +1,48 @@
+// The game's styled controls: gradient buttons and drop-down list, shadow-text labels, a round picture.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+// A push button with rounded corners, a state gradient and bold shadowed text.
+class StyledButton : public QPushButton {
+public:
+    StyledButton(QWidget *parent, const QString &name, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The player selector: the buttons' look, with its own text colours.
+class StyledComboBox : public QComboBox {
+public:
+    StyledComboBox(QWidget *parent, const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A label on a silver rounded ground with bold light-green text and a soft shadow.
+class ShadowLabel : public QLabel {
+public:
+    ShadowLabel(QWidget *parent, const QString &name, int text_pixels);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A picture shown inside a circle.
+class CircleImage : public QWidget {
+public:
+    CircleImage(QWidget *parent, const QString &name);
+    void SetPicture(const QPixmap &picture);
+    const QPixmap &Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap picture_;
+};
