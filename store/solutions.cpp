@@ -1,7 +1,10 @@
-// Saved solutions: the record text.
+// Saved solutions: canonical form, record text, the duplicate rule and appending, and reading lines back.
 #include "solutions.h"
 
-#include <QStringList>
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
 
 namespace tessaloop {
 
@@ -15,6 +18,260 @@ QString SolutionRecord(const Solution &solution)
     for (int p = 1; p <= piece_count; ++p)
         fields << (solution.piece_is_flipped[p] ? QStringLiteral("-1") : QStringLiteral("0"));
     return fields.join(u';');
+}
+
+// ---- The canonical form ----
+
+namespace {
+
+using AngleMap = std::map<int, int>;
+
+// Where the piece's angle is listed, it takes the mapped angle; a mirrored piece that changes so is unmirrored.
+void MapMirrored(Solution &s, int p, const AngleMap &map)
+{
+    if (!s.piece_is_flipped[p])
+        return;
+    const auto found = map.find(s.piece_angle[p]);
+    if (found == map.end())
+        return;
+    s.piece_angle[p] = found->second;
+    s.piece_is_flipped[p] = false;
+}
+
+bool IsZeroOrHalfTurn(int angle) { return angle == 0 || angle == 180; }
+
+} // namespace
+
+Normalized NormalizeSolution(Solution &s)
+{
+    for (int p = 1; p <= piece_count; ++p) {
+        if (s.piece_angle[p] == 360)
+            s.piece_angle[p] = 0;
+        if (s.piece_angle[p] < 0)
+            s.piece_angle[p] += 360;
+    }
+
+    s.piece_angle[1] = 0;
+    s.piece_is_flipped[1] = false;
+
+    if (IsZeroOrHalfTurn(s.piece_angle[2]))
+        s.piece_is_flipped[2] = false;
+
+    MapMirrored(s, 3, {{60, 0}, {0, 60}, {300, 120}, {240, 180}, {180, 240}, {120, 300}});
+
+    if (IsZeroOrHalfTurn(s.piece_angle[4])) {
+        s.piece_is_flipped[4] = false;
+        s.piece_angle[4] = 0;
+    }
+    if (s.piece_angle[4] > 180)
+        s.piece_angle[4] -= 180;
+    MapMirrored(s, 4, {{180, 0}, {120, 60}, {60, 120}});
+
+    for (int p : {5, 6}) {
+        if (IsZeroOrHalfTurn(s.piece_angle[p]))
+            s.piece_is_flipped[p] = false;
+        MapMirrored(s, p, {{300, 60}, {240, 120}, {120, 240}, {60, 300}});
+    }
+
+    if (s.piece_angle[7] == 0 || s.piece_angle[7] == 120 || s.piece_angle[7] == 240)
+        s.piece_angle[7] = 0;
+    else if (s.piece_angle[7] == 60 || s.piece_angle[7] == 180 || s.piece_angle[7] == 300)
+        s.piece_angle[7] = 60;
+    s.piece_is_flipped[7] = false;
+
+    MapMirrored(s, 9, {{240, 240}, {300, 180}, {0, 120}, {60, 60}, {120, 0}, {180, 300}});
+    MapMirrored(s, 10, {{180, 0}, {120, 60}, {60, 120}, {0, 180}, {300, 240}, {240, 300}});
+
+    if (s.piece_angle[11] > 180)
+        s.piece_angle[11] -= 180;
+    if (IsZeroOrHalfTurn(s.piece_angle[11])) {
+        s.piece_is_flipped[11] = false;
+        s.piece_angle[11] = 0;
+    }
+    for (int p : {12, 13})
+        if (IsZeroOrHalfTurn(s.piece_angle[p]))
+            s.piece_is_flipped[p] = false;
+
+    for (int p : {11, 12, 13})
+        MapMirrored(s, p, {{60, 300}, {120, 240}, {240, 120}, {300, 60}});
+    if (s.piece_angle[11] > 180)
+        s.piece_angle[11] -= 180;
+
+    Normalized result;
+    if (s.piece_slot_address[13] < s.piece_slot_address[12]) {
+        std::swap(s.piece_slot_address[12], s.piece_slot_address[13]);
+        std::swap(s.piece_angle[12], s.piece_angle[13]);
+        std::swap(s.piece_is_flipped[12], s.piece_is_flipped[13]);
+        result.exchanged_alike_pieces = true;
+    }
+    for (int p = 10; p <= 13; ++p)
+        if (s.piece_is_flipped[p])
+            result.warnings << QStringLiteral("piece_is_flipped[%1] = true").arg(p - 1);
+    return result;
+}
+
+Solution SolutionOf(const BoardState &board)
+{
+    Solution solution;
+    solution.piece_slot_address = board.piece_slot_address;
+    solution.piece_angle = board.piece_angle;
+    solution.piece_is_flipped = board.piece_is_flipped;
+    return solution;
+}
+
+void ApplySolution(BoardState &board, const Solution &solution)
+{
+    board.piece_slot_address = solution.piece_slot_address;
+    board.piece_angle = solution.piece_angle;
+    board.piece_is_flipped = solution.piece_is_flipped;
+}
+
+// ---- Saving ----
+
+SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
+                        bool slideshow_running, LineList &solutions_lines)
+{
+    SaveResult result;
+    if (slideshow_running)
+        return result;
+
+    solutions_lines = LineList{};
+    QByteArray text;
+    if (QFileInfo::exists(solutions_file_path)) {
+        QFile file(solutions_file_path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            result.outcome = SaveResult::Outcome::Failed;
+            result.message = file.errorString();
+            return result;
+        }
+        text = file.readAll();
+        solutions_lines.Parse(text);
+    }
+
+    Solution solution = SolutionOf(board);
+    result.normalized = NormalizeSolution(solution);
+    ApplySolution(board, solution);
+    if (result.normalized.exchanged_alike_pieces && board.piece_slot_address[12] && board.piece_slot_address[13])
+        std::swap(board.slot_content[board.piece_slot_address[12]], board.slot_content[board.piece_slot_address[13]]);
+    const QString record = SolutionRecord(solution);
+
+    for (qsizetype n = 1; n <= solutions_lines.lines.size(); ++n) {
+        const QString &line = solutions_lines.lines[n - 1];
+        const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
+        const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
+        if (key == record) {
+            const QString old_stamp = line.mid(quote, line.size() - quote - 1);
+            result.outcome = SaveResult::Outcome::AlreadySaved;
+            result.message = QStringLiteral("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
+                                 .arg(n)
+                                 .arg(old_stamp);
+            return result;
+        }
+    }
+
+    const QString line = record + QStringLiteral(";\"") + solved_stamp + u'"';
+    solutions_lines.lines << line;
+    // The player's lines stay byte for byte as they were; the new line follows a line break.
+    if (!solutions_lines.ended_with_break)
+        text += '\n';
+    text += line.toUtf8() + '\n';
+    QString error;
+    if (!WriteWholeFile(solutions_file_path, text, &error)) {
+        result.outcome = SaveResult::Outcome::Failed;
+        result.message = error;
+        return result;
+    }
+    result.outcome = SaveResult::Outcome::Saved;
+    result.message = QStringLiteral("Solution saved.");
+    return result;
+}
+
+// ---- Reading a saved line ----
+
+QStringList SplitSavedLine(const QString &line)
+{
+    QStringList fields;
+    const qsizetype end = [&] {
+        const qsizetype nul = line.indexOf(QChar(0));
+        return nul < 0 ? line.size() : nul;
+    }();
+    auto blank = [&](qsizetype i) { return i < end && line[i].unicode() <= 32; };
+    qsizetype i = 0;
+    while (blank(i))
+        ++i;
+    while (i < end) {
+        QString field;
+        if (line[i] == u'"') {
+            ++i;
+            while (i < end) {
+                if (line[i] == u'"') {
+                    if (i + 1 < end && line[i + 1] == u'"') {
+                        field += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line[i++];
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < end && line[i].unicode() > 32 && line[i] != u';')
+                ++i;
+            field = line.mid(start, i - start);
+        }
+        fields << field;
+        while (blank(i))
+            ++i;
+        if (i < end && line[i] == u';') {
+            if (i + 1 >= end)
+                fields << QString();  // a ";" at the very end leaves an empty last field
+            do
+                ++i;
+            while (blank(i));
+        }
+    }
+    return fields;
+}
+
+namespace {
+
+int32_t ReadNumber(const QStringList &fields, int index)
+{
+    if (index >= fields.size())
+        return 0;
+    bool ok = false;
+    const int value = fields[index].toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+bool ReadFlag(const QStringList &fields, int index)
+{
+    if (index >= fields.size())
+        return false;
+    bool ok = false;
+    const qlonglong value = fields[index].toLongLong(&ok, 10);
+    if (ok)
+        return value != 0;
+    return fields[index].compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+SavedLine ReadSavedLine(const QString &line)
+{
+    const QStringList fields = SplitSavedLine(line);
+    SavedLine saved;
+    for (int p = 1; p <= piece_count; ++p) {
+        saved.solution.piece_slot_address[p] = ReadNumber(fields, p - 1);
+        saved.solution.piece_angle[p] = ReadNumber(fields, 13 + p - 1);
+        saved.solution.piece_is_flipped[p] = ReadFlag(fields, 26 + p - 1);
+    }
+    saved.has_stamp = fields.size() > 39;
+    if (saved.has_stamp)
+        saved.stamp = fields[39];
+    return saved;
 }
 
 } // namespace tessaloop

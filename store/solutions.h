@@ -1,13 +1,54 @@
-// The saved-solutions file: the record text of a solution.
+// The saved-solutions file: the canonical form of a solution, its record text, saving with the duplicate rule,
+// and reading a saved line back into fields.
 #pragma once
 
+#include "line_list.h"
 #include "model/puzzle.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tessaloop {
 
 // 39 fields joined by ";": the slots, the angles and the mirror flags ("-1" or "0") of pieces 1 to 13.
 QString SolutionRecord(const Solution &solution);
+
+// Rewrites the turns and mirrors that leave a piece's corner values unchanged into one canonical choice, and
+// puts piece 12 in the lower of the two slots of pieces 12 and 13. It never changes how the board looks.
+struct Normalized {
+    bool exchanged_alike_pieces = false;  // pieces 12 and 13 swapped slots, angles and flips
+    QStringList warnings;                 // "piece_is_flipped[9] = true" for a piece 10..13 still mirrored
+};
+Normalized NormalizeSolution(Solution &solution);
+
+// The board in play as a solution, and back.
+Solution SolutionOf(const BoardState &board);
+void ApplySolution(BoardState &board, const Solution &solution);
+
+// The outcome of a save, for the window to show.
+struct SaveResult {
+    enum class Outcome { Skipped, AlreadySaved, Saved, Failed };
+    Outcome outcome = Outcome::Skipped;
+    QString message;  // the duplicate message, "Solution saved." or the system's error text
+    Normalized normalized;
+};
+
+// Stores the solved board in the player's file unless the slideshow runs or the file already holds it.
+// The board in play takes the canonical form (slot_content follows an exchange of pieces 12 and 13).
+// The file is read afresh, and written whole and atomically: a failure leaves it as it was.
+SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
+                        bool slideshow_running, LineList &solutions_lines);
+
+// The fields of a saved line: ";" separates, and so do blanks (codes up to 32) outside double quotes, which
+// are skipped around a field; a field in double quotes may hold ";" and blanks, "" standing for one quote.
+QStringList SplitSavedLine(const QString &line);
+
+// A saved line read into a board; fields that are missing or unreadable take the defaults (0 and false).
+struct SavedLine {
+    Solution solution;
+    bool has_stamp = false;  // the line has field 39
+    QString stamp;
+};
+SavedLine ReadSavedLine(const QString &line);
 
 } // namespace tessaloop

@@ -1,5 +1,7 @@
 // The main window: controls after start-up, the artwork against the model, the drawn views, the tray.
+#include "game_folders.h"
 #include "model/puzzle.h"
+#include "model/solver.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QtTest>
@@ -40,8 +42,11 @@ private slots:
     void movePieceHomeKeepsTheTurn();
     void stackingOrder();
     void writesAScreenshot();
+    void missingPlayerFileIsReportedOnceShown();
+    void solveSavesForThePlayer();
 
 private:
+    std::unique_ptr<GameFolders> folders;
     std::unique_ptr<TPuzzleGameForm> form;
     std::vector<std::pair<MessageKind, QString>> messages;
 };
@@ -49,7 +54,8 @@ private:
 void WindowTest::init()
 {
     messages.clear();
-    form = std::make_unique<TPuzzleGameForm>();
+    folders = std::make_unique<GameFolders>();
+    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -58,6 +64,7 @@ void WindowTest::init()
 void WindowTest::cleanup()
 {
     form.reset();
+    folders.reset();
 }
 
 void WindowTest::startUpShowsExactlyTheListedControls()
@@ -280,6 +287,56 @@ void WindowTest::writesAScreenshot()
     const QString path = QCoreApplication::applicationDirPath() + "/tessaloop-window.png";
     QVERIFY(form->grab().save(path));
     qInfo("window picture: %s", qPrintable(path));
+}
+
+void WindowTest::missingPlayerFileIsReportedOnceShown()
+{
+    cleanup();
+    folders = std::make_unique<GameFolders>();
+    GameFolders::Write(folders->data + "puzzle_game_players.txt", "2\nAnn\nBob\n");
+    GameFolders::Write(folders->data + "Ann.txt", "");
+    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+    QVERIFY(messages.empty());  // not before the window is on screen
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_COMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].first, MessageKind::CenteredError);
+    QCOMPARE(messages[0].second, "Error: file not found:\n" + folders->data + "Bob.txt");
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Bob"));
+    QCOMPARE(form->PlayerSelectComboBox->count(), 5);
+}
+
+// A solve hands the board to saving: the canonical form puts piece 12 in the lower slot, views included.
+void WindowTest::solveSavesForThePlayer()
+{
+    Solution solution = *Solver().FirstCompletion(Solution{});
+    std::swap(solution.piece_slot_address[12], solution.piece_slot_address[13]);
+    std::swap(solution.piece_angle[12], solution.piece_angle[13]);
+    form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
+    BoardState &board = form->board();
+    for (int p = 1; p <= 13; ++p) {
+        const int slot = solution.piece_slot_address[p];
+        board.slot_content[slot] = p;
+        board.piece_slot_address[p] = slot;
+        board.piece_angle[p] = solution.piece_angle[p];
+        board.piece_is_flipped[p] = solution.piece_is_flipped[p];
+        form->Piece(p)->move(slot_left(slot), slot_top(slot));
+        form->PutPieceIntoSlot(p, slot);
+    }
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0], std::make_pair(MessageKind::Plain, QString("Solution saved.")));
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(form->OutputLabel->text(), QString("Congratulations. You have solved the puzzle."));
+    QVERIFY(board.piece_slot_address[12] < board.piece_slot_address[13]);
+    for (int p : {12, 13}) {
+        const int slot = board.piece_slot_address[p];
+        QCOMPARE(board.slot_content[slot], p);
+        QCOMPARE(form->Piece(p)->pos(), QPoint(slot_left(slot), slot_top(slot)));
+    }
+    const QByteArray saved = GameFolders::Read(folders->data + "Player.txt");
+    QCOMPARE(saved.count('\n'), 1);
+    QVERIFY(saved.endsWith(";\"2024-03-07   09:05\"\n"));
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,4 +1,5 @@
-// Counts every solved board of the puzzle, and with --list prints each as a saved-solutions record.
+// Counts every solved board of the puzzle, and with --list prints each as a saved-solutions record in the
+// canonical form the game stores.
 #include "model/solver.h"
 #include "store/solutions.h"
 
@@ -23,8 +24,10 @@ int main(int argc, char **argv)
     const SolverCounts counts = CountSolutions(solutions);
 
     if (list) {
-        for (const Solution &solution : solutions)
+        for (Solution solution : solutions) {
+            NormalizeSolution(solution);  // as the game stores a solve
             std::printf("%s\n", qPrintable(SolutionRecord(solution)));
+        }
     }
     std::fprintf(list ? stderr : stdout, "%zu solved boards, %zu up to the board's symmetries, found in %.1f ms\n",
                  counts.boards, counts.up_to_symmetry,

@@ -1,7 +1,11 @@
 // TPuzzleGameForm: its controls, its start-up (FormCreate, FormShow) and how the model reaches it.
 #include "puzzle_game_main_unit.h"
 
+#include "store/players.h"
+#include "store/solutions.h"
+
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -38,7 +42,13 @@ QCursor CursorFromPicture(const QString &resource)
 
 } // namespace
 
-TPuzzleGameForm::TPuzzleGameForm(QWidget *parent) : QWidget(parent)
+StartupEnvironment StartupEnvironment::FromProcess()
+{
+    return {QCoreApplication::applicationFilePath(), qEnvironmentVariable("HOME")};
+}
+
+TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget *parent)
+    : QWidget(parent), environment_(environment)
 {
     setObjectName(QStringLiteral("PuzzleGameForm"));
     setWindowTitle(QStringLiteral("Tessaloop"));
@@ -120,6 +130,9 @@ void TPuzzleGameForm::FormCreate()
     DateLabel->hide();
     ErrorCircleImage->hide();
 
+    storage = StartStorage(environment_.executable_path, environment_.home, players_lines);
+    if (!storage.problem.isEmpty())
+        ShowCenteredMessage(storage.problem, MessageKind::CenteredError);
     FillPlayerSelector();
 
     board().current_slot = 0;
@@ -146,12 +159,17 @@ void TPuzzleGameForm::FormCreate()
     OutputImage->SetPicture(QPixmap(QStringLiteral(":/SLIDESHOW_IMAGE")));
 }
 
+// Filling the selector from code raises no change event: only the player's own choice does.
 void TPuzzleGameForm::FillPlayerSelector()
 {
+    const PlayerSelector selector = tessaloop::FillPlayerSelector(storage, players_lines);
+    const QSignalBlocker quiet(PlayerSelectComboBox);
     PlayerSelectComboBox->clear();
-    PlayerSelectComboBox->addItems({QStringLiteral("Add new player"), QStringLiteral("Delete player"),
-                                    QStringLiteral("Player")});
-    PlayerSelectComboBox->setCurrentIndex(2);
+    PlayerSelectComboBox->addItems(selector.entries);
+    PlayerSelectComboBox->setCurrentIndex(selector.selected);
+    if (selector.solutions_file_missing)
+        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage.solutions_file_path,
+                            MessageKind::CenteredError);
 }
 
 void TPuzzleGameForm::FormShow()
@@ -165,6 +183,11 @@ void TPuzzleGameForm::showEvent(QShowEvent *event)
     if (!shown_before_) {
         shown_before_ = true;
         FormShow();
+        if (!start_up_messages_.empty())
+            QTimer::singleShot(0, this, [this] {
+                for (const auto &[kind, text] : std::exchange(start_up_messages_, {}))
+                    show_message(kind, text);
+            });
     }
     QWidget::showEvent(event);
 }
@@ -202,7 +225,10 @@ void TPuzzleGameForm::BringToFront(QWidget *view)
 
 void TPuzzleGameForm::ShowCenteredMessage(const QString &text, MessageKind kind)
 {
-    show_message(kind, text);
+    if (!shown_before_)
+        start_up_messages_.emplace_back(kind, text);  // centred over the window once it is on screen
+    else
+        show_message(kind, text);
 }
 
 void TPuzzleGameForm::ShowDefaultMessage(MessageKind kind, const QString &text)
@@ -232,6 +258,11 @@ void TPuzzleGameForm::ShowDefaultMessage(MessageKind kind, const QString &text)
 }
 
 // ---- Indicators: the model's reports ----
+
+void TPuzzleGameForm::PutPieceIntoSlot(int piece, int slot)
+{
+    tessaloop::PutPieceIntoSlot(puzzle, *this, piece, slot);
+}
 
 QWidget *TPuzzleGameForm::ViewWidget(View view) const
 {
@@ -281,6 +312,29 @@ void TPuzzleGameForm::ShowErrorMessage(const std::string &text)
 
 void TPuzzleGameForm::SaveSolution()
 {
+    const SaveResult result = tessaloop::SaveSolution(board(), QString::fromStdString(puzzle.solved_stamp),
+                                                      storage.solutions_file_path, slideshow_running, solutions_lines);
+    if (result.normalized.exchanged_alike_pieces) {
+        const QPoint place12 = Piece(12)->pos();
+        Piece(12)->move(Piece(13)->pos());
+        Piece(13)->move(place12);
+        Piece(12)->Redraw();
+        Piece(13)->Redraw();
+    }
+    for (const QString &warning : result.normalized.warnings)
+        show_message(MessageKind::Plain, warning);
+    switch (result.outcome) {
+    case SaveResult::Outcome::Skipped:
+        break;
+    case SaveResult::Outcome::AlreadySaved:
+    case SaveResult::Outcome::Saved:
+        show_message(MessageKind::Plain, result.message);
+        break;
+    case SaveResult::Outcome::Failed:
+        show_message(MessageKind::GeneralError,
+                     QStringLiteral("The solution could not be saved in\n%1\n%2").arg(storage.solutions_file_path, result.message));
+        break;
+    }
 }
 
 LocalDateTime TPuzzleGameForm::Now()

@@ -4,6 +4,8 @@
 #include "drawn_view.h"
 #include "messages.h"
 #include "model/seating.h"
+#include "store/folders.h"
+#include "store/line_list.h"
 #include "styles.h"
 
 #include <QCursor>
@@ -14,12 +16,22 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
+
+// What the start-up reads from outside, once: the executable's path (its folder's parent holds Resources/) and
+// HOME. Tests pass folders they prepared.
+struct StartupEnvironment {
+    QString executable_path;
+    QString home;
+    static StartupEnvironment FromProcess();
+};
 
 class TPuzzleGameForm : public QWidget, private tessaloop::Indicators {
     Q_OBJECT
 
 public:
-    explicit TPuzzleGameForm(QWidget *parent = nullptr);
+    explicit TPuzzleGameForm(const StartupEnvironment &environment = StartupEnvironment::FromProcess(),
+                             QWidget *parent = nullptr);
     ~TPuzzleGameForm() override;
 
     // Controls, named as everywhere in the game; all are children of the window, so their Left and Top are
@@ -49,6 +61,11 @@ public:
     int turn_angle = 0;               // the angle the current piece is shown at
     bool slideshow_running = false;
 
+    // Players and saved solutions.
+    tessaloop::Storage storage;
+    tessaloop::LineList players_lines;
+    tessaloop::LineList solutions_lines;
+
     // Seams: every message box goes through show_message; the clock stamps solves.
     MessageSeam show_message;
     std::function<QDateTime()> clock;
@@ -58,6 +75,9 @@ public:
     void FormShow();
     void NewGameButtonClick();
     void ErrorCircleImageMouseDown();
+
+    // The model's seating, reporting to this window.
+    void PutPieceIntoSlot(int piece, int slot);
 
     // The tray.
     void MovePieceHome(int piece);
@@ -72,6 +92,7 @@ public:
 
     // ShowCenteredMessage's box: modal, on top, centred over the window.
     void ShowCenteredMessage(const QString &text, MessageKind kind);
+    void FillPlayerSelector();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -81,7 +102,6 @@ protected:
 private:
     void CreateControls();
     void ShowDefaultMessage(MessageKind kind, const QString &text);
-    void FillPlayerSelector();
     void BringToFront(QWidget *view);
     QWidget *ViewWidget(tessaloop::View view) const;
 
@@ -99,4 +119,6 @@ private:
     QCursor open_hand_;                      // cursor 1, HAND_GRABBER
     QCursor closed_hand_;                    // cursor 2, HAND_GRABBER_FIST
     bool shown_before_ = false;
+    StartupEnvironment environment_;
+    std::vector<std::pair<MessageKind, QString>> start_up_messages_;  // shown once the window is on screen
 };

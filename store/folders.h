@@ -1,0 +1,49 @@
+// Where the game keeps its files: the resource folder beside the executable, the data folder under the home
+// folder, copying shipped files in, and the file name of each player's saved solutions.
+#pragma once
+
+#include "line_list.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace tessaloop {
+
+inline const QString players_file_name = QStringLiteral("puzzle_game_players.txt");
+inline const QString default_player_file_name = QStringLiteral("Player.txt");
+
+// The executable's folder's parent, then "Resources/".
+QString ResourcesDirFor(const QString &executable_path);
+// HOME with a "/" appended when missing, or the system's temporary folder when HOME is empty.
+QString HomeFolderFor(const QString &home);
+// The home folder, then "Library/Application Support/Fenwarra/Tessaloop/".
+QString DataDirFor(const QString &home_folder);
+
+// The file name of a player's saved solutions: the name followed by ".txt". A name that could lead out of the
+// data folder (it holds "/" or a NUL character) has those characters and "%" written as %2F, %00 and %25, so
+// its file stays inside the folder; every other name is used exactly as stored.
+QString SolutionsFileNameFor(const QString &player_name);
+
+// The day-then-time comparison of two modification times; within one millisecond counts as equal.
+enum class Age { Older, Equal, Newer };
+Age CompareModificationTimes(const QDateTime &source, const QDateTime &target);
+
+// Copies a shipped file over the player's when the player has none or the shipped one is newer. The copy
+// gets the time of copying. A missing or unreadable source, or a failed copy, changes nothing.
+void CopyIfNewer(const QString &source, const QString &target);
+
+// Everything the storage start-up decides, for the rest of the run.
+struct Storage {
+    QString resources_dir;
+    QString data_dir;
+    QString players_file_path;    // empty when the data folder could not be made
+    QString solutions_file_name;  // follows the selected player
+    QString solutions_file_path;
+    QString problem;              // what went wrong at start-up, for one clear message; empty when all is well
+};
+
+// Folders, copying of shipped files, creation of a missing players list ("0") and of an empty "Player.txt".
+// An empty players list is repaired to "0".
+Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines);
+
+} // namespace tessaloop

@@ -1,0 +1,31 @@
+// The players list: which entries the player selector shows and which player's file is in use.
+#pragma once
+
+#include "folders.h"
+
+#include <QStringList>
+
+namespace tessaloop {
+
+inline const QString add_player_entry = QStringLiteral("Add new player");
+inline const QString delete_player_entry = QStringLiteral("Delete player");
+inline const QString default_player_entry = QStringLiteral("Player");
+inline constexpr int first_player_entry = 2;  // the default player; named players follow in file order
+
+struct PlayerSelector {
+    QStringList entries{add_player_entry, delete_player_entry, default_player_entry};
+    int selected = first_player_entry;
+    bool solutions_file_missing = false;  // the selected player's file is not in the data folder
+};
+
+// Reloads players_lines from the players list file, copies each named player's shipped file in when newer,
+// selects the stored player and applies the solutions-file rule. A list that cannot be read, or holds no line,
+// leaves the three fixed entries with the default player selected. A selection number that names no player
+// selects the default player.
+PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines);
+
+// The solutions-file rule: entry 2 or below is the default player's "Player.txt", entry e above it the
+// player named on line e - 2 of the list.
+void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry);
+
+} // namespace tessaloop

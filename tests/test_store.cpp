@@ -1,0 +1,529 @@
+// Storage: folders and first run, copying shipped files, line lists, the players list, the canonical form,
+// saving with the duplicate rule, and reading saved lines back.
+#include "model/solver.h"
+#include "store/folders.h"
+#include "store/players.h"
+#include "store/solutions.h"
+
+#include <QtTest>
+
+using namespace tessaloop;
+
+namespace {
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void SetModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// A home folder and a program folder (bin/ and Resources/) in a temporary place.
+struct Folders {
+    QTemporaryDir root;
+    QString home = root.filePath("home");
+    QString executable = root.filePath("app/bin/tessaloop");
+    QString resources = root.filePath("app/Resources/");
+    QString data = home + "/Library/Application Support/Fenwarra/Tessaloop/";
+    Folders()
+    {
+        QDir().mkpath(home);
+        QDir().mkpath(resources);
+    }
+};
+
+const Solution &FirstSolution()
+{
+    static const Solution first = *Solver().FirstCompletion(Solution{});
+    return first;
+}
+
+BoardState SolvedBoard(const Solution &solution)
+{
+    BoardState board;
+    ApplySolution(board, solution);
+    for (int p = 1; p <= piece_count; ++p)
+        board.slot_content[solution.piece_slot_address[p]] = p;
+    return board;
+}
+
+} // namespace
+
+class StoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void foldersAreComposedAsPlainText();
+    void firstRunInAnEmptyHome();
+    void dataFolderThatCannotBeMade();
+    void emptyPlayersListIsRepaired();
+    void copyIfNewer_data();
+    void copyIfNewer();
+    void shippedFilesNeverOverwriteThePlayersOwn();
+    void lineBreaks_data();
+    void lineBreaks();
+    void playersList_data();
+    void playersList();
+    void hostileNamesStayInsideTheDataFolder();
+    void normalizeNeverChangesHowAPieceLooks();
+    void normalizeFollowsTheTable_data();
+    void normalizeFollowsTheTable();
+    void normalizeExchangesPiecesTwelveAndThirteen();
+    void savingTheSameBoardTwice();
+    void savingAddsTheMissingFinalBreak();
+    void savingKeepsAReadOnlyFile();
+    void savingIsSkippedDuringTheSlideshow();
+    void splitSavedLine_data();
+    void splitSavedLine();
+    void readSavedLineTakesDefaults();
+};
+
+void StoreTest::foldersAreComposedAsPlainText()
+{
+    QCOMPARE(ResourcesDirFor("/opt/tessaloop/bin/tessaloop"), QString("/opt/tessaloop/Resources/"));
+    QCOMPARE(ResourcesDirFor("/Applications/Tessaloop.app/Contents/MacOS/Tessaloop"),
+             QString("/Applications/Tessaloop.app/Contents/Resources/"));
+    QCOMPARE(HomeFolderFor("/home/ann"), QString("/home/ann/"));
+    QCOMPARE(HomeFolderFor("/home/ann/"), QString("/home/ann/"));
+    QCOMPARE(HomeFolderFor(""), QDir::tempPath() + "/");
+    QCOMPARE(DataDirFor("/home/ann/"), QString("/home/ann/Library/Application Support/Fenwarra/Tessaloop/"));
+}
+
+void StoreTest::firstRunInAnEmptyHome()
+{
+    Folders folders;
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    QVERIFY2(storage.problem.isEmpty(), qPrintable(storage.problem));
+    QCOMPARE(storage.data_dir, folders.data);
+    QCOMPARE(storage.resources_dir, folders.resources);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), QByteArray("0\n"));
+    QCOMPARE(Read(folders.data + "Player.txt"), QByteArray());
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    QCOMPARE(selector.entries, (QStringList{"Add new player", "Delete player", "Player"}));
+    QCOMPARE(selector.selected, 2);
+    QVERIFY(!selector.solutions_file_missing);
+    QCOMPARE(storage.solutions_file_path, folders.data + "Player.txt");
+}
+
+void StoreTest::dataFolderThatCannotBeMade()
+{
+    Folders folders;
+    Write(folders.root.filePath("not-a-folder"), "x");
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.root.filePath("not-a-folder"), players);
+    QVERIFY(storage.problem.contains("cannot create the folder"));
+    QVERIFY(storage.players_file_path.isEmpty());
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    QCOMPARE(selector.entries.size(), 3);
+    QCOMPARE(selector.selected, 2);
+    QCOMPARE(Read(folders.root.filePath("not-a-folder")), QByteArray("x"));
+}
+
+void StoreTest::emptyPlayersListIsRepaired()
+{
+    Folders folders;
+    Write(folders.data + "puzzle_game_players.txt", "");
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), QByteArray("0\n"));
+    QCOMPARE(FillPlayerSelector(storage, players).selected, 2);
+}
+
+void StoreTest::copyIfNewer_data()
+{
+    QTest::addColumn<int>("source_age_seconds");  // source time relative to the target's; 99999 = no source
+    QTest::addColumn<bool>("target_exists");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("newer source, later time") << 60 << true << true;
+    QTest::newRow("newer source, later day") << 2 * 86400 << true << true;
+    QTest::newRow("older source") << -60 << true << false;
+    QTest::newRow("equal times") << 0 << true << false;
+    QTest::newRow("no target yet") << -86400 << false << true;
+    QTest::newRow("no source never removes the target") << 99999 << true << false;
+}
+
+void StoreTest::copyIfNewer()
+{
+    QFETCH(int, source_age_seconds);
+    QFETCH(bool, target_exists);
+    QFETCH(bool, copied);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("shipped.txt"), target = dir.filePath("own.txt");
+    const QDateTime target_time = QDateTime(QDate(2024, 5, 10), QTime(12, 0));
+    if (target_exists) {
+        Write(target, "own");
+        SetModified(target, target_time);
+    }
+    if (source_age_seconds != 99999) {
+        Write(source, "shipped");
+        SetModified(source, target_time.addSecs(source_age_seconds));
+    }
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-5);
+    CopyIfNewer(source, target);
+    QCOMPARE(Read(target), copied ? QByteArray("shipped") : target_exists ? QByteArray("own") : QByteArray("<missing>"));
+    if (copied)
+        QVERIFY(QFileInfo(target).lastModified() >= before);  // the copy gets the time of copying
+}
+
+// A reinstall or an upgrade must leave the player's list and solutions as they were.
+void StoreTest::shippedFilesNeverOverwriteThePlayersOwn()
+{
+    Folders folders;
+    const QDateTime shipped_time(QDate(2000, 1, 1), QTime(0, 0));
+    Write(folders.resources + "puzzle_game_players.txt", "0\nTamsilde\n");
+    Write(folders.resources + "Tamsilde.txt", "shipped solutions\n");
+    SetModified(folders.resources + "puzzle_game_players.txt", shipped_time);
+    SetModified(folders.resources + "Tamsilde.txt", shipped_time);
+
+    // A fresh player gets the shipped files.
+    {
+        LineList players;
+        Storage storage = StartStorage(folders.executable, folders.home, players);
+        const PlayerSelector selector = FillPlayerSelector(storage, players);
+        QCOMPARE(selector.entries.last(), QString("Tamsilde"));
+        QCOMPARE(Read(folders.data + "Tamsilde.txt"), QByteArray("shipped solutions\n"));
+    }
+    // The player's own files since then stay exactly as they are at every later start.
+    const QMap<QString, QByteArray> own{{"puzzle_game_players.txt", "3\nTamsilde\nAnn\nBob\n"},
+                                        {"Tamsilde.txt", "shipped solutions\nand one of the player's own\n"},
+                                        {"Player.txt", "the default player's own\n"},
+                                        {"Bob.txt", "Bob's\n"},
+                                        {"Ann.txt", "Ann's\n"}};
+    for (auto [name, bytes] : own.asKeyValueRange())
+        Write(folders.data + name, bytes);
+    for (int start = 0; start < 2; ++start) {
+        LineList players;
+        Storage storage = StartStorage(folders.executable, folders.home, players);
+        const PlayerSelector selector = FillPlayerSelector(storage, players);
+        QCOMPARE(selector.entries.size(), 6);
+        QCOMPARE(selector.selected, 5);
+        for (auto [name, bytes] : own.asKeyValueRange())
+            QCOMPARE(Read(folders.data + name), bytes);
+    }
+}
+
+void StoreTest::lineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("byte_order_mark");
+    QTest::addColumn<bool>("ended_with_break");
+    QTest::newRow("LF") << QByteArray("0\nAnn\n") << QStringList{"0", "Ann"} << false << true;
+    QTest::newRow("CR") << QByteArray("0\rAnn\r") << QStringList{"0", "Ann"} << false << true;
+    QTest::newRow("CR LF") << QByteArray("0\r\nAnn\r\n") << QStringList{"0", "Ann"} << false << true;
+    QTest::newRow("LF CR") << QByteArray("0\n\rAnn\n\r") << QStringList{"0", "Ann"} << false << true;
+    QTest::newRow("no final break") << QByteArray("0\nAnn") << QStringList{"0", "Ann"} << false << false;
+    QTest::newRow("empty inner lines kept") << QByteArray("a\n\nb\r\n\r\nc\n") << QStringList{"a", "", "b", "", "c"}
+                                            << false << true;
+    QTest::newRow("LF LF is two breaks") << QByteArray("a\n\n") << QStringList{"a", ""} << false << true;
+    QTest::newRow("CR LF CR is a pair and one") << QByteArray("a\r\n\rb") << QStringList{"a", "", "b"} << false << false;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << false << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "1\nZo\xC3\xAB\n") << QStringList{"1", "Zoë"} << true
+                                     << true;
+}
+
+void StoreTest::lineBreaks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, byte_order_mark);
+    QFETCH(bool, ended_with_break);
+    QTemporaryDir dir;
+    Write(dir.filePath("in.txt"), text);
+    LineList list;
+    QString error;
+    QVERIFY(list.Load(dir.filePath("in.txt"), &error));
+    QCOMPARE(list.lines, lines);
+    QCOMPARE(list.had_byte_order_mark, byte_order_mark);
+    QCOMPARE(list.ended_with_break, ended_with_break);
+
+    // Written back: every line ends with LF, the mark kept when it was read; reading again gives the same lines.
+    QVERIFY(list.Save(dir.filePath("out.txt"), &error));
+    const QByteArray written = Read(dir.filePath("out.txt"));
+    QCOMPARE(written.startsWith("\xEF\xBB\xBF"), byte_order_mark);
+    QVERIFY(!written.contains('\r'));
+    QCOMPARE(written.endsWith('\n') || written.isEmpty(), true);
+    LineList again;
+    QVERIFY(again.Load(dir.filePath("out.txt"), &error));
+    QCOMPARE(again.lines, lines);
+
+    LineList never_loaded;
+    never_loaded.lines = {"0"};
+    QCOMPARE(never_loaded.Serialize(), QByteArray("0\n"));
+}
+
+void StoreTest::playersList_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("selects Bob") << QByteArray("2\nAnn\nBob\n") << 4 << "Bob.txt";
+    QTest::newRow("CR LF read as LF") << QByteArray("2\r\nAnn\r\nBob\r\n") << 4 << "Bob.txt";
+    QTest::newRow("default player") << QByteArray("0\nAnn\n") << 2 << "Player.txt";
+    QTest::newRow("selection not a number") << QByteArray("x\nAnn\n") << 2 << "Player.txt";
+    QTest::newRow("selection past the last player") << QByteArray("7\nAnn\n") << 2 << "Player.txt";
+    QTest::newRow("negative selection") << QByteArray("-3\nAnn\n") << 2 << "Player.txt";
+    QTest::newRow("names kept verbatim") << QByteArray("1\n  Ann Lee \n") << 3 << "  Ann Lee .txt";
+}
+
+void StoreTest::playersList()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, selected);
+    QFETCH(QString, file);
+    Folders folders;
+    Write(folders.data + "puzzle_game_players.txt", list);
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    QCOMPARE(selector.selected, selected);
+    QCOMPARE(storage.solutions_file_name, file);
+    QCOMPARE(storage.solutions_file_path, folders.data + file);
+    QCOMPARE(selector.solutions_file_missing, file != "Player.txt");  // the named players' files are missing here
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), list);  // filling never writes the list
+}
+
+void StoreTest::hostileNamesStayInsideTheDataFolder()
+{
+    Folders folders;
+    const QString outside = folders.root.filePath("outside");
+    Write(outside + ".txt", "the player's other file\n");
+    // A hand-edited list naming a file outside the data folder, and a shipped file with that name.
+    const QByteArray name = "../../../../../outside";
+    Write(folders.data + "puzzle_game_players.txt", "1\n" + name + "\n");
+    Write(folders.resources + SolutionsFileNameFor(name), "shipped\n");
+    SetModified(folders.resources + SolutionsFileNameFor(name), QDateTime::currentDateTime().addDays(1));
+    Write(folders.root.filePath("app/outside.txt"), "not shipped\n");
+
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    FillPlayerSelector(storage, players);
+    QCOMPARE(SolutionsFileNameFor(name), QString("..%2F..%2F..%2F..%2F..%2Foutside.txt"));
+    QCOMPARE(storage.solutions_file_path, folders.data + "..%2F..%2F..%2F..%2F..%2Foutside.txt");
+    QCOMPARE(QFileInfo(storage.solutions_file_path).absolutePath() + "/", folders.data);
+    QCOMPARE(Read(outside + ".txt"), QByteArray("the player's other file\n"));
+    QCOMPARE(SolutionsFileNameFor("50%/a"), QString("50%25%2Fa.txt"));
+    QCOMPARE(SolutionsFileNameFor("50%"), QString("50%.txt"));
+    QCOMPARE(SolutionsFileNameFor(".."), QString("...txt"));
+}
+
+void StoreTest::normalizeNeverChangesHowAPieceLooks()
+{
+    for (int piece = 1; piece <= piece_count; ++piece) {
+        for (int angle = -360; angle <= 360; angle += 60) {
+            for (bool flipped : {false, true}) {
+                Solution s;
+                s.piece_slot_address[12] = 1;  // 12 below 13: no exchange
+                s.piece_slot_address[13] = 2;
+                s.piece_angle[piece] = angle;
+                s.piece_is_flipped[piece] = flipped;
+                const Corners before = PlacedSpikes(piece, angle, flipped);
+                const Normalized result = NormalizeSolution(s);
+                QCOMPARE(PlacedSpikes(piece, s.piece_angle[piece], s.piece_is_flipped[piece]), before);
+                QVERIFY(s.piece_angle[piece] >= 0 && s.piece_angle[piece] < 360);
+                QVERIFY(result.warnings.isEmpty());
+                // Only piece 8, and piece 2 at the four angles that are not a half turn, can stay mirrored.
+                if (s.piece_is_flipped[piece])
+                    QVERIFY(piece == 8 || piece == 2);
+            }
+        }
+    }
+}
+
+void StoreTest::normalizeFollowsTheTable_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<int>("canonical_angle");
+    QTest::addColumn<bool>("canonical_flipped");
+    QTest::newRow("piece 1 always 0") << 1 << 240 << true << 0 << false;
+    QTest::newRow("piece 2 mirrored at 120 stays") << 2 << 120 << true << 120 << true;
+    QTest::newRow("piece 2 mirrored at 180 unmirrors") << 2 << 180 << true << 180 << false;
+    QTest::newRow("piece 3 mirrored at 300") << 3 << 300 << true << 120 << false;
+    QTest::newRow("piece 4 at 240") << 4 << 240 << false << 60 << false;
+    QTest::newRow("piece 4 mirrored at 180") << 4 << 180 << true << 0 << false;
+    QTest::newRow("piece 5 mirrored at 60") << 5 << 60 << true << 300 << false;
+    QTest::newRow("piece 6 at -60") << 6 << -60 << false << 300 << false;
+    QTest::newRow("piece 7 at 300 mirrored") << 7 << 300 << true << 60 << false;
+    QTest::newRow("piece 8 mirrored stays") << 8 << 60 << true << 60 << true;
+    QTest::newRow("piece 9 mirrored at 0") << 9 << 0 << true << 120 << false;
+    QTest::newRow("piece 10 mirrored at 300") << 10 << 300 << true << 240 << false;
+    QTest::newRow("piece 11 mirrored at 120") << 11 << 120 << true << 60 << false;
+    QTest::newRow("piece 11 at 300") << 11 << 300 << false << 120 << false;
+    QTest::newRow("piece 12 at 360") << 12 << 360 << true << 0 << false;
+}
+
+void StoreTest::normalizeFollowsTheTable()
+{
+    QFETCH(int, piece);
+    QFETCH(int, angle);
+    QFETCH(bool, flipped);
+    QFETCH(int, canonical_angle);
+    QFETCH(bool, canonical_flipped);
+    Solution s;
+    s.piece_slot_address[12] = 3;
+    s.piece_slot_address[13] = 4;
+    s.piece_angle[piece] = angle;
+    s.piece_is_flipped[piece] = flipped;
+    NormalizeSolution(s);
+    QCOMPARE(s.piece_angle[piece], canonical_angle);
+    QCOMPARE(s.piece_is_flipped[piece], canonical_flipped);
+
+    // An angle that is not a multiple of 60 is left alone, and a piece 10 to 13 left mirrored is reported.
+    Solution odd;
+    odd.piece_slot_address[12] = 1;
+    odd.piece_slot_address[13] = 2;
+    odd.piece_angle[10] = 90;
+    odd.piece_is_flipped[10] = true;
+    QCOMPARE(NormalizeSolution(odd).warnings, QStringList{"piece_is_flipped[9] = true"});
+}
+
+void StoreTest::normalizeExchangesPiecesTwelveAndThirteen()
+{
+    Solution solution = FirstSolution();
+    std::swap(solution.piece_slot_address[12], solution.piece_slot_address[13]);
+    std::swap(solution.piece_angle[12], solution.piece_angle[13]);
+    BoardState board = SolvedBoard(solution);
+    QTemporaryDir dir;
+    LineList lines;
+    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", dir.filePath("Player.txt"), false, lines);
+    QVERIFY(result.normalized.exchanged_alike_pieces);
+    QVERIFY(board.piece_slot_address[12] < board.piece_slot_address[13]);
+    for (int p = 1; p <= piece_count; ++p)
+        QCOMPARE(board.slot_content[board.piece_slot_address[p]], p);
+}
+
+void StoreTest::savingTheSameBoardTwice()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    Write(path, "\n1;2;3\r\n");  // an empty line and a damaged one count in the numbering
+    LineList lines;
+    BoardState board = SolvedBoard(FirstSolution());
+    const SaveResult first = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
+    QCOMPARE(first.outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(first.message, QString("Solution saved."));
+    const QByteArray after_first = Read(path);
+    Solution normalized = FirstSolution();
+    NormalizeSolution(normalized);
+    QCOMPARE(after_first, "\n1;2;3\r\n" + SolutionRecord(normalized).toUtf8() + ";\"2024-03-07   09:05\"\n");
+
+    const SaveResult second = SaveSolution(board, "2025-01-01   10:00", path, false, lines);
+    QCOMPARE(second.outcome, SaveResult::Outcome::AlreadySaved);
+    QCOMPARE(second.message, QString("This solution already exists in saved file as #3 solution\n"
+                                     "which was saved 2024-03-07   09:05"));
+    QCOMPARE(Read(path), after_first);
+}
+
+void StoreTest::savingAddsTheMissingFinalBreak()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Ann.txt");
+    Write(path, "an older line without a break");
+    LineList lines;
+    BoardState board = SolvedBoard(FirstSolution());
+    QCOMPARE(SaveSolution(board, "2024-03-07   09:05", path, false, lines).outcome, SaveResult::Outcome::Saved);
+    const QList<QByteArray> written = Read(path).split('\n');
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(written[0], QByteArray("an older line without a break"));
+    QVERIFY(written[1].endsWith("\"2024-03-07   09:05\""));
+    QCOMPARE(written[2], QByteArray());
+}
+
+void StoreTest::savingKeepsAReadOnlyFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Ann.txt");
+    Write(path, "kept\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    LineList lines;
+    BoardState board = SolvedBoard(FirstSolution());
+    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
+    QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(result.message != "Solution saved.");
+    QCOMPARE(Read(path), QByteArray("kept\n"));
+}
+
+void StoreTest::savingIsSkippedDuringTheSlideshow()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    Solution solution = FirstSolution();
+    solution.piece_angle[1] = 120;  // not canonical: a skipped save leaves the board as it is, too
+    BoardState board = SolvedBoard(solution);
+    LineList lines;
+    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, true, lines);
+    QCOMPARE(result.outcome, SaveResult::Outcome::Skipped);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(board.piece_angle[1], 120);
+}
+
+void StoreTest::splitSavedLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << "1;2;3" << QStringList{"1", "2", "3"};
+    QTest::newRow("quoted stamp") << "1;0;\"2024-03-07   09:05\"" << QStringList{"1", "0", "2024-03-07   09:05"};
+    QTest::newRow("two delimiters give an empty field") << "1;;3" << QStringList{"1", "", "3"};
+    QTest::newRow("final delimiter") << "1;2;" << QStringList{"1", "2", ""};
+    QTest::newRow("blanks separate outside quotes") << "1 2\t3" << QStringList{"1", "2", "3"};
+    QTest::newRow("blanks around a field are skipped") << "  1 ; 2 ;3  " << QStringList{"1", "2", "3"};
+    QTest::newRow("quoted delimiter and doubled quote") << "\"a;b\"\"c\";d" << QStringList{"a;b\"c", "d"};
+    QTest::newRow("unclosed quote runs to the end") << "1;\"2024" << QStringList{"1", "2024"};
+    QTest::newRow("empty line") << "" << QStringList{};
+    QTest::newRow("only a delimiter") << ";" << QStringList{"", ""};
+}
+
+void StoreTest::splitSavedLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QCOMPARE(SplitSavedLine(line), fields);
+}
+
+void StoreTest::readSavedLineTakesDefaults()
+{
+    QStringList fields;
+    for (int i = 0; i < 13; ++i)
+        fields << QString::number(i + 1);
+    for (int i = 0; i < 13; ++i)
+        fields << QString::number(i % 2 ? -60 : 360);
+    fields << "-1" << "1" << "TRUE" << "0" << "false" << "" << "yes" << "True" << "2" << "x" << "-0" << "FaLsE" << "1";
+    const SavedLine full = ReadSavedLine(fields.join(';') + ";\"2024-03-07   09:05\"");
+    QVERIFY(full.has_stamp);
+    QCOMPARE(full.stamp, QString("2024-03-07   09:05"));
+    QCOMPARE(full.solution.piece_slot_address[13], 13);
+    QCOMPARE(full.solution.piece_angle[2], -60);
+    const bool flags[] = {true, true, true, false, false, false, false, true, true, false, false, false, true};
+    for (int p = 1; p <= 13; ++p)
+        QCOMPARE(full.solution.piece_is_flipped[p], flags[p - 1]);
+
+    const SavedLine damaged = ReadSavedLine("4;x;;99999999999;5");
+    QVERIFY(!damaged.has_stamp);
+    QCOMPARE(damaged.solution.piece_slot_address[1], 4);
+    QCOMPARE(damaged.solution.piece_slot_address[2], 0);
+    QCOMPARE(damaged.solution.piece_slot_address[4], 0);  // beyond 32 bits
+    QCOMPARE(damaged.solution.piece_slot_address[5], 5);
+    QCOMPARE(damaged.solution.piece_slot_address[6], 0);
+    QVERIFY(!damaged.solution.piece_is_flipped[1]);
+}
+
+QTEST_GUILESS_MAIN(StoreTest)
+#include "test_store.moc"
