@@ -1,6 +1,7 @@
 // The players list: filling the selector and the solutions-file rule.
 #include "players.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace tessaloop {
@@ -35,6 +36,88 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines)
     ApplySolutionsFileRule(storage, players_lines, selector.selected);
     selector.solutions_file_missing = !QFileInfo::exists(storage.solutions_file_path);
     return selector;
+}
+
+namespace {
+
+// Saves the list; on failure puts back what it held before and says why.
+bool SaveOrRestore(const Storage &storage, LineList &players_lines, const LineList &before, QString *error)
+{
+    QString reason;
+    if (storage.players_file_path.isEmpty())
+        reason = QStringLiteral("The folder for players and saved solutions is not available.");
+    else if (players_lines.Save(storage.players_file_path, &reason))
+        return true;
+    players_lines = before;
+    *error = QStringLiteral("The players list could not be saved:\n%1\n%2").arg(storage.players_file_path, reason);
+    return false;
+}
+
+} // namespace
+
+PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name)
+{
+    PlayerEdit edit;
+    if (name.isEmpty() || name.contains(u'/'))
+        return edit;
+    if (players_lines.lines.mid(1).contains(name)) {
+        edit.outcome = PlayerEdit::Outcome::Refused;
+        edit.message = QStringLiteral("Player with %1 name already exists.\nPlease choose another name or delete old %1 player.")
+                           .arg(name);
+        return edit;
+    }
+    const LineList before = players_lines;
+    if (players_lines.lines.isEmpty())
+        players_lines.lines << QStringLiteral("0");  // a list without a selection line gets one
+    players_lines.lines << name;
+    players_lines.lines[0] = QString::number(players_lines.lines.size() - 1);
+    const QString file_path = storage.data_dir + SolutionsFileNameFor(name);
+    const bool created = !QFileInfo::exists(file_path) && QFile(file_path).open(QIODevice::WriteOnly);
+    if (!SaveOrRestore(storage, players_lines, before, &edit.message)) {
+        if (created)
+            QFile::remove(file_path);
+        edit.outcome = PlayerEdit::Outcome::Failed;
+        return edit;
+    }
+    ApplySolutionsFileRule(storage, players_lines, first_player_entry + int(players_lines.lines.size()) - 1);
+    edit.outcome = PlayerEdit::Outcome::Done;
+    return edit;
+}
+
+PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name)
+{
+    PlayerEdit edit;
+    const qsizetype line = players_lines.lines.indexOf(name, 1);
+    if (line < 1) {
+        edit.outcome = PlayerEdit::Outcome::Refused;
+        edit.message = QStringLiteral("Unable to delete player with name %1.\n%1 was not found.\n"
+                                      "Hint: please write the name case-sensitive.")
+                           .arg(name);
+        return edit;
+    }
+    const LineList before = players_lines;
+    players_lines.lines.removeAt(line);
+    players_lines.lines[0] = QStringLiteral("0");
+    if (!SaveOrRestore(storage, players_lines, before, &edit.message)) {
+        edit.outcome = PlayerEdit::Outcome::Failed;
+        return edit;
+    }
+    storage.solutions_file_name = name + QStringLiteral(".txt");
+    storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
+    if (!name.contains(u'/') && !name.contains(QChar(0)) && QFileInfo::exists(storage.solutions_file_path))
+        QFile::remove(storage.solutions_file_path);
+    edit.outcome = PlayerEdit::Outcome::Done;
+    edit.message = QStringLiteral("Player %1 deleted.").arg(name);
+    return edit;
+}
+
+bool RememberSelection(Storage &storage, LineList &players_lines, int entry, QString *error)
+{
+    const LineList before = players_lines;
+    if (players_lines.lines.isEmpty())
+        players_lines.lines << QString();
+    players_lines.lines[0] = QString::number(entry - first_player_entry);
+    return SaveOrRestore(storage, players_lines, before, error);
 }
 
 } // namespace tessaloop

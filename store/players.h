@@ -28,4 +28,20 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines);
 // player named on line e - 2 of the list.
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry);
 
+// Adding a player: the name is appended to the list and selected, and gets an empty file unless one is there.
+// Empty names and names holding "/" are ignored; an exact (case-sensitive) duplicate is refused.
+struct PlayerEdit {
+    enum class Outcome { Ignored, Refused, Done, Failed };
+    Outcome outcome = Outcome::Ignored;
+    QString message;  // the message to show: refusal, "Player Bob deleted.", or what could not be written
+};
+PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name);
+
+// Deleting the first player of that exact name: the line goes, the default player is selected, and the
+// player's file is removed (only for a name without "/"). A failed write of the list changes nothing.
+PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name);
+
+// Remembers the chosen entry on the selection line; on a failed write the list stays as the file has it.
+bool RememberSelection(Storage &storage, LineList &players_lines, int entry, QString *error);
+
 } // namespace tessaloop

@@ -5,7 +5,7 @@
 #include "store/solutions.h"
 
 #include <QBitmap>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -109,8 +109,25 @@ void TPuzzleGameForm::CreateControls()
     MoveToNearestSlotAnimationTimer = make_timer(QStringLiteral("MoveToNearestSlotAnimationTimer"), 30);
     RotateToNearest60angleAnimationTimer = make_timer(QStringLiteral("RotateToNearest60angleAnimationTimer"), 30);
     ShowSolutionsTimer = make_timer(QStringLiteral("ShowSolutionsTimer"), 1000);
+    SlideshowTitlePauseTimer = make_timer(QStringLiteral("SlideshowTitlePauseTimer"), 3000);
+    SlideshowTitlePauseTimer->setSingleShot(true);
 
     connect(NewGameButton, &QPushButton::clicked, this, &TPuzzleGameForm::NewGameButtonClick);
+    connect(FlipButton, &QPushButton::clicked, this, &TPuzzleGameForm::FlipButtonClick);
+    connect(ShowSavedSolutionsButton, &QPushButton::clicked, this, &TPuzzleGameForm::ShowSavedSolutionsButtonClick);
+    connect(AddDeletePlayerButton, &QPushButton::clicked, this, &TPuzzleGameForm::AddDeletePlayerButtonClick);
+    connect(PlayerSelectComboBox, &QComboBox::activated, this, &TPuzzleGameForm::PlayerSelectComboBoxChange);
+    connect(ShowSolutionsTimer, &QTimer::timeout, this, &TPuzzleGameForm::ShowSolutionsTimerTimer);
+    connect(SlideshowTitlePauseTimer, &QTimer::timeout, this, &TPuzzleGameForm::SlideshowTitlePauseTimerTimer);
+    connect(MoveToNearestSlotAnimationTimer, &QTimer::timeout, this, &TPuzzleGameForm::MoveToNearestSlotAnimationTimerTimer);
+    connect(RotateToNearest60angleAnimationTimer, &QTimer::timeout, this,
+            &TPuzzleGameForm::RotateToNearest60angleAnimationTimerTimer);
+    for (int k = 1; k <= piece_count; ++k) {
+        DrawnView *view = Piece(k);
+        view->mouse_down = [this, k](QMouseEvent *event) { PieceMouseDown(k, event); };
+        view->mouse_move = [this, k](QMouseEvent *event) { PieceMouseMove(k, event); };
+        view->mouse_up = [this, k](QMouseEvent *event) { PieceMouseUp(k, event); };
+    }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
 }
 
@@ -138,8 +155,12 @@ void TPuzzleGameForm::FormCreate()
     board().current_slot = 0;
     puzzle.error_circle_angle = 0.0;
     slideshow_running = false;
+    slideshow_index = 0;
+    qApp->installEventFilter(this);  // key preview
     board().current_piece = 0;
     turn_angle = 0;
+    drag = DragState{};
+    animation = AnimationState{};
 
     open_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER"));
     closed_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER_FIST"));

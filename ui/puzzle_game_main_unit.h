@@ -52,6 +52,7 @@ public:
     QTimer *MoveToNearestSlotAnimationTimer;
     QTimer *RotateToNearest60angleAnimationTimer;
     QTimer *ShowSolutionsTimer;
+    QTimer *SlideshowTitlePauseTimer;  // the title stays 3000 ms before the slideshow starts
 
     DrawnView *Piece(int k) const { return piece_views[k - 1]; }
 
@@ -60,6 +61,31 @@ public:
     tessaloop::BoardState &board() { return puzzle.board; }
     int turn_angle = 0;               // the angle the current piece is shown at
     bool slideshow_running = false;
+    int slideshow_index = 0;          // 0-based line shown; -1 before the first step
+
+    // Dragging: one gesture at a time, from a press on a piece to its release.
+    struct DragState {
+        int grab_offset_x = 0, grab_offset_y = 0;  // pointer minus the view's Left and Top at the press
+        int pointer_dx = 0, pointer_dy = 0;        // pointer from the piece's centre; x negated when mirrored
+        int pointer_distance = 0;
+        bool turning_by_drag = false;              // the press turns the piece rather than moving it
+        double pointer_angle = 0;                  // degrees, clockwise on screen
+        double grab_angle_offset = 0;              // pointer_angle at the press minus the piece's angle
+        double drag_turn_angle = 0;                // where the pointer has turned the piece to
+        bool left_button_down = false;             // the last move had exactly the primary button held
+    } drag;
+
+    // The glide to a slot and the turn to a multiple of 60.
+    struct AnimationState {
+        double glide_x = 0, glide_y = 0;            // the gliding view's Left and Top, unrounded
+        double glide_step_x = 0, glide_step_y = 0;  // per tick
+        double glide_steps = 10.0;
+        int turn_target = 0;                        // the multiple of 60 the turn ends on
+        int turn_step = 0;                          // +1 or -1 degree per tick
+        int turn_step_size = 0;
+        int turn_remaining = 0;
+        double angle_in_sixties = 0;
+    } animation;
 
     // Players and saved solutions.
     tessaloop::Storage storage;
@@ -75,6 +101,34 @@ public:
     void FormShow();
     void NewGameButtonClick();
     void ErrorCircleImageMouseDown();
+    void FlipButtonClick();
+    void FormKeyDown(int key);
+
+    // Players.
+    void PlayerSelectComboBoxChange();
+    void AddDeletePlayerButtonClick();
+
+    // The slideshow of saved solutions.
+    void ShowSavedSolutionsButtonClick();
+    void SlideshowTitlePauseTimerTimer();
+    void ShowSolutionsTimerTimer();
+    void StepSlideshow(int direction);
+    void LayOutSavedSolution(const QString &line);
+
+    // The pointer handlers of Piece01 ... Piece13, one behaviour for piece k.
+    void PieceMouseDown(int k, QMouseEvent *event);
+    void PieceMouseMove(int k, QMouseEvent *event);
+    void PieceMouseUp(int k, QMouseEvent *event);
+    void Piece10Click();
+    void Piece11Click();
+
+    // The animations: enabling a timer runs its start handler at once; ticks run every 30 ms.
+    void StartGlide();
+    void StartTurn();
+    void MoveToNearestSlotAnimationTimerStartTimer();
+    void MoveToNearestSlotAnimationTimerTimer();
+    void RotateToNearest60angleAnimationTimerStartTimer();
+    void RotateToNearest60angleAnimationTimerTimer();
 
     // The model's seating, reporting to this window.
     void PutPieceIntoSlot(int piece, int slot);
@@ -95,12 +149,18 @@ public:
     void FillPlayerSelector();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void CreateControls();
+    bool PiecesIgnoreThePointer() const;
+    void ShowGameButtons(bool shown);
+    void SwitchSlideshow();
+    bool AnimationRunning() const;
+    void MeasurePointer(int k, QPointF position_in_view);
     void ShowDefaultMessage(MessageKind kind, const QString &text);
     void BringToFront(QWidget *view);
     QWidget *ViewWidget(tessaloop::View view) const;

@@ -131,10 +131,16 @@ void StyledComboBox::paintEvent(QPaintEvent *)
                      Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-ShadowLabel::ShadowLabel(QWidget *parent, const QString &name, int text_pixels) : QLabel(parent)
+ShadowLabel::ShadowLabel(QWidget *parent, const QString &name, int text_pixels) : QLabel(parent), ground_(silver)
 {
     setObjectName(name);
     setFont(BoldFont(font(), text_pixels));
+}
+
+void ShadowLabel::SetGround(const QColor &ground)
+{
+    ground_ = ground;
+    update();
 }
 
 void ShadowLabel::paintEvent(QPaintEvent *)
@@ -143,7 +149,7 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), label_radius, label_radius);
-    painter.fillPath(shape, silver);
+    painter.fillPath(shape, ground_);
     DrawShadowedText(painter, QRectF(rect()).adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5},
                      Qt::AlignCenter);
 }

@@ -28,9 +28,14 @@ protected:
 class ShadowLabel : public QLabel {
 public:
     ShadowLabel(QWidget *parent, const QString &name, int text_pixels);
+    void SetGround(const QColor &ground);
+    QColor Ground() const { return ground_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor ground_;
 };
 
 // A picture shown inside a circle.

@@ -9,8 +9,11 @@ void TPuzzleGameForm::MovePieceHome(int piece)
         return;
     const Point home = home_place(piece);
     Piece(piece)->move(home.x, home.y);
+    const bool was_flipped = board().piece_is_flipped[piece];
     board().piece_is_flipped[piece] = false;
     board().piece_slot_address[piece] = 0;
+    if (was_flipped)
+        Piece(piece)->Redraw();  // its picture must not go on showing the mirror
 }
 
 void TPuzzleGameForm::ReturnAllPiecesHome()
@@ -22,11 +25,12 @@ void TPuzzleGameForm::ReturnAllPiecesHome()
 
 void TPuzzleGameForm::NewGameButtonClick()
 {
+    if (SlideshowTitlePauseTimer->isActive())
+        return;  // nothing is handled while the slideshow's title shows
     DebugLabel->clear();
     ErrorCircleImage->hide();
-    if (ShowSolutionsTimer->isActive()) {
-        // Ends the slideshow as its button does; the slideshow comes with the saved solutions.
-    }
+    if (ShowSolutionsTimer->isActive())
+        ShowSavedSolutionsButtonClick();
     board().current_piece = 0;
     ReturnAllPiecesHome();
 }

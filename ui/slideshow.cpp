@@ -1,0 +1,143 @@
+// The slideshow of the player's saved solutions: a title, then one solution a second, steered by the keys.
+#include "puzzle_game_main_unit.h"
+
+#include "store/players.h"
+#include "store/slideshow.h"
+#include "store/solutions.h"
+
+#include <QFileInfo>
+
+using namespace tessaloop;
+
+namespace {
+const QColor slideshow_ground(133, 106, 86);
+}
+
+void TPuzzleGameForm::ShowSavedSolutionsButtonClick()
+{
+    if (SlideshowTitlePauseTimer->isActive())
+        return;  // the title is still showing
+    const int entry = PlayerSelectComboBox->currentIndex();
+    board().current_piece = 0;
+    OutputLabel->SetGround(slideshow_ground);
+    DateLabel->SetGround(slideshow_ground);
+    if (!slideshow_running) {
+        const QString title = SlideshowTitle(entry, players_lines);
+        if (title.isEmpty())
+            return;
+        OutputLabel->setText(title);
+        DebugLabel->clear();
+        ErrorCircleImage->hide();
+        board().current_piece = 0;
+        ReturnAllPiecesHome();
+        BringToFront(OutputImage);
+        BringToFront(OutputLabel);
+        DateLabel->clear();
+        PlayerSelectComboBox->hide();
+        FlipButton->hide();
+        NewGameButton->hide();
+        ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
+        if (IsBuiltInPlayer(entry, players_lines))
+            OutputImage->show();
+        OutputLabel->show();
+        DateLabel->hide();
+        SlideshowTitlePauseTimer->start();  // the rest follows when the title has been seen
+        return;
+    }
+    SwitchSlideshow();
+}
+
+void TPuzzleGameForm::SlideshowTitlePauseTimerTimer()
+{
+    SlideshowTitlePauseTimer->stop();
+    SwitchSlideshow();
+}
+
+// Turns the slideshow on after its title, or off.
+void TPuzzleGameForm::SwitchSlideshow()
+{
+    const int entry = PlayerSelectComboBox->currentIndex();
+    slideshow_index = -1;
+    slideshow_running = !slideshow_running;
+    if (!slideshow_running) {
+        ShowSolutionsTimer->stop();
+        PlayerSelectComboBox->show();
+        FlipButton->show();
+        NewGameButton->show();
+        ShowSavedSolutionsButton->setText(QStringLiteral("Show saved solutions"));
+        OutputImage->hide();
+        OutputLabel->hide();
+        DateLabel->hide();
+        return;
+    }
+    ApplySolutionsFileRule(storage, players_lines, entry);
+    if (!QFileInfo::exists(storage.solutions_file_path))
+        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage.solutions_file_path,
+                            MessageKind::CenteredError);
+    ShowSolutionsTimer->start();
+    PlayerSelectComboBox->hide();
+    FlipButton->hide();
+    NewGameButton->hide();
+    ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
+    if (IsBuiltInPlayer(entry, players_lines))
+        OutputImage->show();
+    OutputLabel->show();
+    DateLabel->show();
+}
+
+void TPuzzleGameForm::ShowSolutionsTimerTimer()
+{
+    StepSlideshow(+1);
+}
+
+void TPuzzleGameForm::StepSlideshow(int direction)
+{
+    const QString path = storage.solutions_file_path;
+    if (!QFileInfo::exists(path)) {
+        ShowSavedSolutionsButtonClick();
+        show_message(MessageKind::Plain, QStringLiteral("Error: puzzle saved solutions file not found.\n") + path);
+        return;
+    }
+    solutions_lines = LineList{};
+    QString error;
+    if (!solutions_lines.Load(path, &error)) {
+        ShowSavedSolutionsButtonClick();
+        show_message(MessageKind::GeneralError, QStringLiteral("The saved solutions could not be read:\n%1\n%2").arg(path, error));
+        return;
+    }
+    const int count = int(solutions_lines.lines.size());
+    if (count == 0) {
+        ShowSavedSolutionsButtonClick();
+        return;
+    }
+    slideshow_index = NextSlideshowIndex(slideshow_index, direction, count);
+    LayOutSavedSolution(solutions_lines.lines[slideshow_index]);
+    OutputLabel->setText(SlideshowCounter(slideshow_index, count));
+    DateLabel->setText(QString::fromStdString(puzzle.solved_stamp));
+    RedrawAllPieces();
+}
+
+void TPuzzleGameForm::LayOutSavedSolution(const QString &line)
+{
+    const SavedLine saved = ReadSavedLine(line);
+    BoardState &state = board();
+    ResetBoardState(state);
+    for (int p = 1; p <= piece_count; ++p) {
+        const int s = saved.solution.piece_slot_address[p];
+        state.piece_slot_address[p] = s;
+        if (s >= 1 && s <= slot_count) {
+            Piece(p)->move(slot_left(s), slot_top(s));
+            state.slot_content[s] = p;
+        } else {
+            MovePieceHome(p);
+        }
+    }
+    for (int p = 1; p <= piece_count; ++p)
+        state.piece_angle[p] = saved.solution.piece_angle[p];
+    for (int p = 1; p <= piece_count; ++p)
+        state.piece_is_flipped[p] = saved.solution.piece_is_flipped[p];
+    puzzle.solved_stamp = saved.has_stamp ? saved.stamp.toStdString() : unknown_date.toStdString();
+    ErrorCircleImage->hide();
+    for (int p = 1; p <= piece_count; ++p)
+        PutPieceIntoSlot(p, state.piece_slot_address[p]);
+}
