@@ -1,0 +1,489 @@
+// Playing with the pointer and the keyboard on the real window: drag, turn, glide, snap, Flip, keys, and a
+// whole solution played by gestures alone.
+#include "game_folders.h"
+#include "model/solver.h"
+#include "store/solutions.h"
+#include "ui/puzzle_game_main_unit.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace tessaloop;
+
+namespace {
+
+// The point of a piece view where the pointer is measured from: 7 pixels right of and below its middle.
+constexpr int measure_centre = 107;
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pressNearTheMiddleMovesFartherOutTurns_data();
+    void pressNearTheMiddleMovesFartherOutTurns();
+    void mirroredPieceTurnsTheSameWay();
+    void dragMovesOnlyTheView();
+    void glideFromLeft350Top200();
+    void dropExactlyOnASlotSeatsAtOnce();
+    void turnAnimation_data();
+    void turnAnimation();
+    void releaseSnapsToSixty_data();
+    void releaseSnapsToSixty();
+    void dropOnAnOccupiedSlotSendsTheOccupantHome();
+    void betweenTwoSlotsTheLowerWins();
+    void onlyThePrimaryButtonAloneDrags_data();
+    void onlyThePrimaryButtonAloneDrags();
+    void pressStopsAGlideShortOfItsSlot();
+    void flip();
+    void keys();
+    void piecesIgnoreThePointerInCommandEntries();
+    void aWholeSolutionByGesturesAlone();
+
+private:
+    // Pointer gestures in window coordinates, as a player makes them.
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void MoveTo(QPoint to);
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void Drag(int piece, QPoint from_in_view, QPoint to_view_place);
+    void TurnBy(int piece, int degrees);
+    void FinishAnimations();
+    void SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers);
+    QPoint ViewPoint(int piece, QPoint in_view) const { return form->Piece(piece)->pos() + in_view; }
+
+    std::unique_ptr<GameFolders> folders;
+    std::unique_ptr<TPuzzleGameForm> form;
+    std::vector<std::pair<MessageKind, QString>> messages;
+    QPoint last_pointer;
+};
+
+void PlayTest::init()
+{
+    messages.clear();
+    folders = std::make_unique<GameFolders>();
+    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+    form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void PlayTest::cleanup()
+{
+    form.reset();
+    folders.reset();
+}
+
+// Through the window, as the windowing system delivers them: to the view under the pointer, which then keeps
+// the pointer until the release.
+void PlayTest::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(form->windowHandle(), button, modifiers, at);
+    last_pointer = at;
+}
+
+void PlayTest::MoveTo(QPoint to)
+{
+    QTest::mouseMove(form->windowHandle(), to);
+    last_pointer = to;
+}
+
+void PlayTest::Release(QPoint at, Qt::MouseButton button)
+{
+    QTest::mouseRelease(form->windowHandle(), button, {}, at);
+}
+
+// Presses the piece at a point of its view and lets it go with its view at `to_view_place`.
+void PlayTest::Drag(int piece, QPoint from_in_view, QPoint to_view_place)
+{
+    const QPoint start = ViewPoint(piece, from_in_view);
+    Press(start);
+    const QPoint end = to_view_place + from_in_view;
+    MoveTo((start + end) / 2);
+    MoveTo(end);
+    Release(end);
+}
+
+// Turns a piece by pressing its rim to the right of its middle and sweeping round by `degrees`.
+void PlayTest::TurnBy(int piece, int degrees)
+{
+    const QPoint centre = ViewPoint(piece, {measure_centre, measure_centre});
+    const int radius = 70;
+    Press(centre + QPoint(radius, 0));
+    for (int step = 1; step <= 4; ++step) {
+        const double a = qDegreesToRadians(degrees * step / 4.0);
+        MoveTo(centre + QPoint(qRound(radius * std::cos(a)), qRound(radius * std::sin(a))));
+    }
+    Release(last_pointer);
+}
+
+// Runs the glide and the turn to their ends by calling their tick handlers.
+void PlayTest::FinishAnimations()
+{
+    for (int tick = 0; tick < 20 && form->MoveToNearestSlotAnimationTimer->isActive(); ++tick)
+        form->MoveToNearestSlotAnimationTimerTimer();
+    for (int tick = 0; tick < 5 && form->RotateToNearest60angleAnimationTimer->isActive(); ++tick)
+        form->RotateToNearest60angleAnimationTimerTimer();
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+    QVERIFY(!form->RotateToNearest60angleAnimationTimer->isActive());
+}
+
+void PlayTest::SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button,
+                          Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    DrawnView *view = form->Piece(piece);
+    QMouseEvent event(type, QPointF(in_view), QPointF(view->mapToGlobal(in_view)), button, buttons, modifiers);
+    QApplication::sendEvent(view, &event);
+}
+
+void PlayTest::pressNearTheMiddleMovesFartherOutTurns_data()
+{
+    QTest::addColumn<QPoint>("offset");  // from the point the pointer is measured from
+    QTest::addColumn<bool>("turns");
+    QTest::newRow("distance 50 moves") << QPoint(50, 0) << false;
+    QTest::newRow("distance 51 turns") << QPoint(0, -51) << true;
+    QTest::newRow("30, 40 is 50 and moves") << QPoint(-30, 40) << false;
+    QTest::newRow("36, 36 rounds to 51 and turns") << QPoint(36, 36) << true;
+    QTest::newRow("the picture's middle moves") << QPoint(-7, -7) << false;
+}
+
+void PlayTest::pressNearTheMiddleMovesFartherOutTurns()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(bool, turns);
+    Press(ViewPoint(4, QPoint(measure_centre, measure_centre) + offset));
+    QCOMPARE(form->drag.turning_by_drag, turns);
+    QCOMPARE(form->board().current_piece, 4);
+    QCOMPARE(form->Piece(4)->cursor().shape(), Qt::BitmapCursor);
+    Release(last_pointer);
+    FinishAnimations();
+}
+
+// A mirrored piece is drawn turned, then mirrored, so a turn of -45 shows as 45 degrees clockwise: the pointer's
+// x is mirrored so that the piece follows the pointer on screen either way.
+void PlayTest::mirroredPieceTurnsTheSameWay()
+{
+    for (bool flipped : {false, true}) {
+        form->board().piece_is_flipped[5] = flipped;
+        const int clockwise = flipped ? -1 : 1;
+        const QPoint centre = ViewPoint(5, {measure_centre, measure_centre});
+        Press(centre + QPoint(0, -70));   // straight above the middle
+        MoveTo(centre + QPoint(49, -49)); // an eighth of the way round, clockwise on screen
+        QCOMPARE(form->turn_angle, 45 * clockwise);
+        QCOMPARE(form->board().piece_angle[5], 0);  // not changed while turning
+        Release(last_pointer);
+        QCOMPARE(form->board().piece_angle[5], 60 * clockwise);
+        FinishAnimations();
+        QCOMPARE(form->board().piece_angle[5], 60 * clockwise);
+        // On screen the top spike now points up and to the right in both cases.
+        const double a = qDegreesToRadians(-30.0);
+        const QImage &picture = form->Piece(5)->Picture();
+        QVERIFY(qAlpha(picture.pixel(100 + int(95 * std::cos(a)), 100 + int(95 * std::sin(a)))) > 200);
+        form->board().piece_angle[5] = 0;
+    }
+}
+
+void PlayTest::dragMovesOnlyTheView()
+{
+    const QPoint start = ViewPoint(2, {100, 100});
+    Press(start);
+    const QImage before = form->Piece(2)->Picture();
+    MoveTo(start + QPoint(-37, -211));
+    QCOMPARE(form->Piece(2)->pos(), QPoint(200 - 37, 460 - 211));
+    QCOMPARE(form->Piece(2)->Picture().constBits(), before.constBits());  // the picture was not rebuilt
+    Release(last_pointer);
+}
+
+void PlayTest::glideFromLeft350Top200()
+{
+    Drag(1, {100, 100}, {350, 200});
+    QCOMPARE(form->board().current_slot, 7);  // slot 8 passes the landing test too; the lower number wins
+    QCOMPARE(form->board().slot_content[7], 1);
+    QVERIFY(form->MoveToNearestSlotAnimationTimer->isActive());
+    const QPoint path[] = {{344, 195}, {338, 190}, {333, 185}, {327, 180}, {321, 175},
+                           {315, 170}, {309, 165}, {304, 160}, {298, 155}, {292, 150}};
+    for (int tick = 0; tick < 10; ++tick) {
+        QVERIFY(form->MoveToNearestSlotAnimationTimer->isActive());
+        form->MoveToNearestSlotAnimationTimerTimer();
+        QCOMPARE(form->Piece(1)->pos(), path[tick]);
+    }
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+    QCOMPARE(form->board().slot_spikes.row(7), piece_spikes(1));  // seated
+}
+
+void PlayTest::dropExactlyOnASlotSeatsAtOnce()
+{
+    Drag(9, {100, 100}, {slot_left(3), slot_top(3)});
+    form->MoveToNearestSlotAnimationTimerTimer();
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+    QCOMPARE(form->Piece(9)->pos(), QPoint(slot_left(3), slot_top(3)));
+    QCOMPARE(form->board().slot_spikes.row(3), piece_spikes(9));
+}
+
+void PlayTest::turnAnimation_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("ending_tick");
+    QTest::newRow("50 to 60") << 50 << 60 << 1 << 2;
+    QTest::newRow("70 to 60") << 70 << 60 << -1 << 2;
+    QTest::newRow("10 to 0") << 10 << 0 << -1 << 2;
+    QTest::newRow("-10 to 0 wraps") << -10 << 0 << -1 << 1;
+    QTest::newRow("1 to 0") << 1 << 0 << -1 << 1;
+    QTest::newRow("30 to 0") << 30 << 0 << -1 << 2;
+    QTest::newRow("350 to 360") << 350 << 360 << 1 << 2;
+    QTest::newRow("359 to 360 wraps") << 359 << 360 << 1 << 1;
+    QTest::newRow("181 to 180") << 181 << 180 << -1 << 1;
+    QTest::newRow("-170 to -180 wraps") << -170 << -180 << -1 << 1;
+    QTest::newRow("120 to 120") << 120 << 120 << -1 << 1;
+}
+
+void PlayTest::turnAnimation()
+{
+    QFETCH(int, start);
+    QFETCH(int, target);
+    QFETCH(int, step);
+    QFETCH(int, ending_tick);
+    form->board().current_piece = 3;
+    form->board().current_slot = 0;
+    form->turn_angle = start;
+    form->animation.turn_target = target;
+    form->puzzle.solved_stamp = "2024-03-07   09:05";
+    form->StartTurn();
+    QCOMPARE(form->animation.turn_step, step);
+    QVERIFY(form->puzzle.solved_stamp.empty());
+    int tick = 0;
+    while (form->RotateToNearest60angleAnimationTimer->isActive() && tick < 5) {
+        form->RotateToNearest60angleAnimationTimerTimer();
+        ++tick;
+        QCOMPARE(form->turn_angle, target);  // shown at the target from the first tick on
+    }
+    QCOMPARE(tick, ending_tick);
+    QCOMPARE(form->board().piece_angle[3], target);  // stored unreduced
+}
+
+void PlayTest::releaseSnapsToSixty_data()
+{
+    QTest::addColumn<double>("turned_to");
+    QTest::addColumn<int>("snapped");
+    QTest::newRow("29") << 29.0 << 0;
+    QTest::newRow("30 goes to the even sixty") << 30.0 << 0;
+    QTest::newRow("31") << 31.0 << 60;
+    QTest::newRow("90 goes to the even sixty") << 90.0 << 120;
+    QTest::newRow("-170") << -170.0 << -180;
+}
+
+void PlayTest::releaseSnapsToSixty()
+{
+    QFETCH(double, turned_to);
+    QFETCH(int, snapped);
+    Press(ViewPoint(6, {measure_centre + 70, measure_centre}));
+    QVERIFY(form->drag.turning_by_drag);
+    form->drag.drag_turn_angle = turned_to;  // where the pointer has turned it to
+    Release(last_pointer);
+    QCOMPARE(form->animation.turn_target, snapped);
+    QCOMPARE(form->board().piece_angle[6], snapped);
+    FinishAnimations();
+    QCOMPARE(form->board().piece_angle[6], snapped);
+}
+
+void PlayTest::dropOnAnOccupiedSlotSendsTheOccupantHome()
+{
+    Drag(3, {100, 100}, {slot_left(11), slot_top(11)});
+    FinishAnimations();
+    TurnBy(3, 120);
+    FinishAnimations();
+    form->FlipButtonClick();
+    QCOMPARE(form->board().piece_angle[3], 120);
+    QVERIFY(form->board().piece_is_flipped[3]);
+
+    Drag(8, {100, 100}, {slot_left(11) + 10, slot_top(11) - 10});
+    QCOMPARE(form->Piece(3)->pos(), QPoint(400, 460));  // home, before the glide starts
+    QCOMPARE(form->board().piece_angle[3], 120);
+    QVERIFY(!form->board().piece_is_flipped[3]);
+    QCOMPARE(form->board().piece_slot_address[3], 0);
+    QCOMPARE(form->board().slot_content[11], 8);
+    FinishAnimations();
+    QCOMPARE(form->board().slot_spikes.row(11), piece_spikes(8));
+
+    // Let go on its own slot, a piece lands there again and nothing is sent home.
+    Drag(8, {100, 100}, {slot_left(11) - 5, slot_top(11) + 5});
+    QCOMPARE(form->board().slot_content[11], 8);
+    FinishAnimations();
+    QCOMPARE(form->Piece(8)->pos(), QPoint(slot_left(11), slot_top(11)));
+}
+
+void PlayTest::betweenTwoSlotsTheLowerWins()
+{
+    Drag(10, {100, 100}, {slot_left(1) + 68, slot_top(1)});
+    QCOMPARE(form->board().current_slot, 1);
+    FinishAnimations();
+    Drag(11, {100, 100}, {900, 300});  // away from every slot: lies loose
+    QCOMPARE(form->board().piece_slot_address[11], 0);
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+    QCOMPARE(form->Piece(11)->pos(), QPoint(900, 300));
+}
+
+void PlayTest::onlyThePrimaryButtonAloneDrags_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("secondary button") << int(Qt::RightButton) << int(Qt::NoModifier);
+    QTest::newRow("two buttons") << int(Qt::LeftButton | Qt::RightButton) << int(Qt::NoModifier);
+    QTest::newRow("with Shift") << int(Qt::LeftButton) << int(Qt::ShiftModifier);
+    QTest::newRow("with Control") << int(Qt::LeftButton) << int(Qt::ControlModifier);
+}
+
+void PlayTest::onlyThePrimaryButtonAloneDrags()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, modifiers);
+    const auto held = Qt::MouseButtons(buttons);
+    const auto keys = Qt::KeyboardModifiers(modifiers);
+    const Qt::MouseButton pressed = held & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton;
+    for (QPoint grip : {QPoint(100, 100), QPoint(180, 107)}) {  // near the middle, and on the rim
+        const QPoint home = form->Piece(7)->pos();
+        SendToView(7, QEvent::MouseButtonPress, grip, pressed, held, keys);
+        SendToView(7, QEvent::MouseMove, grip + QPoint(-60, -90), Qt::NoButton, held, keys);
+        QCOMPARE(form->Piece(7)->pos(), home);
+        QCOMPARE(form->turn_angle, 0);
+        QVERIFY(!form->drag.left_button_down);
+        SendToView(7, QEvent::MouseButtonRelease, grip + QPoint(-60, -90), pressed, {}, keys);
+        FinishAnimations();
+        QCOMPARE(form->board().piece_angle[7], 0);
+    }
+}
+
+void PlayTest::pressStopsAGlideShortOfItsSlot()
+{
+    Drag(12, {100, 100}, {slot_left(5) + 40, slot_top(5) + 40});
+    form->MoveToNearestSlotAnimationTimerTimer();
+    form->MoveToNearestSlotAnimationTimerTimer();
+    const QPoint short_of_it = form->Piece(12)->pos();
+    Press(ViewPoint(13, {100, 100}));
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+    QCOMPARE(form->Piece(12)->pos(), short_of_it);
+    QCOMPARE(form->board().slot_content[5], 12);           // still registered there ...
+    QCOMPARE(form->board().slot_spikes.row(5), Corners{});  // ... but not seated
+    QCOMPARE(form->board().current_piece, 13);
+    Release(last_pointer);
+}
+
+void PlayTest::flip()
+{
+    // With no current piece nothing happens, not even the marker is hidden.
+    form->ErrorCircleImage->show();
+    form->FlipButton->click();
+    QVERIFY(form->ErrorCircleImage->isVisible());
+    QVERIFY(!form->board().piece_is_flipped[9]);
+
+    // A loose piece mirrors and changes no slot; twice restores it.
+    Drag(9, {100, 100}, {900, 350});
+    const QImage plain = form->Piece(9)->Picture();
+    form->FlipButton->click();
+    QVERIFY(form->board().piece_is_flipped[9]);
+    QCOMPARE(form->Piece(9)->Picture(), plain.mirrored(true, false));
+    form->FlipButton->click();
+    QCOMPARE(form->Piece(9)->Picture(), plain);
+
+    // Seated, a flip reruns the fit check: piece 1 (all spikes) in slot 1 and piece 12 in slot 2, turned so that
+    // its one spike points up and to the right, away from slot 1, until the flip turns it towards slot 1.
+    Drag(1, {100, 100}, {slot_left(1), slot_top(1)});
+    FinishAnimations();
+    Drag(12, {100, 100}, {slot_left(2), slot_top(2)});
+    FinishAnimations();
+    TurnBy(12, 60);
+    FinishAnimations();
+    QCOMPARE(form->board().piece_angle[12], 60);
+    QVERIFY(!form->ErrorCircleImage->isVisible());
+    form->FlipButton->click();
+    QCOMPARE(form->board().slot_spikes.row(2), PlacedSpikes(12, 60, true));
+    QVERIFY(form->ErrorCircleImage->isVisible());
+    QCOMPARE(form->DebugLabel->text(), QString("collision at slot 1 spike 2(111111) and slot 2 spike 6(000001)"));
+    form->FlipButton->click();
+    QVERIFY(!form->ErrorCircleImage->isVisible());
+    QCOMPARE(form->board().slot_spikes.row(2), PlacedSpikes(12, 60, false));
+}
+
+void PlayTest::keys()
+{
+    // D in every mode, also typed into the name box, which still gets the letter.
+    QVERIFY(!form->DebugLabel->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_D);
+    QVERIFY(form->DebugLabel->isVisible());
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    form->PlayerNameEdit->setFocus();
+    QTest::keyClick(form->PlayerNameEdit, Qt::Key_D);
+    QVERIFY(!form->DebugLabel->isVisible());
+    QCOMPARE(form->PlayerNameEdit->text(), QString("d"));
+
+    // The slideshow keys do nothing while it is off.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown})
+        QTest::keyClick(form.get(), key);
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    QVERIFY(messages.empty());
+}
+
+void PlayTest::piecesIgnoreThePointerInCommandEntries()
+{
+    for (int entry : {0, 1}) {
+        form->PlayerSelectComboBox->setCurrentIndex(entry);
+        form->PlayerSelectComboBoxChange();
+        const QPoint home = form->Piece(2)->pos();
+        Drag(2, {100, 100}, {slot_left(4), slot_top(4)});
+        QCOMPARE(form->Piece(2)->pos(), home);
+        QCOMPARE(form->board().current_piece, 0);
+    }
+}
+
+// Every piece dragged to its slot, turned by its rim and flipped with the button: the congratulation shows and
+// the player's file gains exactly one line.
+void PlayTest::aWholeSolutionByGesturesAlone()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    Solution target = all[all.size() / 3];
+    for (const Solution &solution : all) {  // one with mirrored pieces, to use Flip
+        int mirrored = 0;
+        for (int p = 1; p <= 13; ++p)
+            mirrored += solution.piece_is_flipped[p];
+        if (mirrored >= 2) {
+            target = solution;
+            break;
+        }
+    }
+    for (int p = 1; p <= 13; ++p) {
+        const int slot = target.piece_slot_address[p];
+        Drag(p, {100, 100}, {slot_left(slot) + 6, slot_top(slot) - 4});
+        FinishAnimations();
+        QCOMPARE(form->board().piece_slot_address[p], slot);
+        const int angle = target.piece_angle[p];
+        if (angle != 0) {
+            TurnBy(p, angle > 180 ? angle - 360 : angle);
+            FinishAnimations();
+        }
+        if (target.piece_is_flipped[p])
+            form->FlipButton->click();
+        QCOMPARE(PlacedSpikes(form->board(), p),
+                 PlacedSpikes(p, target.piece_angle[p], target.piece_is_flipped[p]));
+    }
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(form->OutputLabel->text(), QString("Congratulations. You have solved the puzzle."));
+    QCOMPARE(form->DateLabel->text(), QString("2024-03-07   09:05"));
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].second, QString("Solution saved."));
+    const QByteArray saved = GameFolders::Read(folders->data + "Player.txt");
+    QCOMPARE(saved.count('\n'), 1);
+    Solution canonical = target;
+    NormalizeSolution(canonical);
+    QCOMPARE(saved, SolutionRecord(canonical).toUtf8() + ";\"2024-03-07   09:05\"\n");
+}
+
+QTEST_MAIN(PlayTest)
+#include "test_play.moc"
