@@ -1,0 +1,413 @@
+// Choosing, adding and deleting players, and the slideshow of saved solutions, on the real window.
+#include "game_folders.h"
+#include "model/solver.h"
+#include "store/solutions.h"
+#include "ui/puzzle_game_main_unit.h"
+
+#include <QtTest>
+
+using namespace tessaloop;
+
+namespace {
+
+QString Line(const Solution &solution, const QString &stamp_field = QString())
+{
+    return SolutionRecord(solution) + stamp_field;
+}
+
+} // namespace
+
+class PlayersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void addingPlayers();
+    void addingIgnoresEmptyAndSlashNames();
+    void deletingPlayers();
+    void deletingUnknownNames_data();
+    void deletingUnknownNames();
+    void choosingAPlayerIsRemembered();
+    void aPlayersListThatCannotBeWritten();
+    void slideshowShowsEveryLineInTurn();
+    void slideshowStepsBackFromTheStart();
+    void slideshowReadsDamagedLines();
+    void slideshowNeverSaves();
+    void slideshowOfTheBuiltInPlayer();
+    void slideshowEndsOnAnEmptyOrMissingFile();
+    void newGameEndsTheSlideshow();
+
+private:
+    void Start(const QByteArray &players_list = QByteArray(), const QMap<QString, QByteArray> &files = {});
+    void Choose(int entry);
+    void Type(const QString &name);
+    void StartSlideshow();
+    QStringList Entries() const;
+    QByteArray PlayersFile() const { return GameFolders::Read(folders->data + "puzzle_game_players.txt"); }
+
+    std::unique_ptr<GameFolders> folders;
+    std::unique_ptr<TPuzzleGameForm> form;
+    std::vector<std::pair<MessageKind, QString>> messages;
+    std::vector<Solution> solutions = Solver().AllSolutions();
+};
+
+void PlayersTest::cleanup()
+{
+    form.reset();
+    folders.reset();
+    messages.clear();
+}
+
+void PlayersTest::Start(const QByteArray &players_list, const QMap<QString, QByteArray> &files)
+{
+    folders = std::make_unique<GameFolders>();
+    if (!players_list.isNull())
+        GameFolders::Write(folders->data + "puzzle_game_players.txt", players_list);
+    for (auto [name, bytes] : files.asKeyValueRange())
+        GameFolders::Write(folders->data + name, bytes);
+    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+}
+
+void PlayersTest::Choose(int entry)
+{
+    form->PlayerSelectComboBox->setCurrentIndex(entry);
+    form->PlayerSelectComboBoxChange();
+}
+
+void PlayersTest::Type(const QString &name)
+{
+    form->PlayerNameEdit->setText(name);
+    form->AddDeletePlayerButton->click();
+}
+
+void PlayersTest::StartSlideshow()
+{
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(form->SlideshowTitlePauseTimer->isActive());
+    form->SlideshowTitlePauseTimerTimer();  // the three seconds of the title are over
+    QVERIFY(form->slideshow_running);
+}
+
+QStringList PlayersTest::Entries() const
+{
+    QStringList entries;
+    for (int i = 0; i < form->PlayerSelectComboBox->count(); ++i)
+        entries << form->PlayerSelectComboBox->itemText(i);
+    return entries;
+}
+
+void PlayersTest::addingPlayers()
+{
+    Start();
+    Choose(0);
+    QVERIFY(form->PlayerNameEdit->isVisible());
+    QCOMPARE(form->AddDeletePlayerButton->text(), QString("Add player"));
+    QVERIFY(!form->FlipButton->isVisible() && !form->NewGameButton->isVisible());
+
+    Type("Ann");
+    QCOMPARE(PlayersFile(), QByteArray("1\nAnn\n"));
+    QCOMPARE(GameFolders::Read(folders->data + "Ann.txt"), QByteArray());
+    QVERIFY(QFileInfo::exists(folders->data + "Ann.txt"));
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
+    QVERIFY(form->FlipButton->isVisible() && !form->PlayerNameEdit->isVisible());
+    QCOMPARE(form->storage.solutions_file_path, folders->data + "Ann.txt");
+    QVERIFY(messages.empty());
+
+    Choose(0);
+    Type("Ann");
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredInformation,
+                                         QString("Player with Ann name already exists.\n"
+                                                 "Please choose another name or delete old Ann player.")));
+    QCOMPARE(PlayersFile(), QByteArray("1\nAnn\n"));
+    QVERIFY(form->PlayerNameEdit->isVisible());  // still adding
+
+    Type("ann");  // names are compared case-sensitively
+    QCOMPARE(PlayersFile(), QByteArray("2\nAnn\nann\n"));
+    Choose(0);
+    Type("0");  // the selection line is not a name
+    QCOMPARE(PlayersFile(), QByteArray("3\nAnn\nann\n0\n"));
+    QCOMPARE(Entries(), (QStringList{"Add new player", "Delete player", "Player", "Ann", "ann", "0"}));
+}
+
+void PlayersTest::addingIgnoresEmptyAndSlashNames()
+{
+    Start();
+    Choose(0);
+    for (const QString &name : {QString(), QString("../../evil"), QString("a/b")}) {
+        Type(name);
+        QVERIFY(form->PlayerNameEdit->isVisible());
+    }
+    QVERIFY(messages.empty());
+    QCOMPARE(PlayersFile(), QByteArray("0\n"));
+    QCOMPARE(QDir(folders->data).entryList(QDir::Files).size(), 2);
+    QVERIFY(!QFileInfo::exists(folders->root.filePath("evil.txt")));
+}
+
+void PlayersTest::deletingPlayers()
+{
+    Start("1\nAnn\nBob\nCy\n", {{"Ann.txt", ""}, {"Bob.txt", "Bob's\n"}, {"Cy.txt", ""}});
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
+    Choose(1);
+    QCOMPARE(form->AddDeletePlayerButton->text(), QString("Delete player"));
+    Type("Bob");
+    QCOMPARE(PlayersFile(), QByteArray("0\nAnn\nCy\n"));
+    QVERIFY(!QFileInfo::exists(folders->data + "Bob.txt"));
+    QVERIFY(QFileInfo::exists(folders->data + "Ann.txt"));
+    QCOMPARE(Entries(), (QStringList{"Add new player", "Delete player", "Player", "Ann", "Cy"}));
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Player"));
+    QCOMPARE(messages.back(), std::make_pair(MessageKind::CenteredInformation, QString("Player Bob deleted.")));
+    QVERIFY(form->FlipButton->isVisible() && !form->AddDeletePlayerButton->isVisible());
+}
+
+void PlayersTest::deletingUnknownNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("other case") << "ann"
+                                << "Unable to delete player with name ann.\nann was not found.\n"
+                                   "Hint: please write the name case-sensitive.";
+    QTest::newRow("empty name") << ""
+                                << "Unable to delete player with name .\n was not found.\n"
+                                   "Hint: please write the name case-sensitive.";
+}
+
+void PlayersTest::deletingUnknownNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Start("1\nAnn\n", {{"Ann.txt", "kept\n"}});
+    Choose(1);
+    Type(name);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredInformation, message));
+    QCOMPARE(PlayersFile(), QByteArray("1\nAnn\n"));
+    QCOMPARE(GameFolders::Read(folders->data + "Ann.txt"), QByteArray("kept\n"));
+    QVERIFY(form->PlayerNameEdit->isVisible());
+}
+
+void PlayersTest::choosingAPlayerIsRemembered()
+{
+    Start("0\nAnn\nBob\n", {{"Ann.txt", ""}});
+    Choose(4);
+    QCOMPARE(PlayersFile(), QByteArray("2\nAnn\nBob\n"));
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredError,
+                                         "Error: file not found:\n" + folders->data + "Bob.txt"));
+    QCOMPARE(form->storage.solutions_file_path, folders->data + "Bob.txt");
+    Choose(3);
+    QCOMPARE(PlayersFile(), QByteArray("1\nAnn\nBob\n"));
+    QCOMPARE(messages.size(), std::size_t(1));
+
+    // A name that would lead out of the data folder uses a file inside it, and deleting it removes nothing.
+    cleanup();
+    Start("1\n../outside\n");
+    GameFolders::Write(folders->home + "/Library/Application Support/Fenwarra/outside.txt", "not the game's\n");
+    QCOMPARE(form->storage.solutions_file_path, folders->data + "..%2Foutside.txt");
+    Choose(1);
+    Type("../outside");
+    QCOMPARE(GameFolders::Read(folders->home + "/Library/Application Support/Fenwarra/outside.txt"),
+             QByteArray("not the game's\n"));
+    QCOMPARE(PlayersFile(), QByteArray("0\n"));
+}
+
+void PlayersTest::aPlayersListThatCannotBeWritten()
+{
+    Start("1\nAnn\n", {{"Ann.txt", ""}});
+    QVERIFY(QFile::setPermissions(folders->data + "puzzle_game_players.txt", QFileDevice::ReadOwner));
+    Choose(0);
+    Type("Bob");
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].first, MessageKind::GeneralError);
+    QVERIFY(messages[0].second.contains("puzzle_game_players.txt"));
+    QCOMPARE(form->players_lines.lines, (QStringList{"1", "Ann"}));  // as the file still has it
+    QCOMPARE(Entries().size(), 4);
+    QVERIFY(!QFileInfo::exists(folders->data + "Bob.txt"));
+    QVERIFY(form->PlayerNameEdit->isVisible());
+
+    Choose(1);
+    Type("Ann");
+    QCOMPARE(messages.size(), std::size_t(2));
+    QVERIFY(QFileInfo::exists(folders->data + "Ann.txt"));
+    QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), QByteArray("1\nAnn\n"));
+}
+
+void PlayersTest::slideshowShowsEveryLineInTurn()
+{
+    const QByteArray file = Line(solutions[0], ";\"2024-03-07   09:05\"").toUtf8() + "\n"
+                            + Line(solutions[1], ";\"2024-03-08   10:15\"").toUtf8() + "\r\n"
+                            + Line(solutions[2]).toUtf8() + "\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    form->ShowSavedSolutionsButton->click();
+    QCOMPARE(form->OutputLabel->text(), QString("Player\u2019s solutions"));
+    QVERIFY(form->OutputLabel->isVisible());
+    QVERIFY(!form->OutputImage->isVisible());
+    QCOMPARE(form->ShowSavedSolutionsButton->text(), QString("Stop slideshow"));
+    QVERIFY(!form->PlayerSelectComboBox->isVisible());
+    // During the title nothing moves: no step, no piece, no second press.
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(form->SlideshowTitlePauseTimer->isActive());
+    QCOMPARE(form->OutputLabel->text(), QString("Player\u2019s solutions"));
+
+    form->SlideshowTitlePauseTimerTimer();
+    QVERIFY(form->slideshow_running);
+    QVERIFY(form->ShowSolutionsTimer->isActive());
+    const int expected_line[] = {0, 1, 2, 0};
+    const char *stamps[] = {"2024-03-07   09:05", "2024-03-08   10:15", "date unknown", "2024-03-07   09:05"};
+    for (int tick = 0; tick < 4; ++tick) {
+        form->ShowSolutionsTimerTimer();
+        const Solution &shown = solutions[expected_line[tick]];
+        QCOMPARE(form->OutputLabel->text(),
+                 QString("%1 from 3 (total 1641 variants of solution exists)").arg(expected_line[tick] + 1));
+        QCOMPARE(form->DateLabel->text(), QString(stamps[tick]));
+        for (int p = 1; p <= 13; ++p) {
+            const int slot = shown.piece_slot_address[p];
+            QCOMPARE(form->board().piece_slot_address[p], slot);
+            QCOMPARE(form->Piece(p)->pos(), QPoint(slot_left(slot), slot_top(slot)));
+        }
+        QVERIFY(form->DateLabel->isVisible());  // a full fitting board is recognised as solved
+    }
+    QVERIFY(messages.empty());
+
+    // Esc pauses, Space resumes, the arrows and page keys step without waiting.
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    QVERIFY(form->ShowSolutionsTimer->isActive());
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    QTest::keyClick(form.get(), Qt::Key_PageDown);
+    QCOMPARE(form->slideshow_index, 1);
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QTest::keyClick(form.get(), Qt::Key_PageUp);
+    QCOMPARE(form->slideshow_index, 2);
+
+    // Ending leaves the last solution on the board and brings the controls back.
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(!form->slideshow_running);
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    QVERIFY(form->PlayerSelectComboBox->isVisible() && form->FlipButton->isVisible() && form->NewGameButton->isVisible());
+    QCOMPARE(form->ShowSavedSolutionsButton->text(), QString("Show saved solutions"));
+    QVERIFY(!form->OutputLabel->isVisible() && !form->DateLabel->isVisible());
+    QCOMPARE(form->board().piece_slot_address[1], solutions[2].piece_slot_address[1]);
+}
+
+void PlayersTest::slideshowStepsBackFromTheStart()
+{
+    const QByteArray file = Line(solutions[5]).toUtf8() + "\n" + Line(solutions[6]).toUtf8() + "\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    StartSlideshow();
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->slideshow_index, 1);
+    QCOMPARE(form->OutputLabel->text(), QString("2 from 2 (total 1641 variants of solution exists)"));
+    QCOMPARE(form->board().piece_slot_address[4], solutions[6].piece_slot_address[4]);
+}
+
+void PlayersTest::slideshowReadsDamagedLines()
+{
+    Solution mirrored = solutions[0];
+    QStringList fields = SolutionRecord(mirrored).split(';');
+    const char *flags[] = {"-1", "1", "TRUE", "0", "false", ""};
+    for (int i = 0; i < 6; ++i)
+        fields[26 + i] = flags[i];
+    const QByteArray file = fields.join(';').toUtf8() + "\n"
+                            + "0;0;0;0;0;0;0;0;0;0;0;0;0\n"
+                            + "\n"
+                            + "x;99;-4;\"half a line\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    StartSlideshow();
+    form->ShowSolutionsTimerTimer();
+    const bool expected[] = {true, true, true, false, false, false};
+    for (int p = 1; p <= 6; ++p)
+        QCOMPARE(form->board().piece_is_flipped[p], expected[p - 1]);
+    QCOMPARE(form->DateLabel->text(), QString("date unknown"));
+
+    form->ShowSolutionsTimerTimer();  // every slot 0: every piece in the tray
+    for (int p = 1; p <= 13; ++p) {
+        QCOMPARE(form->Piece(p)->pos(), QPoint(home_place(p).x, home_place(p).y));
+        QCOMPARE(form->board().piece_slot_address[p], 0);
+    }
+    form->ShowSolutionsTimerTimer();  // an empty line counts, and shows nothing
+    QCOMPARE(form->OutputLabel->text(), QString("3 from 4 (total 1641 variants of solution exists)"));
+    form->ShowSolutionsTimerTimer();  // out-of-range slots put pieces in the tray
+    QCOMPARE(form->board().piece_slot_address[2], 0);
+    QCOMPARE(form->board().piece_slot_address[3], 0);
+    QCOMPARE(form->Piece(2)->pos(), QPoint(home_place(2).x, home_place(2).y));
+    QVERIFY(form->slideshow_running);
+}
+
+void PlayersTest::slideshowNeverSaves()
+{
+    // The shown line is a solve that is not in canonical form: recognised, congratulated, never written.
+    Solution odd = solutions[3];
+    odd.piece_angle[1] = 300;
+    const QByteArray file = Line(odd, ";\"2024-03-07   09:05\"").toUtf8() + "\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    StartSlideshow();
+    form->ShowSolutionsTimerTimer();
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), file);
+    QVERIFY(messages.empty());
+    form->FlipButtonClick();  // nothing during the slideshow
+    QVERIFY(!form->board().piece_is_flipped[1]);
+}
+
+void PlayersTest::slideshowOfTheBuiltInPlayer()
+{
+    Start("1\nTamsilde\ntamsilde\n", {{"Tamsilde.txt", Line(solutions[0]).toUtf8() + "\n"}, {"tamsilde.txt", ""}});
+    form->ShowSavedSolutionsButton->click();
+    QCOMPARE(form->OutputLabel->text(), QString("Tamsilde\u2019s solutions"));
+    QVERIFY(form->OutputImage->isVisible());
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    QVERIFY(form->OutputImage->isVisible());
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(!form->OutputImage->isVisible());
+
+    Choose(4);  // only the exact name shows the picture
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(!form->OutputImage->isVisible());
+}
+
+void PlayersTest::slideshowEndsOnAnEmptyOrMissingFile()
+{
+    Start();
+    StartSlideshow();
+    form->ShowSolutionsTimerTimer();  // Player.txt is empty
+    QVERIFY(!form->slideshow_running);
+    QVERIFY(messages.empty());
+
+    QFile::remove(folders->data + "Player.txt");
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredError,
+                                         "Error: file not found:\n" + folders->data + "Player.txt"));
+    QVERIFY(form->slideshow_running);  // it starts all the same
+    form->ShowSolutionsTimerTimer();
+    QVERIFY(!form->slideshow_running);
+    QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, "Error: puzzle saved solutions file not found.\n"
+                                                                     + folders->data + "Player.txt"));
+}
+
+void PlayersTest::newGameEndsTheSlideshow()
+{
+    Start(QByteArray(), {{"Player.txt", Line(solutions[0]).toUtf8() + "\n"}});
+    StartSlideshow();
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(form->OutputLabel->Ground(), QColor(133, 106, 86));
+    // New game (its button is hidden while the slideshow runs) ends the slideshow and clears the board.
+    form->NewGameButtonClick();
+    QVERIFY(!form->slideshow_running);
+    for (int p = 1; p <= 13; ++p)
+        QCOMPARE(form->board().piece_slot_address[p], 0);
+    QVERIFY(form->PlayerSelectComboBox->isVisible());
+}
+
+QTEST_MAIN(PlayersTest)
+#include "test_players.moc"
