@@ -4,8 +4,11 @@ set -euo pipefail
 root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${TESSALOOP_BUILD_DIR:-"$root_dir/build"}
 
-# Debian packages the game needs to build, run and be tested.
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
+# Debian packages the game needs to build and run.
+game_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
+# And those its tests need besides: sanitizers and fuzzing with clang, a virtual X server for the smoke test,
+# and the validators of the desktop files.
+test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils appstream desktop-file-utils)
 
 install_missing() {
     local missing=()
@@ -20,7 +23,10 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build <folder> [cmake options...]
 build() {
-    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    local folder=$1
+    shift
+    cmake -S "$root_dir" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)"
 }

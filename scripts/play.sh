@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_missing "${packages[@]}"
-build
+install_missing "${game_packages[@]}"
+build "$build_dir" -DTESSALOOP_SANITIZE=
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Tessaloop needs a graphical display, and none is available here (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
     exit 1

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace tessaloop {
 
@@ -11,25 +12,27 @@ namespace {
 const QByteArray byte_order_mark("\xEF\xBB\xBF");
 }
 
-void LineList::Parse(const QByteArray &text)
+void LineList::Parse(const QByteArray &bytes)
 {
     lines.clear();
-    had_byte_order_mark = text.startsWith(byte_order_mark);
-    const qsizetype start = had_byte_order_mark ? byte_order_mark.size() : 0;
-    qsizetype line_start = start;
+    had_byte_order_mark = bytes.startsWith(byte_order_mark);
+    // Our own check has dealt with the file's mark: a mark-like character that follows is text and kept.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decode(QByteArrayView(bytes).sliced(had_byte_order_mark ? byte_order_mark.size() : 0));
+    qsizetype line_start = 0;
     ended_with_break = true;
-    for (qsizetype i = start; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\n' && c != '\r')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r')
             continue;
-        lines << QString::fromUtf8(text.mid(line_start, i - line_start));
+        lines << text.mid(line_start, i - line_start);
         // A pair of two different break characters is one break.
-        if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c)
+        if (i + 1 < text.size() && (text[i + 1] == u'\n' || text[i + 1] == u'\r') && text[i + 1] != c)
             ++i;
         line_start = i + 1;
     }
     if (line_start < text.size()) {
-        lines << QString::fromUtf8(text.mid(line_start));
+        lines << text.mid(line_start);
         ended_with_break = false;
     }
 }

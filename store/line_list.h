@@ -17,7 +17,7 @@ public:
     bool had_byte_order_mark = false;  // the text last loaded began with a byte-order mark
     bool ended_with_break = true;      // the text last loaded was empty or ended with a line break
 
-    void Parse(const QByteArray &text);
+    void Parse(const QByteArray &bytes);
     QByteArray Serialize() const;
 
     // Whole-file load and atomic save; on failure they return false with the system's text in *error and

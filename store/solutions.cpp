@@ -128,6 +128,18 @@ void ApplySolution(BoardState &board, const Solution &solution)
 
 // ---- Saving ----
 
+SavedDuplicate FindSavedDuplicate(const QStringList &lines, const QString &record)
+{
+    for (qsizetype n = 1; n <= lines.size(); ++n) {
+        const QString &line = lines[n - 1];
+        const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
+        const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
+        if (key == record)
+            return {int(n), line.mid(quote, line.size() - quote - 1)};
+    }
+    return {};
+}
+
 SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
                         bool slideshow_running, LineList &solutions_lines)
 {
@@ -155,18 +167,13 @@ SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QS
         std::swap(board.slot_content[board.piece_slot_address[12]], board.slot_content[board.piece_slot_address[13]]);
     const QString record = SolutionRecord(solution);
 
-    for (qsizetype n = 1; n <= solutions_lines.lines.size(); ++n) {
-        const QString &line = solutions_lines.lines[n - 1];
-        const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
-        const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
-        if (key == record) {
-            const QString old_stamp = line.mid(quote, line.size() - quote - 1);
-            result.outcome = SaveResult::Outcome::AlreadySaved;
-            result.message = QStringLiteral("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
-                                 .arg(n)
-                                 .arg(old_stamp);
-            return result;
-        }
+    const SavedDuplicate duplicate = FindSavedDuplicate(solutions_lines.lines, record);
+    if (duplicate.number) {
+        result.outcome = SaveResult::Outcome::AlreadySaved;
+        result.message = QStringLiteral("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
+                             .arg(duplicate.number)
+                             .arg(duplicate.stamp);
+        return result;
     }
 
     const QString line = record + QStringLiteral(";\"") + solved_stamp + u'"';

@@ -39,6 +39,14 @@ struct SaveResult {
 SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
                         bool slideshow_running, LineList &solutions_lines);
 
+// The duplicate rule: the first line whose text before the ";" that precedes its first double quote equals the
+// record. Gives the line's number (from 1) and its stamp (after the first quote, without the last character).
+struct SavedDuplicate {
+    int number = 0;  // 0 when no line holds the record
+    QString stamp;
+};
+SavedDuplicate FindSavedDuplicate(const QStringList &lines, const QString &record);
+
 // The fields of a saved line: ";" separates, and so do blanks (codes up to 32) outside double quotes, which
 // are skipped around a field; a field in double quotes may hold ";" and blanks, "" standing for one quote.
 QStringList SplitSavedLine(const QString &line);

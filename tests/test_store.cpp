@@ -232,6 +232,9 @@ void StoreTest::lineBreaks_data()
                                             << false << true;
     QTest::newRow("LF LF is two breaks") << QByteArray("a\n\n") << QStringList{"a", ""} << false << true;
     QTest::newRow("CR LF CR is a pair and one") << QByteArray("a\r\n\rb") << QStringList{"a", "", "b"} << false << false;
+    QTest::newRow("a mark-like character in a line is text") << QByteArray("a\n\xEF\xBB\xBF" "b\n")
+                                                             << QStringList{"a", QString(QChar(0xFEFF)) + "b"} << false
+                                                             << true;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << false << true;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "1\nZo\xC3\xAB\n") << QStringList{"1", "Zoë"} << true
                                      << true;

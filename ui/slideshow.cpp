@@ -120,24 +120,14 @@ void TPuzzleGameForm::StepSlideshow(int direction)
 void TPuzzleGameForm::LayOutSavedSolution(const QString &line)
 {
     const SavedLine saved = ReadSavedLine(line);
-    BoardState &state = board();
-    ResetBoardState(state);
+    LayOutSavedBoard(board(), saved.solution);
     for (int p = 1; p <= piece_count; ++p) {
-        const int s = saved.solution.piece_slot_address[p];
-        state.piece_slot_address[p] = s;
-        if (s >= 1 && s <= slot_count) {
-            Piece(p)->move(slot_left(s), slot_top(s));
-            state.slot_content[s] = p;
-        } else {
-            MovePieceHome(p);
-        }
+        const int s = board().piece_slot_address[p];
+        const Point place = s ? Point{slot_left(s), slot_top(s)} : home_place(p);
+        Piece(p)->move(place.x, place.y);
     }
-    for (int p = 1; p <= piece_count; ++p)
-        state.piece_angle[p] = saved.solution.piece_angle[p];
-    for (int p = 1; p <= piece_count; ++p)
-        state.piece_is_flipped[p] = saved.solution.piece_is_flipped[p];
     puzzle.solved_stamp = saved.has_stamp ? saved.stamp.toStdString() : unknown_date.toStdString();
     ErrorCircleImage->hide();
     for (int p = 1; p <= piece_count; ++p)
-        PutPieceIntoSlot(p, state.piece_slot_address[p]);
+        PutPieceIntoSlot(p, board().piece_slot_address[p]);
 }
