@@ -12,29 +12,43 @@ namespace {
 const QByteArray byte_order_mark("\xEF\xBB\xBF");
 }
 
-void LineList::Parse(const QByteArray &bytes)
+LineIndex::LineIndex(QByteArray bytes) : bytes_(std::move(bytes))
 {
-    lines.clear();
-    had_byte_order_mark = bytes.startsWith(byte_order_mark);
-    // Our own check has dealt with the file's mark: a mark-like character that follows is text and kept.
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decode(QByteArrayView(bytes).sliced(had_byte_order_mark ? byte_order_mark.size() : 0));
-    qsizetype line_start = 0;
-    ended_with_break = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
+    had_byte_order_mark = bytes_.startsWith(byte_order_mark);
+    const char *text = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    qsizetype line_start = had_byte_order_mark ? byte_order_mark.size() : 0;
+    for (qsizetype i = line_start; i < size; ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r')
             continue;
-        lines << text.mid(line_start, i - line_start);
+        spans_.emplace_back(line_start, i - line_start);
         // A pair of two different break characters is one break.
-        if (i + 1 < text.size() && (text[i + 1] == u'\n' || text[i + 1] == u'\r') && text[i + 1] != c)
+        if (i + 1 < size && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c)
             ++i;
         line_start = i + 1;
     }
-    if (line_start < text.size()) {
-        lines << text.mid(line_start);
-        ended_with_break = false;
-    }
+    ended_with_break = line_start >= size;
+    if (!ended_with_break)
+        spans_.emplace_back(line_start, size - line_start);
+}
+
+QString LineIndex::Line(qsizetype i) const
+{
+    // The file's own mark has been dealt with: a mark-like character that begins a line is text and kept.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decode(Bytes(i));
+}
+
+void LineList::Parse(const QByteArray &bytes)
+{
+    const LineIndex index(bytes);
+    lines.clear();
+    lines.reserve(index.size());
+    for (qsizetype i = 0; i < index.size(); ++i)
+        lines << index.Line(i);
+    had_byte_order_mark = index.had_byte_order_mark;
+    ended_with_break = index.ended_with_break;
 }
 
 QByteArray LineList::Serialize() const
@@ -49,17 +63,25 @@ QByteArray LineList::Serialize() const
 
 bool LineList::Load(const QString &path, QString *error)
 {
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, error))
+        return false;
+    Parse(bytes);
+    return true;
+}
+
+bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return false;
     }
-    const QByteArray text = file.readAll();
+    *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         *error = file.errorString();
         return false;
     }
-    Parse(text);
     return true;
 }
 

@@ -5,7 +5,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tessaloop {
+
+// Where the lines of a whole file lie, found without decoding them: what a slideshow step and the duplicate
+// check of saving need from a long file of saved solutions. The line-break rules are those of LineList.
+class LineIndex {
+public:
+    explicit LineIndex(QByteArray bytes = {});
+    qsizetype size() const { return qsizetype(spans_.size()); }
+    QByteArrayView Bytes(qsizetype i) const { return QByteArrayView(bytes_).sliced(spans_[i].first, spans_[i].second); }
+    QString Line(qsizetype i) const;  // decoded as UTF-8
+    bool had_byte_order_mark = false;
+    bool ended_with_break = true;     // empty, or ending with a line break
+    const QByteArray &Text() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    std::vector<std::pair<qsizetype, qsizetype>> spans_;  // start and length of every line
+};
 
 // Reading: LF, CR, CR LF and LF CR each end one line; a break at the very end adds no empty line; an empty line
 // inside the file counts; a UTF-8 byte-order mark at the start is skipped and remembered.
@@ -25,6 +44,9 @@ public:
     bool Load(const QString &path, QString *error);
     bool Save(const QString &path, QString *error) const;
 };
+
+// Reads a whole file; false with the system's text in *error when it cannot be read.
+bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error);
 
 // Writes `bytes` as the whole new content of `path`, atomically: a failure leaves the old file whole.
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error);

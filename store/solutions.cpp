@@ -128,10 +128,16 @@ void ApplySolution(BoardState &board, const Solution &solution)
 
 // ---- Saving ----
 
-SavedDuplicate FindSavedDuplicate(const QStringList &lines, const QString &record)
+SavedDuplicate FindSavedDuplicate(const LineIndex &lines, const QString &record)
 {
+    // A record of plain ASCII can only be found in a line whose bytes begin with it: most lines are passed over
+    // without being decoded.
+    const QByteArray record_bytes = record.toUtf8();
+    const bool ascii = record_bytes.size() == record.size();
     for (qsizetype n = 1; n <= lines.size(); ++n) {
-        const QString &line = lines[n - 1];
+        if (ascii && !lines.Bytes(n - 1).startsWith(record_bytes))
+            continue;
+        const QString line = lines.Line(n - 1);
         const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
         const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
         if (key == record)
@@ -141,24 +147,18 @@ SavedDuplicate FindSavedDuplicate(const QStringList &lines, const QString &recor
 }
 
 SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
-                        bool slideshow_running, LineList &solutions_lines)
+                        bool slideshow_running, LineIndex &solutions_lines)
 {
     SaveResult result;
     if (slideshow_running)
         return result;
 
-    solutions_lines = LineList{};
     QByteArray text;
-    if (QFileInfo::exists(solutions_file_path)) {
-        QFile file(solutions_file_path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            result.outcome = SaveResult::Outcome::Failed;
-            result.message = file.errorString();
-            return result;
-        }
-        text = file.readAll();
-        solutions_lines.Parse(text);
+    if (QFileInfo::exists(solutions_file_path) && !ReadWholeFile(solutions_file_path, &text, &result.message)) {
+        result.outcome = SaveResult::Outcome::Failed;
+        return result;
     }
+    solutions_lines = LineIndex(text);
 
     Solution solution = SolutionOf(board);
     result.normalized = NormalizeSolution(solution);
@@ -167,7 +167,7 @@ SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QS
         std::swap(board.slot_content[board.piece_slot_address[12]], board.slot_content[board.piece_slot_address[13]]);
     const QString record = SolutionRecord(solution);
 
-    const SavedDuplicate duplicate = FindSavedDuplicate(solutions_lines.lines, record);
+    const SavedDuplicate duplicate = FindSavedDuplicate(solutions_lines, record);
     if (duplicate.number) {
         result.outcome = SaveResult::Outcome::AlreadySaved;
         result.message = QStringLiteral("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
@@ -176,12 +176,10 @@ SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QS
         return result;
     }
 
-    const QString line = record + QStringLiteral(";\"") + solved_stamp + u'"';
-    solutions_lines.lines << line;
     // The player's lines stay byte for byte as they were; the new line follows a line break.
     if (!solutions_lines.ended_with_break)
         text += '\n';
-    text += line.toUtf8() + '\n';
+    text += (record + QStringLiteral(";\"") + solved_stamp + u'"').toUtf8() + '\n';
     QString error;
     if (!WriteWholeFile(solutions_file_path, text, &error)) {
         result.outcome = SaveResult::Outcome::Failed;

@@ -37,7 +37,7 @@ struct SaveResult {
 // The board in play takes the canonical form (slot_content follows an exchange of pieces 12 and 13).
 // The file is read afresh, and written whole and atomically: a failure leaves it as it was.
 SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
-                        bool slideshow_running, LineList &solutions_lines);
+                        bool slideshow_running, LineIndex &solutions_lines);
 
 // The duplicate rule: the first line whose text before the ";" that precedes its first double quote equals the
 // record. Gives the line's number (from 1) and its stamp (after the first quote, without the last character).
@@ -45,7 +45,7 @@ struct SavedDuplicate {
     int number = 0;  // 0 when no line holds the record
     QString stamp;
 };
-SavedDuplicate FindSavedDuplicate(const QStringList &lines, const QString &record);
+SavedDuplicate FindSavedDuplicate(const LineIndex &lines, const QString &record);
 
 // The fields of a saved line: ";" separates, and so do blanks (codes up to 32) outside double quotes, which
 // are skipped around a field; a field in double quotes may hold ";" and blanks, "" standing for one quote.

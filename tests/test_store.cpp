@@ -404,7 +404,7 @@ void StoreTest::normalizeExchangesPiecesTwelveAndThirteen()
     std::swap(solution.piece_angle[12], solution.piece_angle[13]);
     BoardState board = SolvedBoard(solution);
     QTemporaryDir dir;
-    LineList lines;
+    LineIndex lines;
     const SaveResult result = SaveSolution(board, "2024-03-07   09:05", dir.filePath("Player.txt"), false, lines);
     QVERIFY(result.normalized.exchanged_alike_pieces);
     QVERIFY(board.piece_slot_address[12] < board.piece_slot_address[13]);
@@ -417,7 +417,7 @@ void StoreTest::savingTheSameBoardTwice()
     QTemporaryDir dir;
     const QString path = dir.filePath("Player.txt");
     Write(path, "\n1;2;3\r\n");  // an empty line and a damaged one count in the numbering
-    LineList lines;
+    LineIndex lines;
     BoardState board = SolvedBoard(FirstSolution());
     const SaveResult first = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
     QCOMPARE(first.outcome, SaveResult::Outcome::Saved);
@@ -439,7 +439,7 @@ void StoreTest::savingAddsTheMissingFinalBreak()
     QTemporaryDir dir;
     const QString path = dir.filePath("Ann.txt");
     Write(path, "an older line without a break");
-    LineList lines;
+    LineIndex lines;
     BoardState board = SolvedBoard(FirstSolution());
     QCOMPARE(SaveSolution(board, "2024-03-07   09:05", path, false, lines).outcome, SaveResult::Outcome::Saved);
     const QList<QByteArray> written = Read(path).split('\n');
@@ -455,7 +455,7 @@ void StoreTest::savingKeepsAReadOnlyFile()
     const QString path = dir.filePath("Ann.txt");
     Write(path, "kept\n");
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    LineList lines;
+    LineIndex lines;
     BoardState board = SolvedBoard(FirstSolution());
     const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
     QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
@@ -471,7 +471,7 @@ void StoreTest::savingIsSkippedDuringTheSlideshow()
     Solution solution = FirstSolution();
     solution.piece_angle[1] = 120;  // not canonical: a skipped save leaves the board as it is, too
     BoardState board = SolvedBoard(solution);
-    LineList lines;
+    LineIndex lines;
     const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, true, lines);
     QCOMPARE(result.outcome, SaveResult::Outcome::Skipped);
     QVERIFY(!QFileInfo::exists(path));

@@ -173,10 +173,11 @@ void TPuzzleGameForm::FormCreate()
     ReturnAllPiecesHome();
     Board->resize(board_size, board_size);
 
-    for (int k = 1; k <= piece_count; ++k) {
-        const QString name = QStringLiteral(":/PART%1").arg(std::min(k, 12), 2, 10, QLatin1Char('0'));
+    for (int k = 1; k <= 12; ++k) {
+        const QString name = QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0'));
         piece_pictures_[k - 1] = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+    piece_pictures_[12] = piece_pictures_[11].copy();  // piece 13: its own copy of PART12
     OutputImage->SetPicture(QPixmap(QStringLiteral(":/SLIDESHOW_IMAGE")));
 }
 

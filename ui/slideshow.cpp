@@ -98,20 +98,21 @@ void TPuzzleGameForm::StepSlideshow(int direction)
         show_message(MessageKind::Plain, QStringLiteral("Error: puzzle saved solutions file not found.\n") + path);
         return;
     }
-    solutions_lines = LineList{};
+    QByteArray text;
     QString error;
-    if (!solutions_lines.Load(path, &error)) {
+    if (!ReadWholeFile(path, &text, &error)) {
         ShowSavedSolutionsButtonClick();
         show_message(MessageKind::GeneralError, QStringLiteral("The saved solutions could not be read:\n%1\n%2").arg(path, error));
         return;
     }
-    const int count = int(solutions_lines.lines.size());
+    solutions_lines = LineIndex(text);
+    const int count = int(solutions_lines.size());
     if (count == 0) {
         ShowSavedSolutionsButtonClick();
         return;
     }
     slideshow_index = NextSlideshowIndex(slideshow_index, direction, count);
-    LayOutSavedSolution(solutions_lines.lines[slideshow_index]);
+    LayOutSavedSolution(solutions_lines.Line(slideshow_index));
     OutputLabel->setText(SlideshowCounter(slideshow_index, count));
     DateLabel->setText(QString::fromStdString(puzzle.solved_stamp));
     RedrawAllPieces();

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
 
+#include <cmath>
+
 namespace {
 
 const QColor dark_grey(64, 64, 64);
@@ -53,14 +55,15 @@ void DrawShadowedText(QPainter &painter, const QRectF &box, const QString &text,
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // The shadow: the text widened by ever thinner, ever darker strokes fades out over shadow_radius.
+    // The shadow: the text filled faintly at points spread over the shadow's radius, so that it fades out.
     const QPainterPath shadow = path.translated(shadow_offset);
-    constexpr int layers = 4;
-    for (int i = layers; i >= 1; --i) {
-        const qreal width = 2.0 * shadow_radius * i / layers;
-        painter.strokePath(shadow, QPen(QColor(0, 0, 0, 140 / layers), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    constexpr int around = 8;
+    for (int i = 0; i < around; ++i) {
+        const qreal a = 2 * M_PI * i / around;
+        painter.fillPath(shadow.translated(shadow_radius * 0.5 * std::cos(a), shadow_radius * 0.5 * std::sin(a)),
+                         QColor(0, 0, 0, 28));
     }
-    painter.fillPath(shadow, QColor(0, 0, 0, 140));
+    painter.fillPath(shadow, QColor(0, 0, 0, 110));
     painter.fillPath(path, colour);
     painter.restore();
 }

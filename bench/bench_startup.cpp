@@ -1,0 +1,123 @@
+// Benchmark: start-up, from process start to the first painted frame of the main window, and the peak memory,
+// against an empty Qt window of the same size. Goals: at most 1.5 times the time, at most 15 MB more memory.
+// Each start is a fresh process: this program runs itself as the game or as the empty window.
+#include "ui/puzzle_game_main_unit.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Quits the event loop once the window's first frame has been painted.
+class FirstFrame : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);  // after the children of this frame
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+int RunChild(bool game, int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FirstFrame first_frame;
+    QTemporaryDir home;
+    std::unique_ptr<QWidget> window;
+    if (game) {
+        auto form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{QCoreApplication::applicationFilePath(), home.path()});
+        form->show_message = [](MessageKind, const QString &) {};
+        window = std::move(form);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->resize(1440, 860);
+    }
+    window->installEventFilter(&first_frame);
+    window->show();
+    app.exec();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss);  // kilobytes
+    return 0;
+}
+
+struct Start {
+    double milliseconds;
+    long peak_kilobytes;
+};
+
+Start Measure(const char *self, const char *mode)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        execl(self, self, mode, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    char text[64] = {};
+    const ssize_t got = read(out[0], text, sizeof text - 1);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), got > 0 ? std::atol(text) : 0};
+}
+
+template <typename T>
+T Median(std::vector<T> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && (std::strcmp(argv[1], "game") == 0 || std::strcmp(argv[1], "empty") == 0))
+        return RunChild(std::strcmp(argv[1], "game") == 0, argc, argv);
+
+    constexpr int runs = 9;
+    std::vector<double> game_time, empty_time;
+    std::vector<long> game_memory, empty_memory;
+    for (int i = 0; i < runs; ++i) {
+        const Start empty = Measure(argv[0], "empty");
+        const Start game = Measure(argv[0], "game");
+        empty_time.push_back(empty.milliseconds);
+        game_time.push_back(game.milliseconds);
+        empty_memory.push_back(empty.peak_kilobytes);
+        game_memory.push_back(game.peak_kilobytes);
+    }
+    const double g = Median(game_time), e = Median(empty_time);
+    const long gm = Median(game_memory), em = Median(empty_memory);
+    std::printf("start-up to the first frame: game %.1f ms, empty window %.1f ms, ratio %.2f (goal: at most 1.5)\n", g, e,
+                g / e);
+    std::printf("peak memory: game %.1f MB, empty window %.1f MB, %.1f MB more (goal: at most 15 MB)\n", gm / 1024.0,
+                em / 1024.0, (gm - em) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,83 @@
+// Benchmark: turning a piece with the pointer. One move event, with the rebuilt picture and the repaint of its
+// view, against the floor of one turned QPainter draw of a 200 x 200 picture. Goal: at most 1.5 times the floor.
+#include "ui/puzzle_game_main_unit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int moves = 720;
+constexpr int rounds = 9;
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void Send(QWidget *view, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    TPuzzleGameForm form({QCoreApplication::applicationFilePath(), home.path()});
+    form.show_message = [](MessageKind, const QString &) {};
+    form.show();
+    QCoreApplication::processEvents();
+
+    DrawnView *view = form.Piece(5);
+    const QPointF centre(107, 107);
+    std::vector<double> turning, floor;
+    for (int round = 0; round < rounds; ++round) {
+        Send(view, QEvent::MouseButtonPress, centre + QPointF(70, 0), Qt::LeftButton, Qt::LeftButton);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < moves; ++i) {
+            const double a = i * M_PI / 180.0;
+            Send(view, QEvent::MouseMove, centre + QPointF(70 * std::cos(a), 70 * std::sin(a)), Qt::NoButton,
+                 Qt::LeftButton);
+            view->repaint();
+        }
+        turning.push_back(double(clock.nsecsElapsed()) / moves);
+        Send(view, QEvent::MouseButtonRelease, centre + QPointF(70, 0), Qt::LeftButton, Qt::NoButton);
+        form.RotateToNearest60angleAnimationTimer->stop();
+
+        // The floor: the same picture drawn turned into a picture of the same size.
+        const QImage piece = QImage(QStringLiteral(":/PART05")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage target(200, 200, QImage::Format_ARGB32_Premultiplied);
+        clock.restart();
+        for (int i = 0; i < moves; ++i) {
+            target.fill(Qt::transparent);
+            QPainter painter(&target);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(99.5, 99.5);
+            painter.rotate(i);
+            painter.translate(-99.5, -99.5);
+            painter.drawImage(0, 0, piece);
+        }
+        floor.push_back(double(clock.nsecsElapsed()) / moves);
+    }
+    const double t = Median(turning), f = Median(floor);
+    std::printf("turning a piece: %.1f us per move event with its repaint; floor (one turned draw) %.1f us; "
+                "ratio %.2f (goal: at most 1.5)\n",
+                t / 1000, f / 1000, t / f);
+    return 0;
+}
