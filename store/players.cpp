@@ -58,7 +58,8 @@ bool SaveOrRestore(const Storage &storage, LineList &players_lines, const LineLi
 PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name)
 {
     PlayerEdit edit;
-    if (name.isEmpty() || name.contains(u'/'))
+    // A name must make one line of the list and a file name inside the data folder.
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\n') || name.contains(u'\r') || name.contains(QChar(0)))
         return edit;
     if (players_lines.lines.mid(1).contains(name)) {
         edit.outcome = PlayerEdit::Outcome::Refused;

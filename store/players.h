@@ -29,7 +29,8 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines);
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry);
 
 // Adding a player: the name is appended to the list and selected, and gets an empty file unless one is there.
-// Empty names and names holding "/" are ignored; an exact (case-sensitive) duplicate is refused.
+// Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate is
+// refused.
 struct PlayerEdit {
     enum class Outcome { Ignored, Refused, Done, Failed };
     Outcome outcome = Outcome::Ignored;

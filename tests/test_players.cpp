@@ -29,6 +29,10 @@ private slots:
     void deletingUnknownNames();
     void choosingAPlayerIsRemembered();
     void aPlayersListThatCannotBeWritten();
+    void hostileNamesStayInTheDataFolder_data();
+    void hostileNamesStayInTheDataFolder();
+    void aDataFolderThatCannotBeMadeLeavesTheGamePlayable();
+    void anEmptyHomeUsesTheTemporaryFolder();
     void slideshowShowsEveryLineInTurn();
     void slideshowStepsBackFromTheStart();
     void slideshowReadsDamagedLines();
@@ -234,6 +238,105 @@ void PlayersTest::aPlayersListThatCannotBeWritten()
     QCOMPARE(messages.size(), std::size_t(2));
     QVERIFY(QFileInfo::exists(folders->data + "Ann.txt"));
     QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), QByteArray("1\nAnn\n"));
+}
+
+void PlayersTest::hostileNamesStayInTheDataFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash") << "../../escape";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("300 characters") << QString(300, u'x');
+    QTest::newRow("control characters") << "tab\there\x01\x1b";
+    QTest::newRow("line break") << "two\nlines";
+    QTest::newRow("carriage return") << "a\rb";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë ✓ 名前");
+    QTest::newRow("spaces only") << "   ";
+}
+
+// Adding and then deleting any name leaves every file outside the data folder as it was.
+void PlayersTest::hostileNamesStayInTheDataFolder()
+{
+    QFETCH(QString, name);
+    Start();
+    const QString outside = folders->root.path();
+    GameFolders::Write(outside + "/escape.txt", "keep\n");
+    GameFolders::Write(folders->home + "/Library/Application Support/Fenwarra/escape.txt", "keep\n");
+    auto files_outside = [&] {
+        QStringList found;
+        QDirIterator it(outside, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!path.startsWith(folders->data))
+                found << path + "=" + GameFolders::Read(path);
+        }
+        found.sort();
+        return found;
+    };
+    const QStringList before = files_outside();
+    Choose(0);
+    Type(name);
+    QCOMPARE(files_outside(), before);
+    const bool added = form->players_lines.lines.contains(name);
+    if (added) {
+        QCOMPARE(form->PlayerSelectComboBox->currentText(), name);
+        QCOMPARE(QFileInfo(form->storage.solutions_file_path).absolutePath() + "/", folders->data);
+    }
+    for (const QString &line : form->players_lines.lines)
+        QVERIFY(!line.contains('\n') && !line.contains('\r'));
+    Choose(1);
+    Type(name);
+    QCOMPARE(files_outside(), before);
+    QCOMPARE(PlayersFile(), QByteArray("0\n"));
+}
+
+void PlayersTest::aDataFolderThatCannotBeMadeLeavesTheGamePlayable()
+{
+    folders = std::make_unique<GameFolders>();
+    const QString not_a_folder = folders->root.filePath("a-file");
+    GameFolders::Write(not_a_folder, "x");
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->root.filePath("app/bin/tessaloop"), not_a_folder});
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_COMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].first, MessageKind::CenteredError);
+    QVERIFY(messages[0].second.contains("cannot create the folder"));
+    QCOMPARE(Entries().size(), 3);
+
+    // Solving still works; the save reports that it could not write, and nothing is written anywhere.
+    const Solution &solution = solutions[0];
+    for (int p = 1; p <= 13; ++p) {
+        const int slot = solution.piece_slot_address[p];
+        form->board().slot_content[slot] = p;
+        form->board().piece_slot_address[p] = slot;
+        form->board().piece_angle[p] = solution.piece_angle[p];
+        form->board().piece_is_flipped[p] = solution.piece_is_flipped[p];
+        form->PutPieceIntoSlot(p, slot);
+    }
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(messages.size(), std::size_t(2));
+    QCOMPARE(messages[1].first, MessageKind::GeneralError);
+    QVERIFY(messages[1].second.startsWith("The solution could not be saved"));
+    QCOMPARE(GameFolders::Read(not_a_folder), QByteArray("x"));
+
+    // Adding a player says clearly that the list cannot be written.
+    Choose(0);
+    Type("Ann");
+    QCOMPARE(messages.back().first, MessageKind::GeneralError);
+    QCOMPARE(Entries().size(), 3);
+}
+
+void PlayersTest::anEmptyHomeUsesTheTemporaryFolder()
+{
+    folders = std::make_unique<GameFolders>();
+    const QByteArray saved_tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", folders->root.filePath("tmp").toUtf8());
+    QDir().mkpath(folders->root.filePath("tmp"));
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->root.filePath("app/bin/tessaloop"), QString()});
+    qputenv("TMPDIR", saved_tmpdir);
+    QCOMPARE(form->storage.data_dir, QDir::cleanPath(folders->root.filePath("tmp")) + "/Library/Application Support/Fenwarra/Tessaloop/");
+    QVERIFY(QFileInfo::exists(form->storage.data_dir + "Player.txt"));
 }
 
 void PlayersTest::slideshowShowsEveryLineInTurn()

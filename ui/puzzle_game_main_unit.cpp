@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 #ifdef Q_OS_MACOS
 #include <QMenuBar>
@@ -129,6 +130,9 @@ void TPuzzleGameForm::CreateControls()
         view->mouse_up = [this, k](QMouseEvent *event) { PieceMouseUp(k, event); };
     }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
+    // The desktop's usual key for quitting (Ctrl+Q, Cmd+Q on macOS) closes the window.
+    auto *quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TPuzzleGameForm::FormCreate()

@@ -1,0 +1,57 @@
+// A player's file survives a crash in the middle of a save: a process saving in a loop is killed at random
+// moments, and the file is always a whole version, never a torn one. TESSALOOP_SEED replays a run.
+#include "model/solver.h"
+#include "store/solutions.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace tessaloop;
+
+class CrashSafetyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedWhileSaving();
+};
+
+void CrashSafetyTest::killedWhileSaving()
+{
+    const unsigned seed = qEnvironmentVariableIsSet("TESSALOOP_SEED") ? qEnvironmentVariableIntValue("TESSALOOP_SEED")
+                                                                       : std::random_device{}();
+    qInfo("seed %u (set TESSALOOP_SEED to replay)", seed);
+    std::mt19937 random(seed);
+
+    // Every whole version: the first m lines of the canonical records, each with its stamp.
+    QByteArray expected;
+    for (Solution solution : Solver().AllSolutions()) {
+        NormalizeSolution(solution);
+        expected += SolutionRecord(solution).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    int versions_seen = 0;
+    for (int round = 0; round < 10; ++round) {
+        QProcess saver;
+        saver.start(QStringLiteral(TESSALOOP_SAVE_LOOP), {path});
+        QVERIFY(saver.waitForStarted());
+        QThread::msleep(std::uniform_int_distribution<int>(30, 600)(random));
+        saver.kill();
+        QVERIFY(saver.waitForFinished());
+
+        QFile file(path);
+        if (!file.exists())
+            continue;  // killed before its first save
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.isEmpty() || text.endsWith('\n'), "the file ends in the middle of a line");
+        QVERIFY2(expected.startsWith(text), "the file is not a whole earlier or later version");
+        versions_seen += !text.isEmpty();
+    }
+    QVERIFY(versions_seen > 0);
+}
+
+QTEST_GUILESS_MAIN(CrashSafetyTest)
+#include "test_crash_safety.moc"
