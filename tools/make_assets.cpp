@@ -1,5 +1,5 @@
-// Draws the game's artwork into assets/: the twelve piece pictures, the slideshow picture, the two hand cursors
-// and the application icon. Run it by hand after changing the artwork: make_assets <assets folder>.
+// Draws the game's artwork into assets/: the twelve piece pictures and the slideshow picture (each also at twice
+// the size, for high-density screens), the two hand cursors and the application icon. Run it by hand after changing the artwork: make_assets <assets folder>.
 #include "model/puzzle.h"
 
 #include <QDir>
@@ -48,12 +48,14 @@ QPainterPath PieceOutline(const Corners &spikes, double body, double tip, double
     return path;
 }
 
-QImage PiecePicture(int piece)
+// Piece n at turn 0, unmirrored; `scale` 2 draws the same piece for screens with two pixels to a point.
+QImage PiecePicture(int piece, int scale = 1)
 {
-    QImage picture(200, 200, QImage::Format_ARGB32);
+    QImage picture(200 * scale, 200 * scale, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
     const Corners &spikes = piece_spikes(piece);
     painter.setBrush(Qt::black);
@@ -64,12 +66,13 @@ QImage PiecePicture(int piece)
 }
 
 // Transparent, with a small black bracket in each corner, like the mounts of a photograph.
-QImage SlideshowPicture()
+QImage SlideshowPicture(int scale = 1)
 {
-    QImage picture(300, 300, QImage::Format_ARGB32);
+    QImage picture(300 * scale, 300 * scale, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (int corner = 0; corner < 4; ++corner) {
@@ -167,9 +170,13 @@ int main(int argc, char **argv)
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
-    for (int piece = 1; piece <= 12; ++piece)
-        ok &= Save(PiecePicture(piece), out.filePath(QStringLiteral("part%1.png").arg(piece, 2, 10, QLatin1Char('0'))));
+    for (int piece = 1; piece <= 12; ++piece) {
+        const QString name = QStringLiteral("part%1").arg(piece, 2, 10, QLatin1Char('0'));
+        ok &= Save(PiecePicture(piece), out.filePath(name + QStringLiteral(".png")));
+        ok &= Save(PiecePicture(piece, 2), out.filePath(name + QStringLiteral("@2x.png")));
+    }
     ok &= Save(SlideshowPicture(), out.filePath(QStringLiteral("slideshow_image.png")));
+    ok &= Save(SlideshowPicture(2), out.filePath(QStringLiteral("slideshow_image@2x.png")));
     ok &= Save(HandCursor(false), out.filePath(QStringLiteral("hand_grabber.png")));
     ok &= Save(HandCursor(true), out.filePath(QStringLiteral("hand_grabber_fist.png")));
     for (int size : {48, 128, 256})

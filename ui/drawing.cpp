@@ -50,7 +50,8 @@ void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
     const bool current = piece == puzzle.board.current_piece;
     const int angle = current ? turn_angle : puzzle.board.piece_angle[piece];
     const double c = piece == 6 ? 0.6 : 0.5;  // piece 6's picture turns about a point a little up and left
-    const QPointF centre(picture.width() * 0.5 - c, picture.height() * 0.5 - c);
+    const QSizeF size = picture.deviceIndependentSize();
+    const QPointF centre(size.width() * 0.5 - c, size.height() * 0.5 - c);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -25,7 +25,11 @@ const QImage &DrawnView::Picture()
 
 void DrawnView::Build()
 {
-    picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // As many pixels as the screen shows for the view, so that it stays crisp on a high-density screen; the draw
+    // handler paints in the view's own coordinates all the same.
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
     picture_.fill(background_);
     if (draw_)
         draw_(picture_);

@@ -177,12 +177,18 @@ void TPuzzleGameForm::FormCreate()
     ReturnAllPiecesHome();
     Board->resize(board_size, board_size);
 
+    // On a screen with two pixels to a point the pictures drawn at twice the size keep the pieces crisp.
+    const bool high_density = devicePixelRatioF() > 1.0;
+    const QString density = high_density ? QStringLiteral("@2x") : QString();
     for (int k = 1; k <= 12; ++k) {
-        const QString name = QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0')) + density;
         piece_pictures_[k - 1] = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        piece_pictures_[k - 1].setDevicePixelRatio(high_density ? 2.0 : 1.0);
     }
     piece_pictures_[12] = piece_pictures_[11].copy();  // piece 13: its own copy of PART12
-    OutputImage->SetPicture(QPixmap(QStringLiteral(":/SLIDESHOW_IMAGE")));
+    QPixmap slideshow_picture(QStringLiteral(":/SLIDESHOW_IMAGE") + density);
+    slideshow_picture.setDevicePixelRatio(high_density ? 2.0 : 1.0);
+    OutputImage->SetPicture(slideshow_picture);
 }
 
 // Filling the selector from code raises no change event: only the player's own choice does.
