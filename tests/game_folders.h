@@ -1,8 +1,8 @@
-// A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test.
+// A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, and small
+// helpers to write and read the files in them.
 #pragma once
 
-#include "ui/puzzle_game_main_unit.h"
-
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 struct GameFolders {
     QTemporaryDir root;
     QString home = root.filePath("home");
+    QString executable = root.filePath("app/bin/tessaloop");
     QString resources = root.filePath("app/Resources/");
     QString data = home + "/Library/Application Support/Fenwarra/Tessaloop/";
 
@@ -20,14 +21,19 @@ struct GameFolders {
         QDir().mkpath(root.filePath("app/bin"));
     }
 
-    StartupEnvironment Environment() const { return {root.filePath("app/bin/tessaloop"), home}; }
-
     static void Write(const QString &path, const QByteArray &bytes)
     {
         QDir().mkpath(path.left(path.lastIndexOf('/')));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
+    }
+
+    static void SetModified(const QString &path, const QDateTime &when)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(when, QFileDevice::FileModificationTime);
     }
 
     static QByteArray Read(const QString &path)

@@ -21,7 +21,7 @@ private slots:
 void HighDensityTest::piecesUseTheDoubleSizePictures()
 {
     GameFolders folders;
-    TPuzzleGameForm form(folders.Environment());
+    TPuzzleGameForm form(StartupEnvironment{folders.executable, folders.home});
     form.show_message = [](MessageKind, const QString &) {};
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -44,7 +44,7 @@ void HighDensityTest::piecesUseTheDoubleSizePictures()
 void HighDensityTest::piecesAgreeWithTheModel()
 {
     GameFolders folders;
-    TPuzzleGameForm form(folders.Environment());
+    TPuzzleGameForm form(StartupEnvironment{folders.executable, folders.home});
     form.show_message = [](MessageKind, const QString &) {};
     for (int piece = 1; piece <= 13; ++piece) {
         for (int angle = 0; angle < 360; angle += 60) {

@@ -66,7 +66,7 @@ void PlayTest::init()
 {
     messages.clear();
     folders = std::make_unique<GameFolders>();
-    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
     form->show();

@@ -69,7 +69,7 @@ void PlayersTest::Start(const QByteArray &players_list, const QMap<QString, QByt
         GameFolders::Write(folders->data + "puzzle_game_players.txt", players_list);
     for (auto [name, bytes] : files.asKeyValueRange())
         GameFolders::Write(folders->data + name, bytes);
-    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

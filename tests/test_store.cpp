@@ -1,5 +1,6 @@
 // Storage: folders and first run, copying shipped files, line lists, the players list, the canonical form,
 // saving with the duplicate rule, and reading saved lines back.
+#include "game_folders.h"
 #include "model/solver.h"
 #include "store/folders.h"
 #include "store/players.h"
@@ -13,38 +14,21 @@ namespace {
 
 void Write(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    GameFolders::Write(path, bytes);
 }
 
 QByteArray Read(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return QFileInfo::exists(path) ? GameFolders::Read(path) : QByteArray("<missing>");
 }
 
 void SetModified(const QString &path, const QDateTime &when)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    GameFolders::SetModified(path, when);
+    QCOMPARE(QFileInfo(path).lastModified(), when);
 }
 
-// A home folder and a program folder (bin/ and Resources/) in a temporary place.
-struct Folders {
-    QTemporaryDir root;
-    QString home = root.filePath("home");
-    QString executable = root.filePath("app/bin/tessaloop");
-    QString resources = root.filePath("app/Resources/");
-    QString data = home + "/Library/Application Support/Fenwarra/Tessaloop/";
-    Folders()
-    {
-        QDir().mkpath(home);
-        QDir().mkpath(resources);
-    }
-};
+using Folders = GameFolders;
 
 const Solution &FirstSolution()
 {

@@ -55,7 +55,7 @@ void WindowTest::init()
 {
     messages.clear();
     folders = std::make_unique<GameFolders>();
-    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -295,7 +295,7 @@ void WindowTest::missingPlayerFileIsReportedOnceShown()
     folders = std::make_unique<GameFolders>();
     GameFolders::Write(folders->data + "puzzle_game_players.txt", "2\nAnn\nBob\n");
     GameFolders::Write(folders->data + "Ann.txt", "");
-    form = std::make_unique<TPuzzleGameForm>(folders->Environment());
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     QVERIFY(messages.empty());  // not before the window is on screen
     form->show();

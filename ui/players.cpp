@@ -37,51 +37,47 @@ void TPuzzleGameForm::PlayerSelectComboBoxChange()
                             MessageKind::CenteredError);
 }
 
+// Shows what an add or a delete that did not go through has to say; true when it went through.
+bool TPuzzleGameForm::ReportPlayerEdit(const PlayerEdit &edit)
+{
+    switch (edit.outcome) {
+    case PlayerEdit::Outcome::Ignored:
+        return false;
+    case PlayerEdit::Outcome::Refused:
+        ShowCenteredMessage(edit.message, MessageKind::CenteredInformation);
+        return false;
+    case PlayerEdit::Outcome::Failed:
+        show_message(MessageKind::GeneralError, edit.message);
+        return false;
+    case PlayerEdit::Outcome::Done:
+        break;
+    }
+    return true;
+}
+
 void TPuzzleGameForm::AddDeletePlayerButtonClick()
 {
     const int entry = PlayerSelectComboBox->currentIndex();
     const QString name = PlayerNameEdit->text();
+    QString done_message;
     if (entry == 0) {
-        const PlayerEdit edit = AddPlayer(storage, players_lines, name);
-        switch (edit.outcome) {
-        case PlayerEdit::Outcome::Ignored:
+        if (!ReportPlayerEdit(AddPlayer(storage, players_lines, name)))
             return;
-        case PlayerEdit::Outcome::Refused:
-            ShowCenteredMessage(edit.message, MessageKind::CenteredInformation);
-            return;
-        case PlayerEdit::Outcome::Failed:
-            show_message(MessageKind::GeneralError, edit.message);
-            return;
-        case PlayerEdit::Outcome::Done:
-            break;
-        }
         const QSignalBlocker quiet(PlayerSelectComboBox);
         PlayerSelectComboBox->addItem(name);
         PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
     } else if (entry == 1) {
         const PlayerEdit edit = DeletePlayer(storage, players_lines, name);
-        switch (edit.outcome) {
-        case PlayerEdit::Outcome::Ignored:
+        if (!ReportPlayerEdit(edit))
             return;
-        case PlayerEdit::Outcome::Refused:
-            ShowCenteredMessage(edit.message, MessageKind::CenteredInformation);
-            return;
-        case PlayerEdit::Outcome::Failed:
-            show_message(MessageKind::GeneralError, edit.message);
-            return;
-        case PlayerEdit::Outcome::Done:
-            break;
-        }
         FillPlayerSelector();
-        AddDeletePlayerButton->hide();
-        PlayerNameEdit->hide();
-        ShowGameButtons(true);
-        ShowCenteredMessage(edit.message, MessageKind::CenteredInformation);
-        return;
+        done_message = edit.message;
     } else {
         return;
     }
     AddDeletePlayerButton->hide();
     PlayerNameEdit->hide();
     ShowGameButtons(true);
+    if (!done_message.isEmpty())
+        ShowCenteredMessage(done_message, MessageKind::CenteredInformation);
 }

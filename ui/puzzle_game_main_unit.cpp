@@ -184,6 +184,10 @@ void TPuzzleGameForm::FormCreate()
         const QString name = QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0')) + density;
         piece_pictures_[k - 1] = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         piece_pictures_[k - 1].setDevicePixelRatio(high_density ? 2.0 : 1.0);
+        if (piece_pictures_[k - 1].isNull())
+            ShowCenteredMessage(QStringLiteral("The picture %1 of the game could not be loaded: its piece cannot be shown.")
+                                    .arg(name.mid(2)),
+                                MessageKind::GeneralError);
     }
     piece_pictures_[12] = piece_pictures_[11].copy();  // piece 13: its own copy of PART12
     QPixmap slideshow_picture(QStringLiteral(":/SLIDESHOW_IMAGE") + density);

@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "model/seating.h"
 #include "store/folders.h"
+#include "store/players.h"
 #include "store/line_list.h"
 #include "styles.h"
 
@@ -159,6 +160,8 @@ private:
     bool PiecesIgnoreThePointer() const;
     void ShowGameButtons(bool shown);
     void SwitchSlideshow();
+    void ShowSlideshowScreen(int entry, bool with_date);
+    bool ReportPlayerEdit(const tessaloop::PlayerEdit &edit);
     bool AnimationRunning() const;
     void MeasurePointer(int k, QPointF position_in_view);
     void ShowDefaultMessage(MessageKind kind, const QString &text);

@@ -33,14 +33,7 @@ void TPuzzleGameForm::ShowSavedSolutionsButtonClick()
         BringToFront(OutputImage);
         BringToFront(OutputLabel);
         DateLabel->clear();
-        PlayerSelectComboBox->hide();
-        FlipButton->hide();
-        NewGameButton->hide();
-        ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
-        if (IsBuiltInPlayer(entry, players_lines))
-            OutputImage->show();
-        OutputLabel->show();
-        DateLabel->hide();
+        ShowSlideshowScreen(entry, false);
         SlideshowTitlePauseTimer->start();  // the rest follows when the title has been seen
         return;
     }
@@ -75,6 +68,12 @@ void TPuzzleGameForm::SwitchSlideshow()
         ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage.solutions_file_path,
                             MessageKind::CenteredError);
     ShowSolutionsTimer->start();
+    ShowSlideshowScreen(entry, true);
+}
+
+// The controls of the slideshow, for its title (no date yet) and while it runs.
+void TPuzzleGameForm::ShowSlideshowScreen(int entry, bool with_date)
+{
     PlayerSelectComboBox->hide();
     FlipButton->hide();
     NewGameButton->hide();
@@ -82,7 +81,7 @@ void TPuzzleGameForm::SwitchSlideshow()
     if (IsBuiltInPlayer(entry, players_lines))
         OutputImage->show();
     OutputLabel->show();
-    DateLabel->show();
+    DateLabel->setVisible(with_date);
 }
 
 void TPuzzleGameForm::ShowSolutionsTimerTimer()
