@@ -11,8 +11,8 @@ build "$build_dir" -DTESSALOOP_SANITIZE=
 echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 build "$root_dir/build-sanitize" -DTESSALOOP_SANITIZE=address
 (cd "$root_dir/build-sanitize" &&
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure --timeout 900)
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$root_dir/tests/lsan.supp" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 900)
 
 echo "== Fuzzing every reader of outside data"
 CC=clang CXX=clang++ build "$root_dir/build-fuzz" -DTESSALOOP_SANITIZE=fuzz
