@@ -40,6 +40,7 @@ private slots:
     void markerIsARing();
     void newGameSendsEveryPieceHome();
     void movePieceHomeKeepsTheTurn();
+    void handCursors();
     void stackingOrder();
     void writesAScreenshot();
     void missingPlayerFileIsReportedOnceShown();
@@ -249,6 +250,28 @@ void WindowTest::movePieceHomeKeepsTheTurn()
     form->MovePieceHome(0);
     form->MovePieceHome(14);
     QCOMPARE(board.piece_slot_address, before.piece_slot_address);
+}
+
+// The open hand: black where the picture's outline is, white inside, nothing around it; hot spot in the middle.
+void WindowTest::handCursors()
+{
+    const QCursor cursor = form->Piece(1)->cursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
+    const QImage picture(":/HAND_GRABBER");
+    // In a bitmap, a set bit reads as black.
+    const QImage black = cursor.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage mask = cursor.mask().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(black.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            const bool shown = qAlpha(pixel) >= 128;
+            QCOMPARE(qGray(mask.pixel(x, y)) < 128, shown);
+            if (shown)
+                QCOMPARE(qGray(black.pixel(x, y)) < 128, qGray(pixel) < 128);
+        }
+    }
 }
 
 void WindowTest::stackingOrder()

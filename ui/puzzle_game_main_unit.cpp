@@ -5,6 +5,7 @@
 #include "store/solutions.h"
 
 #include <QBitmap>
+#include <QFontDatabase>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,18 +28,9 @@ const QColor half_white(255, 255, 255, 128);
 QCursor CursorFromPicture(const QString &resource)
 {
     const QImage picture = QImage(resource).convertToFormat(QImage::Format_ARGB32);
-    QImage bits(picture.size(), QImage::Format_Mono);
-    QImage mask(picture.size(), QImage::Format_Mono);
-    bits.fill(0);
-    mask.fill(0);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            mask.setPixel(x, y, qAlpha(pixel) >= 128 ? 1 : 0);
-            bits.setPixel(x, y, qAlpha(pixel) >= 128 && qGray(pixel) < 128 ? 1 : 0);
-        }
-    }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), 16, 16);
+    const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
+    const QBitmap black = QBitmap::fromImage(picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor));
+    return QCursor(black, mask, 16, 16);
 }
 
 } // namespace
@@ -57,6 +49,8 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     move(304, 125);
     show_message = [this](MessageKind kind, const QString &text) { ShowDefaultMessage(kind, text); };
     clock = [] { return QDateTime::currentDateTime(); };
+    StartDecodingPictures();
+    fonts_ready_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
     CreateControls();
     FormCreate();
 }
@@ -177,25 +171,38 @@ void TPuzzleGameForm::FormCreate()
     ReturnAllPiecesHome();
     Board->resize(board_size, board_size);
 
-    // On a screen with two pixels to a point the pictures drawn at twice the size keep the pieces crisp.
-    const bool high_density = devicePixelRatioF() > 1.0;
-    const QString density = high_density ? QStringLiteral("@2x") : QString();
+    const std::array<QImage, 12> pictures = decoded_pictures_.get();
     for (int k = 1; k <= 12; ++k) {
-        const QString name = QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0')) + density;
-        piece_pictures_[k - 1] = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        piece_pictures_[k - 1].setDevicePixelRatio(high_density ? 2.0 : 1.0);
-        if (piece_pictures_[k - 1].isNull())
-            ShowCenteredMessage(QStringLiteral("The picture %1 of the game could not be loaded: its piece cannot be shown.")
-                                    .arg(name.mid(2)),
+        piece_pictures_[k - 1] = pictures[k - 1];
+        if (pictures[k - 1].isNull())
+            ShowCenteredMessage(QStringLiteral("The picture PART%1 of the game could not be loaded: its piece cannot be shown.")
+                                    .arg(k, 2, 10, QLatin1Char('0')),
                                 MessageKind::GeneralError);
     }
     piece_pictures_[12] = piece_pictures_[11].copy();  // piece 13: its own copy of PART12
-    QPixmap slideshow_picture(QStringLiteral(":/SLIDESHOW_IMAGE") + density);
+    const bool high_density = devicePixelRatioF() > 1.0;
+    QPixmap slideshow_picture(high_density ? QStringLiteral(":/SLIDESHOW_IMAGE@2x") : QStringLiteral(":/SLIDESHOW_IMAGE"));
     slideshow_picture.setDevicePixelRatio(high_density ? 2.0 : 1.0);
     OutputImage->SetPicture(slideshow_picture);
 }
 
 // Filling the selector from code raises no change event: only the player's own choice does.
+// The piece pictures PART01 ... PART12 decode on another thread while the window makes its controls and its
+// storage ready; on a screen with two pixels to a point the pictures drawn at twice the size keep them crisp.
+void TPuzzleGameForm::StartDecodingPictures()
+{
+    const bool high_density = devicePixelRatioF() > 1.0;
+    decoded_pictures_ = std::async(std::launch::async, [high_density] {
+        std::array<QImage, 12> pictures;
+        for (int k = 1; k <= 12; ++k) {
+            const QString name = QStringLiteral(":/PART%1%2").arg(k, 2, 10, QLatin1Char('0')).arg(high_density ? "@2x" : "");
+            pictures[k - 1] = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            pictures[k - 1].setDevicePixelRatio(high_density ? 2.0 : 1.0);
+        }
+        return pictures;
+    });
+}
+
 void TPuzzleGameForm::FillPlayerSelector()
 {
     const PlayerSelector selector = tessaloop::FillPlayerSelector(storage, players_lines);

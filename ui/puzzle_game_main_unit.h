@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 #include <vector>
 
 // What the start-up reads from outside, once: the executable's path (its folder's parent holds Resources/) and
@@ -157,6 +158,7 @@ protected:
 
 private:
     void CreateControls();
+    void StartDecodingPictures();
     bool PiecesIgnoreThePointer() const;
     void ShowGameButtons(bool shown);
     void SwitchSlideshow();
@@ -179,6 +181,10 @@ private:
     tessaloop::LocalDateTime Now() override;
 
     std::array<QImage, 13> piece_pictures_;  // decoded once; piece 13 has its own copy of PART12
+    // Start-up work done beside the window's own, so that the first frame comes sooner: the piece pictures
+    // decoded and the fonts looked up on other threads.
+    std::future<std::array<QImage, 12>> decoded_pictures_;
+    std::future<void> fonts_ready_;
     QCursor open_hand_;                      // cursor 1, HAND_GRABBER
     QCursor closed_hand_;                    // cursor 2, HAND_GRABBER_FIST
     bool shown_before_ = false;

@@ -38,33 +38,25 @@ QBrush StateBrush(const QRectF &box, State state)
     return gradient;
 }
 
-// Text as a path, with a shadow of the given softness drawn first at the given offset.
+// Text with a soft shadow: the shadow is the text drawn faintly at points spread over the shadow's radius around
+// its offset, so that it fades out, then once more darker at the offset itself; the text goes on top.
 void DrawShadowedText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, const QColor &colour,
                       qreal shadow_radius, QPointF shadow_offset, Qt::Alignment alignment)
 {
-    QPainterPath path;
-    const QFontMetricsF metrics(font);
-    path.addText(0, metrics.ascent(), font, text);
-    const QRectF bounds(0, 0, metrics.horizontalAdvance(text), metrics.height());
-    QPointF origin;
-    origin.setX(alignment & Qt::AlignLeft    ? box.left()
-                : alignment & Qt::AlignRight ? box.right() - bounds.width()
-                                             : box.center().x() - bounds.width() / 2);
-    origin.setY(box.center().y() - bounds.height() / 2);
-    path.translate(origin);
-
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The shadow: the text filled faintly at points spread over the shadow's radius, so that it fades out.
-    const QPainterPath shadow = path.translated(shadow_offset);
+    painter.setFont(font);
+    const QRectF shadow = box.translated(shadow_offset);
+    painter.setPen(QColor(0, 0, 0, 28));
     constexpr int around = 8;
     for (int i = 0; i < around; ++i) {
         const qreal a = 2 * M_PI * i / around;
-        painter.fillPath(shadow.translated(shadow_radius * 0.5 * std::cos(a), shadow_radius * 0.5 * std::sin(a)),
-                         QColor(0, 0, 0, 28));
+        painter.drawText(shadow.translated(shadow_radius * 0.5 * std::cos(a), shadow_radius * 0.5 * std::sin(a)),
+                         alignment, text);
     }
-    painter.fillPath(shadow, QColor(0, 0, 0, 110));
-    painter.fillPath(path, colour);
+    painter.setPen(QColor(0, 0, 0, 110));
+    painter.drawText(shadow, alignment, text);
+    painter.setPen(colour);
+    painter.drawText(box, alignment, text);
     painter.restore();
 }
 
