@@ -1,4 +1,5 @@
-// Benchmark: the median time of listing every solved board, against the floor of building the solver's tables.
+// Benchmark: listing every solved board (goal: at most 20 ms on one core), against the floor of checking every
+// listed board once: each piece's corner values as it lies, put on the board's corner points.
 #include "model/solver.h"
 
 #include <algorithm>
@@ -8,27 +9,49 @@
 
 using namespace tessaloop;
 
+namespace {
+
+// The floor's work: every listed board's spikes counted at the slots' corners.
+int CountSpikes(const std::vector<Solution> &boards)
+{
+    int spikes = 0;
+    for (const Solution &board : boards)
+        for (int p = 1; p <= piece_count; ++p) {
+            const Corners corners = PlacedSpikes(p, board.piece_angle[p], board.piece_is_flipped[p]);
+            for (int k = 1; k <= corner_count; ++k)
+                spikes += corners[k] * board.piece_slot_address[p];
+        }
+    return spikes;
+}
+
+double Median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
 int main()
 {
     using Clock = std::chrono::steady_clock;
     constexpr int runs = 31;
-    std::vector<double> listing, setup;
+    std::vector<double> listing, floor;
     std::size_t boards = 0;
+    volatile int sink = 0;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = Clock::now();
-        const Solver solver;
+        const std::vector<Solution> all = Solver().AllSolutions();
         const auto t1 = Clock::now();
-        boards = solver.AllSolutions().size();
+        sink = sink + CountSpikes(all);
         const auto t2 = Clock::now();
-        setup.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        listing.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        boards = all.size();
+        listing.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        floor.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
-    auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    std::printf("solver: %zu boards; listing all: median %.2f ms over %d runs (goal: at most 20 ms); "
-                "building the tables: median %.2f ms\n",
-                boards, median(listing), runs, median(setup));
+    const double l = Median(listing), f = Median(floor);
+    std::printf("solver: %zu boards listed in %.2f ms (median of %d; goal: at most 20 ms); floor (checking every "
+                "listed board once) %.2f ms; ratio %.1f\n",
+                boards, l, runs, f, l / f);
     return 0;
 }

@@ -24,6 +24,7 @@ namespace tessaloop {
 namespace {
 
 constexpr int kind_count = 12;  // pieces 12 and 13 are one kind
+constexpr int no_slot = 13;     // an always-empty slot that pads every meeting of corners to three
 constexpr int point_count = 40;
 constexpr uint64_t all_points = (uint64_t{1} << point_count) - 1;
 
@@ -138,7 +139,7 @@ struct Solver::Search {
     const std::function<void(const Solution &)> &found;
     std::size_t count = 0;
     uint64_t covered = 0;                    // points that carry a spike
-    std::array<uint64_t, 13> possible{};     // looks still possible in each slot; 0 once filled
+    std::array<uint64_t, 14> possible{};     // looks still possible in each slot; 0 once filled; [13] stays 0
     std::array<int, kind_count> remaining{}; // pieces of each kind still to place
     std::array<int, 13> look_in_slot{};      // look placed by the search, -1 for none
     unsigned free_slots = (1u << 13) - 1;    // bit s - 1 set while slot s is empty
@@ -186,10 +187,10 @@ struct Solver::Search {
             const int point = std::countr_zero(dirty);
             dirty &= dirty - 1;
             const Solver::Meeting &meeting = solver.meetings_[point];
-            uint64_t ways[3] = {};
-            for (int i = 0; i < meeting.count; ++i)
+            uint64_t ways[3];
+            for (int i = 0; i < 3; ++i)
                 ways[i] = possible[meeting.slot[i]] & solver.spike_looks_[meeting.corner[i]];
-            for (int i = 0; i < meeting.count; ++i) {
+            for (int i = 0; i < 3; ++i) {
                 const int slot = meeting.slot[i];
                 const uint64_t spiked = solver.spike_looks_[meeting.corner[i]];
                 const uint64_t others = ways[(i + 1) % 3] | ways[(i + 2) % 3];
@@ -217,9 +218,9 @@ struct Solver::Search {
         for (uint64_t open = ~covered & all_points; open; open &= open - 1) {
             const int point = std::countr_zero(open);
             const Solver::Meeting &meeting = solver.meetings_[point];
-            int ways = 0;
-            for (int i = 0; i < meeting.count; ++i)
-                ways += std::popcount(possible[meeting.slot[i]] & solver.spike_looks_[meeting.corner[i]]);
+            const int ways = std::popcount(possible[meeting.slot[0]] & solver.spike_looks_[meeting.corner[0]])
+                             + std::popcount(possible[meeting.slot[1]] & solver.spike_looks_[meeting.corner[1]])
+                             + std::popcount(possible[meeting.slot[2]] & solver.spike_looks_[meeting.corner[2]]);
             if (ways < fewest) {
                 if (ways == 0)
                     return;
@@ -311,6 +312,7 @@ std::size_t Solver::Enumerate(const Solution &partial, const std::function<void(
     search.remaining[kind_count - 1] = 2;
     const uint64_t every_look = looks_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << looks_.size()) - 1;
     search.possible.fill(every_look);
+    search.possible[no_slot] = 0;
 
     // Fixed pieces: each in its own slot, spikes not meeting.
     std::array<bool, 13> taken{};

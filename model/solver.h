@@ -50,9 +50,9 @@ private:
     std::array<uint64_t, 12> kind_looks_{};          // looks of each kind
     std::array<std::array<int, 6>, 13> point_of_{};  // corner point 0..39 of each slot corner
     std::array<std::vector<std::pair<int, int>>, 40> corners_at_;  // (slot, corner) pairs at each point
-    struct Meeting {        // the slot corners at one point, counted from 0
+    struct Meeting {        // the slot corners at one point, counted from 0; unused places name no slot (13)
         int8_t count = 0;
-        int8_t slot[3] = {};
+        int8_t slot[3] = {13, 13, 13};
         int8_t corner[3] = {};
     };
     std::array<Meeting, 40> meetings_{};
