@@ -186,7 +186,6 @@ void TPuzzleGameForm::FormCreate()
     OutputImage->SetPicture(slideshow_picture);
 }
 
-// Filling the selector from code raises no change event: only the player's own choice does.
 // The piece pictures PART01 ... PART12 decode on another thread while the window makes its controls and its
 // storage ready; on a screen with two pixels to a point the pictures drawn at twice the size keep them crisp.
 void TPuzzleGameForm::StartDecodingPictures()
@@ -203,6 +202,7 @@ void TPuzzleGameForm::StartDecodingPictures()
     });
 }
 
+// Filling the selector from code raises no change event: only the player's own choice does.
 void TPuzzleGameForm::FillPlayerSelector()
 {
     const PlayerSelector selector = tessaloop::FillPlayerSelector(storage, players_lines);
