@@ -77,7 +77,10 @@ void TPuzzleGameForm::CreateControls()
     DebugLabel->setObjectName(QStringLiteral("DebugLabel"));
     DebugLabel->setGeometry(16, 8, 63, 15);
     DebugLabel->setAutoFillBackground(true);
-    DebugLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
+    QPalette plain = DebugLabel->palette();
+    plain.setColor(QPalette::Window, Qt::white);
+    plain.setColor(QPalette::WindowText, Qt::black);
+    DebugLabel->setPalette(plain);
     DateLabel = new ShadowLabel(this, QStringLiteral("DateLabel"), 30);
     DateLabel->setGeometry(8, 616, 424, 64);
     FlipButton = new StyledButton(this, QStringLiteral("FlipButton"), QStringLiteral("Flip"));

@@ -96,9 +96,14 @@ StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setFont(BoldFont(font(), 18));
-    view()->setStyleSheet(QStringLiteral(
-        "QAbstractItemView { background: rgb(64, 64, 64); color: rgb(230, 230, 255); font-weight: bold;"
-        " selection-background-color: rgb(133, 106, 86); selection-color: white; outline: 0; }"));
+    // The open list in the selector's colours.
+    QPalette list = view()->palette();
+    list.setColor(QPalette::Base, dark_grey);
+    list.setColor(QPalette::Text, pale_lavender);
+    list.setColor(QPalette::Highlight, brown);
+    list.setColor(QPalette::HighlightedText, Qt::white);
+    view()->setPalette(list);
+    view()->setFont(font());
 }
 
 void StyledComboBox::paintEvent(QPaintEvent *)
