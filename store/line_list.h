@@ -19,7 +19,6 @@ public:
     QString Line(qsizetype i) const;  // decoded as UTF-8
     bool had_byte_order_mark = false;
     bool ended_with_break = true;     // empty, or ending with a line break
-    const QByteArray &Text() const { return bytes_; }
 
 private:
     QByteArray bytes_;
