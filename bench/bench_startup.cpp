@@ -1,5 +1,6 @@
 // Benchmark: start-up, from process start to the first painted frame of the main window, and the peak memory,
-// against an empty Qt window of the same size. Goals: at most 1.5 times the time, at most 15 MB more memory.
+// against an empty Qt window of the same size. The child notes the moment of its first frame on the clock the
+// parent started on, so that neither the teardown nor the exit is counted. Goals: at most 1.5 times the time, at most 15 MB more memory.
 // Each start is a fresh process: this program runs itself as the game or as the empty window.
 #include "ui/puzzle_game_main_unit.h"
 
@@ -19,17 +20,24 @@
 
 namespace {
 
-// Quits the event loop once the window's first frame has been painted.
+using Clock = std::chrono::steady_clock;  // one clock for every process on the machine
+
+// Notes the moment the window's first frame has been painted, children and all, then quits the event loop.
 class FirstFrame : public QObject {
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);  // after the children of this frame
+            QTimer::singleShot(0, qApp, [this] {  // runs once the children of this frame are painted too
+                painted = Clock::now();
+                QCoreApplication::quit();
+            });
         }
         return false;
     }
+
+    Clock::time_point painted;
 
 private:
     bool seen_ = false;
@@ -54,7 +62,9 @@ int RunChild(bool game, int argc, char **argv)
     app.exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);  // kilobytes
+    const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(first_frame.painted.time_since_epoch());
+    std::printf("%lld %ld\n", static_cast<long long>(painted.count()), usage.ru_maxrss);  // nanoseconds, kilobytes
+    std::fflush(stdout);
     return 0;
 }
 
@@ -68,7 +78,7 @@ Start Measure(const char *self, const char *mode)
     int out[2];
     if (pipe(out) != 0)
         return {};
-    const auto begin = std::chrono::steady_clock::now();
+    const auto begin = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -82,8 +92,12 @@ Start Measure(const char *self, const char *mode)
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), got > 0 ? std::atol(text) : 0};
+    long long painted = 0;
+    long peak = 0;
+    if (got <= 0 || std::sscanf(text, "%lld %ld", &painted, &peak) != 2)
+        return {};
+    const Clock::time_point end{std::chrono::nanoseconds(painted)};
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), peak};
 }
 
 template <typename T>
