@@ -3,12 +3,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char **argv)
 {
     QApplication::setApplicationName(QStringLiteral("Tessaloop"));
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON")));
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ICON"), "PNG")));
     TPuzzleGameForm window;
     window.show();
     return app.exec();

@@ -24,10 +24,13 @@ constexpr int client_width = 1440;
 constexpr int client_height = 860;
 const QColor half_white(255, 255, 255, 128);
 
+// Every picture of the game is a PNG. Saying so when loading one spares the toolkit from loading each image
+// plugin to ask whether it can read it.
+
 // A cursor from a picture holding only transparent, black and white pixels: one bit of colour, one of mask.
 QCursor CursorFromPicture(const QString &resource)
 {
-    const QImage picture = QImage(resource).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = QImage(resource, "PNG").convertToFormat(QImage::Format_ARGB32);
     const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
     const QBitmap black = QBitmap::fromImage(picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor));
     return QCursor(black, mask, 16, 16);
@@ -184,7 +187,8 @@ void TPuzzleGameForm::FormCreate()
     }
     piece_pictures_[12] = piece_pictures_[11].copy();  // piece 13: its own copy of PART12
     const bool high_density = devicePixelRatioF() > 1.0;
-    QPixmap slideshow_picture(high_density ? QStringLiteral(":/SLIDESHOW_IMAGE@2x") : QStringLiteral(":/SLIDESHOW_IMAGE"));
+    QPixmap slideshow_picture(high_density ? QStringLiteral(":/SLIDESHOW_IMAGE@2x") : QStringLiteral(":/SLIDESHOW_IMAGE"),
+                              "PNG");
     slideshow_picture.setDevicePixelRatio(high_density ? 2.0 : 1.0);
     OutputImage->SetPicture(slideshow_picture);
 }
@@ -198,7 +202,7 @@ void TPuzzleGameForm::StartDecodingPictures()
         std::array<QImage, 12> pictures;
         for (int k = 1; k <= 12; ++k) {
             const QString name = QStringLiteral(":/PART%1%2").arg(k, 2, 10, QLatin1Char('0')).arg(high_density ? "@2x" : "");
-            pictures[k - 1] = QImage(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            pictures[k - 1] = QImage(name, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
             pictures[k - 1].setDevicePixelRatio(high_density ? 2.0 : 1.0);
         }
         return pictures;
