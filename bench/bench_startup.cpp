@@ -1,7 +1,7 @@
 // Benchmark: start-up, from process start to the first painted frame of the main window, and the peak memory,
-// against an empty Qt window of the same size. The child notes the moment of its first frame on the clock the
-// parent started on, so that neither the teardown nor the exit is counted. Goals: at most 1.5 times the time, at most 15 MB more memory.
-// Each start is a fresh process: this program runs itself as the game or as the empty window.
+// against an empty Qt window of the same size. Goals: at most 1.5 times the time, at most 15 MB more memory.
+// Each start is a fresh process: this program runs itself as the game or as the empty window, and notes the
+// moment of its first frame on the clock the parent started on, so that neither teardown nor exit is counted.
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
