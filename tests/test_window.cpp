@@ -35,6 +35,7 @@ private slots:
     void controlsStandWhereTheLayoutSays();
     void piecePicturesAgreeWithTheModel();
     void pieceThirteenLooksLikePieceTwelve();
+    void restingPieceShowsItsArtworkAsBuilt();
     void currentPieceCarriesTheCentreMark();
     void boardIsTransparentAwayFromItsLines();
     void markerIsARing();
@@ -165,6 +166,27 @@ void WindowTest::pieceThirteenLooksLikePieceTwelve()
         form->Piece(13)->Redraw();
         QCOMPARE(form->Piece(13)->Picture(), form->Piece(12)->Picture());
     }
+}
+
+// An unturned, unmirrored piece shows its decoded artwork as it is; that must be, pixel for pixel, the picture the
+// draw handler builds (piece 6 turns about a point of its own, which must not shift it).
+void WindowTest::restingPieceShowsItsArtworkAsBuilt()
+{
+    for (int piece = 1; piece <= 13; ++piece) {
+        DrawnView *view = form->Piece(piece);
+        view->Redraw();
+        const QImage shown = view->Picture();
+        auto finished = std::exchange(view->finished_picture, nullptr);
+        view->Redraw();
+        QCOMPARE(shown, view->Picture());
+        view->finished_picture = finished;
+    }
+    // A turned, a mirrored and a handled piece are built.
+    form->board().piece_angle[3] = 60;
+    form->board().piece_is_flipped[4] = true;
+    form->board().current_piece = 5;
+    for (int piece : {3, 4, 5})
+        QVERIFY(form->PieceAtRest(piece).isNull());
 }
 
 void WindowTest::currentPieceCarriesTheCentreMark()

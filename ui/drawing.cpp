@@ -72,6 +72,16 @@ void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
         picture = picture.mirrored(true, false);
 }
 
+// A piece that is neither turned, nor mirrored, nor being handled looks exactly like its artwork: its view shows
+// the decoded picture itself, which spares building thirteen pictures at start-up and on every new game.
+QImage TPuzzleGameForm::PieceAtRest(int piece) const
+{
+    const BoardState &state = puzzle.board;
+    if (piece == state.current_piece || state.piece_angle[piece] != 0 || state.piece_is_flipped[piece])
+        return {};
+    return piece_pictures_[piece - 1];
+}
+
 void TPuzzleGameForm::ErrorCircleImageRedraw(QImage &picture) const
 {
     picture.fill(Qt::transparent);

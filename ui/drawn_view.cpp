@@ -28,12 +28,19 @@ void DrawnView::Build()
     // As many pixels as the screen shows for the view, so that it stays crisp on a high-density screen; the draw
     // handler paints in the view's own coordinates all the same.
     const qreal ratio = devicePixelRatioF();
+    stale_ = false;
+    if (finished_picture) {
+        QImage finished = finished_picture();
+        if (!finished.isNull() && finished.size() == size() * ratio && finished.devicePixelRatio() == ratio) {
+            picture_ = std::move(finished);  // shared, not copied
+            return;
+        }
+    }
     picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(background_);
     if (draw_)
         draw_(picture_);
-    stale_ = false;
 }
 
 void DrawnView::paintEvent(QPaintEvent *)

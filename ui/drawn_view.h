@@ -19,6 +19,10 @@ public:
     // The picture as last built; building it first when it never was.
     const QImage &Picture();
 
+    // A finished picture the view may show as it is instead of building one, when building would only copy it
+    // onto the blank background. A null picture, or one of another size, means: build it.
+    std::function<QImage()> finished_picture;
+
     // Pointer handlers; a view without them lets the press pass.
     std::function<void(QMouseEvent *)> mouse_down, mouse_move, mouse_up;
 

@@ -128,6 +128,7 @@ void TPuzzleGameForm::CreateControls()
         view->mouse_down = [this, k](QMouseEvent *event) { PieceMouseDown(k, event); };
         view->mouse_move = [this, k](QMouseEvent *event) { PieceMouseMove(k, event); };
         view->mouse_up = [this, k](QMouseEvent *event) { PieceMouseUp(k, event); };
+        view->finished_picture = [this, k] { return PieceAtRest(k); };
     }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
     // The desktop's usual key for quitting (Ctrl+Q, Cmd+Q on macOS) closes the window.

@@ -142,6 +142,7 @@ public:
     // Drawing.
     void BoardRedraw(QImage &picture) const;
     void PieceRedraw(int piece, QImage &picture) const;
+    QImage PieceAtRest(int piece) const;
     void ErrorCircleImageRedraw(QImage &picture) const;
     void RedrawCurrentPiece();
     void RedrawAllPieces();
