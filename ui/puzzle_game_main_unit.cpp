@@ -178,34 +178,33 @@ void TPuzzleGameForm::FormCreate()
     ReturnAllPiecesHome();
     Board->resize(board_size, board_size);
 
-    const std::array<QImage, 12> pictures = decoded_pictures_.get();
+    const DecodedPictures pictures = decoded_pictures_.get();
     for (int k = 1; k <= 12; ++k) {
-        piece_pictures_[k - 1] = pictures[k - 1];
-        if (pictures[k - 1].isNull())
+        piece_pictures_[k - 1] = pictures.parts[k - 1];
+        if (pictures.parts[k - 1].isNull())
             ShowCenteredMessage(QStringLiteral("The picture PART%1 of the game could not be loaded: its piece cannot be shown.")
                                     .arg(k, 2, 10, QLatin1Char('0')),
                                 MessageKind::GeneralError);
     }
-    piece_pictures_[12] = piece_pictures_[11].copy();  // piece 13: its own copy of PART12
-    const bool high_density = devicePixelRatioF() > 1.0;
-    QPixmap slideshow_picture(high_density ? QStringLiteral(":/SLIDESHOW_IMAGE@2x") : QStringLiteral(":/SLIDESHOW_IMAGE"),
-                              "PNG");
-    slideshow_picture.setDevicePixelRatio(high_density ? 2.0 : 1.0);
-    OutputImage->SetPicture(slideshow_picture);
+    piece_pictures_[12] = piece_pictures_[11];  // piece 13: its own handle on PART12, which no one ever changes
+    OutputImage->SetPicture(QPixmap::fromImage(pictures.slideshow));
 }
 
-// The piece pictures PART01 ... PART12 decode on another thread while the window makes its controls and its
-// storage ready; on a screen with two pixels to a point the pictures drawn at twice the size keep them crisp.
+// The pictures PART01 ... PART12 and SLIDESHOW_IMAGE decode on another thread while the window makes its controls
+// and its storage ready; on a screen with two pixels to a point the pictures drawn at twice the size keep them crisp.
 void TPuzzleGameForm::StartDecodingPictures()
 {
     const bool high_density = devicePixelRatioF() > 1.0;
     decoded_pictures_ = std::async(std::launch::async, [high_density] {
-        std::array<QImage, 12> pictures;
-        for (int k = 1; k <= 12; ++k) {
-            const QString name = QStringLiteral(":/PART%1%2").arg(k, 2, 10, QLatin1Char('0')).arg(high_density ? "@2x" : "");
-            pictures[k - 1] = QImage(name, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            pictures[k - 1].setDevicePixelRatio(high_density ? 2.0 : 1.0);
-        }
+        auto decode = [high_density](const QString &name) {
+            QImage picture = QImage(high_density ? name + "@2x" : name, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(high_density ? 2.0 : 1.0);
+            return picture;
+        };
+        DecodedPictures pictures;
+        for (int k = 1; k <= 12; ++k)
+            pictures.parts[k - 1] = decode(QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0')));
+        pictures.slideshow = decode(QStringLiteral(":/SLIDESHOW_IMAGE"));
         return pictures;
     });
 }

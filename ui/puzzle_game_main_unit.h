@@ -181,10 +181,14 @@ private:
     void SaveSolution() override;
     tessaloop::LocalDateTime Now() override;
 
-    std::array<QImage, 13> piece_pictures_;  // decoded once; piece 13 has its own copy of PART12
+    std::array<QImage, 13> piece_pictures_;  // decoded once; piece 13 has its own copy of PART12, shared until written
     // Start-up work done beside the window's own, so that the first frame comes sooner: the piece pictures
     // decoded and the fonts looked up on other threads.
-    std::future<std::array<QImage, 12>> decoded_pictures_;
+    struct DecodedPictures {
+        std::array<QImage, 12> parts;  // PART01 ... PART12
+        QImage slideshow;              // SLIDESHOW_IMAGE
+    };
+    std::future<DecodedPictures> decoded_pictures_;
     std::future<void> fonts_ready_;
     QCursor open_hand_;                      // cursor 1, HAND_GRABBER
     QCursor closed_hand_;                    // cursor 2, HAND_GRABBER_FIST
