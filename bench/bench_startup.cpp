@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,14 +64,16 @@ int RunChild(bool game, int argc, char **argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(first_frame.painted.time_since_epoch());
-    std::printf("%lld %ld\n", static_cast<long long>(painted.count()), usage.ru_maxrss);  // nanoseconds, kilobytes
+    std::printf("%lld %ld %s\n", static_cast<long long>(painted.count()), usage.ru_maxrss,  // nanoseconds, kilobytes
+                qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     return 0;
 }
 
 struct Start {
-    double milliseconds;
-    long peak_kilobytes;
+    double milliseconds = 0;
+    long peak_kilobytes = 0;
+    std::string platform;  // the window system the child ran on
 };
 
 Start Measure(const char *self, const char *mode)
@@ -87,17 +90,20 @@ Start Measure(const char *self, const char *mode)
         _exit(127);
     }
     close(out[1]);
-    char text[64] = {};
+    char text[128] = {};
     const ssize_t got = read(out[0], text, sizeof text - 1);
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
     long long painted = 0;
     long peak = 0;
-    if (got <= 0 || std::sscanf(text, "%lld %ld", &painted, &peak) != 2)
-        return {};
+    char platform[64] = {};
+    if (got <= 0 || std::sscanf(text, "%lld %ld %63s", &painted, &peak, platform) != 3) {
+        std::fprintf(stderr, "the %s window did not start\n", mode);
+        std::exit(1);
+    }
     const Clock::time_point end{std::chrono::nanoseconds(painted)};
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), peak};
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), peak, platform};
 }
 
 template <typename T>
@@ -116,12 +122,20 @@ int main(int argc, char **argv)
     if (argc == 2 && (std::strcmp(argv[1], "game") == 0 || std::strcmp(argv[1], "empty") == 0))
         return RunChild(std::strcmp(argv[1], "game") == 0, argc, argv);
 
-    constexpr int runs = 9;
+    // The toolkit wants a private runtime folder, and complains at every start without one.
+    char runtime[] = "/tmp/tessaloop-bench-XXXXXX";
+    const bool own_runtime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(runtime) != nullptr;
+    if (own_runtime)
+        qputenv("XDG_RUNTIME_DIR", runtime);
+
+    constexpr int runs = 15;
     std::vector<double> game_time, empty_time;
     std::vector<long> game_memory, empty_memory;
+    std::string platform;
     for (int i = 0; i < runs; ++i) {
         const Start empty = Measure(argv[0], "empty");
         const Start game = Measure(argv[0], "game");
+        platform = game.platform;
         empty_time.push_back(empty.milliseconds);
         game_time.push_back(game.milliseconds);
         empty_memory.push_back(empty.peak_kilobytes);
@@ -129,9 +143,11 @@ int main(int argc, char **argv)
     }
     const double g = Median(game_time), e = Median(empty_time);
     const long gm = Median(game_memory), em = Median(empty_memory);
-    std::printf("start-up to the first frame: game %.1f ms, empty window %.1f ms, ratio %.2f (goal: at most 1.5)\n", g, e,
-                g / e);
-    std::printf("peak memory: game %.1f MB, empty window %.1f MB, %.1f MB more (goal: at most 15 MB)\n", gm / 1024.0,
-                em / 1024.0, (gm - em) / 1024.0);
+    std::printf("start-up to the first frame on %s: game %.1f ms, empty window %.1f ms, ratio %.2f (goal: at most 1.5)\n",
+                platform.c_str(), g, e, g / e);
+    std::printf("peak memory on %s: game %.1f MB, empty window %.1f MB, %.1f MB more (goal: at most 15 MB)\n",
+                platform.c_str(), gm / 1024.0, em / 1024.0, (gm - em) / 1024.0);
+    if (own_runtime)
+        rmdir(runtime);
     return 0;
 }
