@@ -24,13 +24,17 @@ constexpr int client_width = 1440;
 constexpr int client_height = 860;
 const QColor half_white(255, 255, 255, 128);
 
-// Every picture of the game is a PNG. Saying so when loading one spares the toolkit from loading each image
-// plugin to ask whether it can read it.
+// Every picture of the game is a PNG: saying so spares the toolkit from loading each image plugin to ask whether
+// it can read the picture.
+QImage LoadPicture(const QString &resource, QImage::Format format)
+{
+    return QImage(resource, "PNG").convertToFormat(format);
+}
 
 // A cursor from a picture holding only transparent, black and white pixels: one bit of colour, one of mask.
 QCursor CursorFromPicture(const QString &resource)
 {
-    const QImage picture = QImage(resource, "PNG").convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = LoadPicture(resource, QImage::Format_ARGB32);
     const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
     const QBitmap black = QBitmap::fromImage(picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor));
     return QCursor(black, mask, 16, 16);
@@ -197,7 +201,7 @@ void TPuzzleGameForm::StartDecodingPictures()
     const bool high_density = devicePixelRatioF() > 1.0;
     decoded_pictures_ = std::async(std::launch::async, [high_density] {
         auto decode = [high_density](const QString &name) {
-            QImage picture = QImage(high_density ? name + "@2x" : name, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QImage picture = LoadPicture(high_density ? name + "@2x" : name, QImage::Format_ARGB32_Premultiplied);
             picture.setDevicePixelRatio(high_density ? 2.0 : 1.0);
             return picture;
         };
