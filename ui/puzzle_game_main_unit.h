@@ -182,7 +182,7 @@ private:
     tessaloop::LocalDateTime Now() override;
 
     std::array<QImage, 13> piece_pictures_;  // decoded once; piece 13 has its own copy of PART12, shared until written
-    // Start-up work done beside the window's own, so that the first frame comes sooner: the piece pictures
+    // Start-up work done beside the window's own, so that the first frame comes sooner: the pictures
     // decoded and the fonts looked up on other threads.
     struct DecodedPictures {
         std::array<QImage, 12> parts;  // PART01 ... PART12
