@@ -45,26 +45,24 @@ int main(int argc, char **argv)
 
     DrawnView *view = form.Piece(5);
     const QPointF centre(107, 107);
+    const QImage piece = QImage(QStringLiteral(":/PART05"), "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage target(200, 200, QImage::Format_ARGB32_Premultiplied);
+    // Each move is timed right beside one floor draw at the same angle, so that both meet the same state of the
+    // machine; the medians of all of them are compared.
     std::vector<double> turning, floor;
+    QElapsedTimer clock;
     for (int round = 0; round < rounds; ++round) {
         Send(view, QEvent::MouseButtonPress, centre + QPointF(70, 0), Qt::LeftButton, Qt::LeftButton);
-        QElapsedTimer clock;
-        clock.start();
         for (int i = 0; i < moves; ++i) {
             const double a = i * M_PI / 180.0;
+            clock.start();
             Send(view, QEvent::MouseMove, centre + QPointF(70 * std::cos(a), 70 * std::sin(a)), Qt::NoButton,
                  Qt::LeftButton);
             view->repaint();
-        }
-        turning.push_back(double(clock.nsecsElapsed()) / moves);
-        Send(view, QEvent::MouseButtonRelease, centre + QPointF(70, 0), Qt::LeftButton, Qt::NoButton);
-        form.RotateToNearest60angleAnimationTimer->stop();
+            turning.push_back(double(clock.nsecsElapsed()));
 
-        // The floor: the same picture drawn turned into a picture of the same size.
-        const QImage piece = QImage(QStringLiteral(":/PART05")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QImage target(200, 200, QImage::Format_ARGB32_Premultiplied);
-        clock.restart();
-        for (int i = 0; i < moves; ++i) {
+            // The floor: the same picture drawn turned into a picture of the same size.
+            clock.start();
             target.fill(Qt::transparent);
             QPainter painter(&target);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -72,8 +70,11 @@ int main(int argc, char **argv)
             painter.rotate(i);
             painter.translate(-99.5, -99.5);
             painter.drawImage(0, 0, piece);
+            painter.end();
+            floor.push_back(double(clock.nsecsElapsed()));
         }
-        floor.push_back(double(clock.nsecsElapsed()) / moves);
+        Send(view, QEvent::MouseButtonRelease, centre + QPointF(70, 0), Qt::LeftButton, Qt::NoButton);
+        form.RotateToNearest60angleAnimationTimer->stop();
     }
     const double t = Median(turning), f = Median(floor);
     std::printf("turning a piece: %.1f us per move event with its repaint; floor (one turned draw) %.1f us; "
