@@ -369,12 +369,24 @@ void ModelTest::fullFittingBoardIsSolved()
                                               "front OutputLabel", "text OutputLabel", "show OutputLabel",
                                               "show DateLabel", "save"}));
 
-    // Every corner point holds exactly one spike: each sum cell of a point ends at 1 after the run.
-    int spikes = 0;
-    for (int s = 1; s <= slot_count; ++s)
-        for (int k = 1; k <= 6; ++k)
-            spikes += puzzle.board.slot_spikes.at(s, k);
-    QCOMPARE(spikes, total_spikes);
+    // Every corner point of the board holds exactly one spike. Corners of neighbouring slots lie within 3 pixels
+    // of each other and are one point; the board has 40 of them.
+    struct CornerPoint { double x, y; int spikes; };
+    std::vector<CornerPoint> points;
+    for (int s = 1; s <= slot_count; ++s) {
+        for (int k = 1; k <= 6; ++k) {
+            const double x = slot_centre_x(s) + corner_radius * std::cos(corner_angle(k));
+            const double y = slot_centre_y(s) + corner_radius * std::sin(corner_angle(k));
+            auto same = std::find_if(points.begin(), points.end(),
+                                     [&](const CornerPoint &p) { return std::hypot(p.x - x, p.y - y) < 3.5; });
+            if (same == points.end())
+                same = points.insert(points.end(), {x, y, 0});
+            same->spikes += puzzle.board.slot_spikes.at(s, k);
+        }
+    }
+    QCOMPARE(points.size(), std::size_t(40));
+    for (const CornerPoint &point : points)
+        QVERIFY2(point.spikes == 1, qPrintable(QStringLiteral("%1 spikes at (%2, %3)").arg(point.spikes).arg(point.x).arg(point.y)));
 }
 
 void ModelTest::twelveFittingPiecesAreNotSolved()

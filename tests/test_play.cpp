@@ -44,6 +44,28 @@ private slots:
     void piecesIgnoreThePointerInCommandEntries();
     void aWholeSolutionByGesturesAlone();
 
+    // Faults players met, each with the board that showed it.
+    void aPressFinishesTheMotionItInterrupts_data();
+    void aPressFinishesTheMotionItInterrupts();
+    void theLabelsOfASolveNeverTakeThePointer();
+    void newGameShowsEveryPieceAsItIs();
+    void aFlipOrTurnThatSolvesIsDrawn_data();
+    void aFlipOrTurnThatSolvesIsDrawn();
+    void aPieceLetGoOutsideTheWindowComesBack_data();
+    void aPieceLetGoOutsideTheWindowComesBack();
+    void aPressBelongsToTheBodyUnderThePointer();
+    void landingPicksTheNearestSlotInReach_data();
+    void landingPicksTheNearestSlotInReach();
+    void slideshowKeysWorkAfterTheNameBoxWasUsed();
+    void theNameBoxTakesTheFocusAndReturn();
+
+    // What a player sees of a press, a glide, a turn, Flip and the slideshow's guards.
+    void aPressTakesThePiece();
+    void glidePositionsRoundHalvesToEven();
+    void flipHidesTheMarkerForALoosePiece();
+    void aPressOnTheMarkerHidesIt();
+    void theSlideshowHoldsThePieces();
+
 private:
     // Pointer gestures in window coordinates, as a player makes them.
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
@@ -55,6 +77,9 @@ private:
     void SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button, Qt::MouseButtons buttons,
                     Qt::KeyboardModifiers modifiers);
     QPoint ViewPoint(int piece, QPoint in_view) const { return form->Piece(piece)->pos() + in_view; }
+    void SeatAllBut(const Solution &solution, int left_out);
+    bool ShowsItsState(int piece);
+    void Key(Qt::Key key) { QTest::keyClick(form->windowHandle(), key); }
 
     std::unique_ptr<GameFolders> folders;
     std::unique_ptr<TPuzzleGameForm> form;
@@ -131,6 +156,31 @@ void PlayTest::FinishAnimations()
         form->RotateToNearest60angleAnimationTimerTimer();
     QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
     QVERIFY(!form->RotateToNearest60angleAnimationTimer->isActive());
+}
+
+// Every piece of the solution but one put straight into its slot and seated, as if played there.
+void PlayTest::SeatAllBut(const Solution &solution, int left_out)
+{
+    for (int p = 1; p <= 13; ++p) {
+        const int slot = solution.piece_slot_address[p];
+        if (p == left_out || slot == 0)
+            continue;
+        form->board().slot_content[slot] = p;
+        form->board().piece_slot_address[p] = slot;
+        form->board().piece_angle[p] = solution.piece_angle[p];
+        form->board().piece_is_flipped[p] = solution.piece_is_flipped[p];
+        form->Piece(p)->move(slot_left(slot), slot_top(slot));
+        form->PutPieceIntoSlot(p, slot);
+        form->Piece(p)->Redraw();
+    }
+}
+
+// The view shows what the state says: building its picture afresh changes nothing.
+bool PlayTest::ShowsItsState(int piece)
+{
+    const QImage shown = form->Piece(piece)->Picture().copy();
+    form->Piece(piece)->Redraw();
+    return shown == form->Piece(piece)->Picture();
 }
 
 void PlayTest::SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button,
@@ -483,6 +533,411 @@ void PlayTest::aWholeSolutionByGesturesAlone()
     Solution canonical = target;
     NormalizeSolution(canonical);
     QCOMPARE(saved, SolutionRecord(canonical).toUtf8() + ";\"2024-03-07   09:05\"\n");
+}
+
+// ---- Faults players met ----
+
+namespace {
+
+// The first solved board that passes the test.
+template <typename Test>
+Solution FindSolution(Test test)
+{
+    static const std::vector<Solution> all = Solver().AllSolutions();
+    for (const Solution &solution : all)
+        if (test(solution))
+            return solution;
+    qFatal("no solved board passes the test");
+    return all.front();
+}
+
+// A solved board on which `piece` lies turned and unmirrored, and does not fit its slot unturned.
+Solution TurnedAndNeeded(int piece)
+{
+    return FindSolution([piece](const Solution &solution) {
+        Solution unturned = solution;
+        unturned.piece_angle[piece] = 0;
+        return !solution.piece_is_flipped[piece] && solution.piece_angle[piece] != 0
+               && Solver().CountCompletions(unturned) == 0;
+    });
+}
+
+int ShortestTurn(int angle) { return angle > 180 ? angle - 360 : angle; }
+
+} // namespace
+
+void PlayTest::aPressFinishesTheMotionItInterrupts_data()
+{
+    QTest::addColumn<bool>("turning");
+    QTest::newRow("a glide of a piece that does not fit: no solve") << false;
+    QTest::newRow("a turn that makes the board fit: solved") << true;
+}
+
+// A press during a glide or a turn first brings that piece to rest and seats it, so the board judged is always
+// the board shown: piece 2 dropped unturned where it does not fit, or turned until it does, then piece 11 pressed
+// and let go where it lies.
+void PlayTest::aPressFinishesTheMotionItInterrupts()
+{
+    QFETCH(bool, turning);
+    const Solution solution = TurnedAndNeeded(2);
+    const int slot = solution.piece_slot_address[2];
+    SeatAllBut(solution, 2);
+    Drag(2, {100, 100}, {slot_left(slot) + 30, slot_top(slot) + 20});
+    if (turning) {
+        FinishAnimations();
+        TurnBy(2, ShortestTurn(solution.piece_angle[2]));
+        QVERIFY(form->RotateToNearest60angleAnimationTimer->isActive());
+    } else {
+        form->MoveToNearestSlotAnimationTimerTimer();
+        form->MoveToNearestSlotAnimationTimerTimer();  // 60 ms into the glide
+    }
+    const QPoint grip = ViewPoint(11, {100, 100});
+    Press(grip);
+    Release(grip);
+    FinishAnimations();
+
+    QCOMPARE(form->Piece(2)->pos(), QPoint(slot_left(slot), slot_top(slot)));
+    QCOMPARE(form->board().slot_spikes.row(slot), PlacedSpikes(form->board(), 2));
+    QCOMPARE(form->OutputLabel->isVisible(), turning);
+    QCOMPARE(form->ErrorCircleImage->isVisible(), !turning);
+    const QByteArray saved = GameFolders::Read(folders->data + "Player.txt");
+    if (turning) {
+        QVERIFY(!messages.empty());
+        QCOMPARE(messages.front().second, QString("Solution saved."));
+        QCOMPARE(saved.count('\n'), 1);
+    } else {
+        QVERIFY(messages.empty());
+        QVERIFY(saved.isEmpty());
+    }
+}
+
+// The congratulation lies over the tray's top row: it shows, but the pieces under it still take the pointer, and
+// New game puts it away.
+void PlayTest::theLabelsOfASolveNeverTakeThePointer()
+{
+    SeatAllBut(FindSolution([](const Solution &) { return true; }), 0);
+    QVERIFY(form->OutputLabel->isVisible() && form->DateLabel->isVisible());
+    form->NewGameButton->click();
+    QVERIFY(!form->OutputLabel->isVisible() && !form->DateLabel->isVisible());
+
+    form->OutputLabel->show();
+    form->DateLabel->show();
+    const QPoint under_output = ViewPoint(3, {100, 100});
+    const QPoint under_date = ViewPoint(1, {100, 170});
+    QVERIFY(form->OutputLabel->geometry().contains(under_output));
+    QVERIFY(form->DateLabel->geometry().contains(under_date));
+    Press(under_output);
+    QCOMPARE(form->board().current_piece, 3);
+    Release(under_output);
+    FinishAnimations();
+    form->DateLabel->show();
+    Press(under_date);
+    QCOMPARE(form->board().current_piece, 1);
+    QVERIFY(form->drag.turning_by_drag);
+    Release(under_date);
+    FinishAnimations();
+}
+
+// After New game, and after the slideshow has laid a board out, every piece shows the turn and mirror the board
+// state gives it, and no piece keeps the centre mark.
+void PlayTest::newGameShowsEveryPieceAsItIs()
+{
+    TurnBy(4, 60);
+    FinishAnimations();
+    Drag(9, {100, 100}, {900, 350});
+    form->FlipButton->click();
+    form->NewGameButton->click();
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY2(ShowsItsState(p), qPrintable(QStringLiteral("piece %1 after New game").arg(p)));
+
+    const Solution shown = FindSolution([](const Solution &s) { return s.piece_is_flipped[8]; });
+    GameFolders::Write(folders->data + "Player.txt", SolutionRecord(shown).toUtf8() + "\n");
+    TurnBy(5, -120);
+    FinishAnimations();
+    form->ShowSavedSolutionsButton->click();
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY2(ShowsItsState(p), qPrintable(QStringLiteral("piece %1 on the slideshow's title").arg(p)));
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY2(ShowsItsState(p), qPrintable(QStringLiteral("piece %1 in the slideshow").arg(p)));
+}
+
+void PlayTest::aFlipOrTurnThatSolvesIsDrawn_data()
+{
+    QTest::addColumn<bool>("by_flip");
+    QTest::newRow("Flip completes the board") << true;
+    QTest::newRow("a turn completes the board") << false;
+}
+
+void PlayTest::aFlipOrTurnThatSolvesIsDrawn()
+{
+    QFETCH(bool, by_flip);
+    const int piece = by_flip ? 8 : 5;
+    const Solution solution = by_flip ? FindSolution([](const Solution &s) { return s.piece_is_flipped[8]; })
+                                      : TurnedAndNeeded(5);
+    const int slot = solution.piece_slot_address[piece];
+    SeatAllBut(solution, piece);
+    Drag(piece, {100, 100}, {slot_left(slot), slot_top(slot)});
+    FinishAnimations();
+    if (solution.piece_angle[piece] != 0) {
+        TurnBy(piece, ShortestTurn(solution.piece_angle[piece]));
+        FinishAnimations();
+    }
+    if (by_flip) {
+        QVERIFY(!form->OutputLabel->isVisible());
+        form->FlipButton->click();
+    }
+    QVERIFY(form->OutputLabel->isVisible());
+    QVERIFY(ShowsItsState(piece));
+}
+
+void PlayTest::aPieceLetGoOutsideTheWindowComesBack_data()
+{
+    QTest::addColumn<QPoint>("let_go_at");  // the view's Left and Top when the pointer lets go
+    QTest::newRow("past the bottom right corner") << QPoint(1400, 820);
+    QTest::newRow("past the left edge") << QPoint(-150, 300);
+    QTest::newRow("above the top") << QPoint(600, -170);
+    QTest::newRow("half past the right edge") << QPoint(1340, 400);
+}
+
+// Wherever a piece is let go, it ends wholly inside the window, where it can be picked up again.
+void PlayTest::aPieceLetGoOutsideTheWindowComesBack()
+{
+    QFETCH(QPoint, let_go_at);
+    Drag(6, {100, 100}, let_go_at);
+    FinishAnimations();
+    QVERIFY(form->rect().contains(form->Piece(6)->geometry()));
+    QCOMPARE(form->board().piece_slot_address[6], 0);
+    const QPoint before = form->Piece(6)->pos();
+    Drag(6, {100, 100}, before + QPoint(-20, -20));
+    QCOMPARE(form->Piece(6)->pos(), before + QPoint(-20, -20));
+}
+
+// Piece views are squares that overlap; a press goes to the piece whose drawn body is under the pointer, and
+// where no body is, to whatever lies below.
+void PlayTest::aPressBelongsToTheBodyUnderThePointer()
+{
+    Drag(1, {100, 100}, {slot_left(7), slot_top(7)});
+    FinishAnimations();
+    Drag(12, {100, 100}, {slot_left(6), slot_top(6)});
+    FinishAnimations();
+    // On piece 1's rim, inside the square of piece 12, which lies on top but shows nothing there.
+    const QPoint rim_of_1(slot_centre_x(7) - 57, slot_centre_y(7));
+    QCOMPARE(qAlpha(form->Piece(12)->Picture().pixel(rim_of_1 - form->Piece(12)->pos())), 0);
+    Press(rim_of_1);
+    QCOMPARE(form->board().current_piece, 1);
+    QVERIFY(form->drag.turning_by_drag);
+    Release(rim_of_1);
+    FinishAnimations();
+
+    // Bare ground in the corner of a piece's square is not the piece.
+    const QPoint corner_of_13 = ViewPoint(13, {8, 8});
+    Press(corner_of_13);
+    QCOMPARE(form->board().current_piece, 1);
+    Release(corner_of_13);
+
+    // A piece lying over the Flip button leaves the button's visible part to the button.
+    Drag(9, {100, 100}, {700, 150});
+    QCOMPARE(form->board().current_piece, 9);
+    const QPoint on_flip(890, 246);
+    QVERIFY(form->FlipButton->geometry().contains(on_flip));
+    QCOMPARE(qAlpha(form->Piece(9)->Picture().pixel(on_flip - form->Piece(9)->pos())), 0);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, on_flip);
+    QVERIFY(form->board().piece_is_flipped[9]);
+}
+
+void PlayTest::landingPicksTheNearestSlotInReach_data()
+{
+    QTest::addColumn<QPoint>("let_go_at");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("51 from slot 2, 85 from slot 1") << QPoint(slot_left(2) - 51, slot_top(2)) << 2;
+    QTest::newRow("68 from slots 1 and 2: the lower number") << QPoint(slot_left(1) + 68, slot_top(1)) << 1;
+    QTest::newRow("Left 350, Top 200: slot 7 before slot 8") << QPoint(350, 200) << 7;
+    QTest::newRow("99 right of slot 4 is in reach") << QPoint(slot_left(4) + 99, slot_top(4)) << 4;
+    QTest::newRow("100 right of slot 4 is not") << QPoint(slot_left(4) + 100, slot_top(4)) << 0;
+    QTest::newRow("100 below slot 10 is not") << QPoint(slot_left(10), slot_top(10) + 100) << 0;
+}
+
+void PlayTest::landingPicksTheNearestSlotInReach()
+{
+    QFETCH(QPoint, let_go_at);
+    QFETCH(int, slot);
+    Drag(5, {100, 100}, let_go_at);
+    QCOMPARE(form->board().current_slot, slot);
+    QCOMPARE(form->board().piece_slot_address[5], slot);
+    FinishAnimations();
+}
+
+// Adding a player with the name box, then the slideshow of another: its keys still steer it.
+void PlayTest::slideshowKeysWorkAfterTheNameBoxWasUsed()
+{
+    cleanup();
+    folders = std::make_unique<GameFolders>();
+    GameFolders::Write(folders->data + "puzzle_game_players.txt", "0\nTamsilde\n");
+    const std::vector<Solution> all = Solver().AllSolutions();
+    QByteArray lines;
+    for (std::size_t i = 0; i < 3; ++i)
+        lines += SolutionRecord(all[i * 100]).toUtf8() + "\n";
+    GameFolders::Write(folders->data + "Tamsilde.txt", lines);
+    init();
+
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->PlayerNameEdit->geometry().center());
+    QTest::keyClicks(form->PlayerNameEdit, "Zed");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->AddDeletePlayerButton->geometry().center());
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
+    form->PlayerSelectComboBox->setCurrentIndex(3);
+    form->PlayerSelectComboBoxChange();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->ShowSavedSolutionsButton->geometry().center());
+    form->SlideshowTitlePauseTimerTimer();
+    QVERIFY(form->slideshow_running);
+
+    Key(Qt::Key_Space);
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    Key(Qt::Key_Right);
+    QCOMPARE(form->slideshow_index, 0);
+    Key(Qt::Key_Right);
+    QCOMPARE(form->slideshow_index, 1);
+    Key(Qt::Key_Left);
+    QCOMPARE(form->slideshow_index, 0);
+    const bool shown = form->DebugLabel->isVisible();
+    Key(Qt::Key_D);
+    QCOMPARE(form->DebugLabel->isVisible(), !shown);
+    Key(Qt::Key_Space);
+    QVERIFY(form->ShowSolutionsTimer->isActive());
+}
+
+// The name box is ready for typing when it appears, and Return presses its button.
+void PlayTest::theNameBoxTakesTheFocusAndReturn()
+{
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    QCOMPARE(form->focusWidget(), form->PlayerNameEdit);
+    for (char c : QByteArray("Ann"))
+        QTest::keyClick(form->windowHandle(), c);
+    Key(Qt::Key_Return);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
+    QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), QByteArray("1\nAnn\n"));
+
+    form->PlayerSelectComboBox->setCurrentIndex(1);
+    form->PlayerSelectComboBoxChange();
+    QCOMPARE(form->focusWidget(), form->PlayerNameEdit);
+    for (char c : QByteArray("Ann"))
+        QTest::keyClick(form->windowHandle(), c);
+    Key(Qt::Key_Enter);
+    QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), QByteArray("0\n"));
+    QCOMPARE(messages.back().second, QString("Player Ann deleted."));
+}
+
+// ---- What a player sees of a press, a glide, Flip, the marker and the slideshow's guards ----
+
+namespace {
+
+// The closed hand as a cursor shows it: a set bit (black) where the picture's opaque pixels are dark.
+bool IsClosedHand(const QCursor &cursor)
+{
+    const QImage picture(":/HAND_GRABBER_FIST");
+    const QImage black = cursor.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
+    if (cursor.shape() != Qt::BitmapCursor || black.size() != picture.size())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            const bool dark = qAlpha(pixel) >= 128 && qGray(pixel) < 128;
+            if ((qGray(black.pixel(x, y)) < 128) != dark)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+void PlayTest::aPressTakesThePiece()
+{
+    const QPoint on_3 = ViewPoint(3, {100, 100});
+    Press(on_3);
+    Release(on_3);
+    FinishAnimations();
+    const QPoint on_4 = ViewPoint(4, {100, 100});
+    Press(on_4);
+    QVERIFY(IsClosedHand(form->Piece(4)->cursor()));
+    QVERIFY(!IsClosedHand(form->Piece(3)->cursor()));
+    const QObjectList stack = form->children();
+    for (int p = 1; p <= 13; ++p)
+        if (p != 4)
+            QVERIFY(stack.indexOf(form->Piece(4)) > stack.indexOf(form->Piece(p)));
+    QVERIFY(stack.indexOf(form->Piece(4)) > stack.indexOf(form->AddDeletePlayerButton));
+    QVERIFY(stack.indexOf(form->Piece(4)) < stack.indexOf(form->PlayerSelectComboBox));
+    // The centre mark has moved from piece 3 to piece 4.
+    QCOMPARE(QColor(form->Piece(4)->Picture().pixel(100, 100)), QColor(Qt::white));
+    QCOMPARE(QColor(form->Piece(3)->Picture().pixel(100, 100)), QColor(0, 0, 255));
+    Release(on_4);
+    QVERIFY(!IsClosedHand(form->Piece(4)->cursor()));
+    FinishAnimations();
+}
+
+// A glide of 5 pixels steps half a pixel a tick: halves go to the even neighbour.
+void PlayTest::glidePositionsRoundHalvesToEven()
+{
+    Drag(2, {100, 100}, {slot_left(1) + 5, slot_top(1)});
+    QCOMPARE(form->board().current_slot, 1);
+    const int expected_left[] = {92, 92, 92, 91, 88};
+    for (int left : expected_left) {
+        QVERIFY(form->MoveToNearestSlotAnimationTimer->isActive());
+        form->MoveToNearestSlotAnimationTimerTimer();
+        QCOMPARE(form->Piece(2)->pos(), QPoint(left, slot_top(1)));
+    }
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+}
+
+void PlayTest::flipHidesTheMarkerForALoosePiece()
+{
+    Drag(9, {100, 100}, {900, 350});
+    form->ErrorCircleImage->show();
+    form->FlipButton->click();
+    QVERIFY(!form->ErrorCircleImage->isVisible());
+    QVERIFY(form->board().piece_is_flipped[9]);
+}
+
+void PlayTest::aPressOnTheMarkerHidesIt()
+{
+    form->ErrorCircleImage->move(ErrorCirclePlace(7, 2).x, ErrorCirclePlace(7, 2).y);
+    form->ErrorCircleImage->show();
+    form->ErrorCircleImage->raise();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->ErrorCircleImage->geometry().center());
+    QVERIFY(!form->ErrorCircleImage->isVisible());
+}
+
+// While the slideshow runs the pieces ignore the pointer, Flip does nothing even with a current piece, and D
+// still shows the diagnostics.
+void PlayTest::theSlideshowHoldsThePieces()
+{
+    const Solution any = FindSolution([](const Solution &) { return true; });
+    GameFolders::Write(folders->data + "Player.txt", SolutionRecord(any).toUtf8() + "\n");
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    QVERIFY(form->slideshow_running);
+
+    const QPoint place = form->Piece(5)->pos();
+    const QPoint grip = ViewPoint(5, {100, 100});
+    Press(grip);
+    QVERIFY(!IsClosedHand(form->Piece(5)->cursor()));
+    MoveTo(grip + QPoint(80, 40));
+    Release(grip + QPoint(80, 40));
+    QCOMPARE(form->Piece(5)->pos(), place);
+    QCOMPARE(form->board().current_piece, 0);
+
+    form->board().current_piece = 5;
+    const bool flipped = form->board().piece_is_flipped[5];
+    form->FlipButtonClick();
+    QCOMPARE(form->board().piece_is_flipped[5], flipped);
+
+    const bool shown = form->DebugLabel->isVisible();
+    Key(Qt::Key_D);
+    QCOMPARE(form->DebugLabel->isVisible(), !shown);
 }
 
 QTEST_MAIN(PlayTest)

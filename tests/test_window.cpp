@@ -4,6 +4,7 @@
 #include "model/solver.h"
 #include "ui/puzzle_game_main_unit.h"
 
+#include <QAbstractItemView>
 #include <QtTest>
 
 #include <cmath>
@@ -46,6 +47,11 @@ private slots:
     void writesAScreenshot();
     void missingPlayerFileIsReportedOnceShown();
     void solveSavesForThePlayer();
+    void rimArcsRunWhereTheTableSays();
+    void windowIsCentredWhenFirstShown();
+    void theOpenPlayerListReads();
+    void theDiagnosticsCaptionShowsInFull();
+    void theWindowNeverHidesAControl();
 
 private:
     std::unique_ptr<GameFolders> folders;
@@ -330,8 +336,17 @@ void WindowTest::writesAScreenshot()
     form->ErrorCircleImage->show();
     form->ErrorCircleImage->raise();
     const QString path = QCoreApplication::applicationDirPath() + "/tessaloop-window.png";
-    QVERIFY(form->grab().save(path));
+    const QImage shot = form->grab().toImage();
+    QVERIFY(shot.save(path));
     qInfo("window picture: %s", qPrintable(path));
+    // What the picture must show: the marker's ring, the pieces' blue bodies, the current piece's mark, the
+    // congratulation's silver ground and the buttons' dark top.
+    const QPoint marker = form->ErrorCircleImage->geometry().center();
+    QCOMPARE(QColor(shot.pixel(marker + QPoint(0, -12))), QColor(255, 0, 0));
+    QCOMPARE(QColor(shot.pixel(slot_centre_x(5) + 30, slot_centre_y(5))), QColor(0, 0, 255));
+    QCOMPARE(QColor(shot.pixel(slot_centre_x(6), slot_centre_y(6))), QColor(Qt::white));  // piece 9's mark
+    QCOMPARE(QColor(shot.pixel(20, 550)), QColor(192, 192, 192));
+    QVERIFY(qGray(shot.pixel(form->FlipButton->geometry().center().x(), form->FlipButton->y() + 3)) < 100);
 }
 
 void WindowTest::missingPlayerFileIsReportedOnceShown()
@@ -382,6 +397,118 @@ void WindowTest::solveSavesForThePlayer()
     const QByteArray saved = GameFolders::Read(folders->data + "Player.txt");
     QCOMPARE(saved.count('\n'), 1);
     QVERIFY(saved.endsWith(";\"2024-03-07   09:05\"\n"));
+}
+
+// Each of the 19 rim arcs is drawn from its start angle to its end angle, counter-clockwise on screen, and no
+// farther: points on its circle just past either end stay clear unless another arc or a slot circle passes there.
+void WindowTest::rimArcsRunWhereTheTableSays()
+{
+    struct Arc { int centre; double start, end; };  // angles in multiples of pi
+    const Arc arcs[] = {
+        {1, -0.68, 0},   {2, -1, 0},      {3, -1, 0},       {4, -1, 0},       {5, -1, -0.35},   {6, -0.35, 0.35},
+        {7, 0.68, 1},    {7, -1, -0.68},  {8, -0.68, 0.35}, {9, -0.35, 0.68}, {10, 0.68, 1},    {10, -1, -0.35},
+        {11, 0.35, 1},   {11, -1, -0.68}, {12, 0, 0.68},    {13, 0, 1},       {14, 0, 1},       {15, 0, 1},
+        {16, 0.35, 1},
+    };
+    auto point_at = [](const Arc &arc, double a) {
+        const Point c = rim_centre(arc.centre);
+        return QPointF(c.x + 64 * std::cos(a * M_PI), c.y - 64 * std::sin(a * M_PI));  // counter-clockwise on screen
+    };
+    auto covered = [&](QPointF q) {
+        for (const Arc &arc : arcs) {
+            const Point c = rim_centre(arc.centre);
+            const double dx = q.x() - c.x, dy = -(q.y() - c.y);
+            const double angle = std::atan2(dy, dx) / M_PI;
+            if (std::abs(std::hypot(dx, dy) - 64) < 8 && angle >= arc.start - 0.04 && angle <= arc.end + 0.04)
+                return true;
+        }
+        for (int s = 1; s <= 13; ++s)
+            if (std::abs(std::hypot(q.x() - slot_centre_x(s), q.y() - slot_centre_y(s)) - 50) < 3)
+                return true;
+        return false;
+    };
+    const QImage &picture = form->Board->Picture();
+    auto alpha = [&](QPointF q) {
+        const QPoint p = q.toPoint();
+        return QRect(0, 0, 1000, 1000).contains(p) ? qAlpha(picture.pixel(p)) : 0;
+    };
+    for (const Arc &arc : arcs) {
+        const QString name = QStringLiteral("arc around rim centre %1 from %2 to %3").arg(arc.centre).arg(arc.start).arg(arc.end);
+        for (double t : {0.1, 0.5, 0.9})
+            QVERIFY2(alpha(point_at(arc, arc.start + t * (arc.end - arc.start))) > 200, qPrintable(name + " is missing"));
+        for (double beyond : {arc.start - 0.12, arc.end + 0.12}) {
+            const QPointF q = point_at(arc, beyond);
+            if (!covered(q))
+                QVERIFY2(alpha(q) < 40, qPrintable(name + " runs too far"));
+        }
+    }
+}
+
+void WindowTest::windowIsCentredWhenFirstShown()
+{
+    // Centred to the pixel, give or take the frame the platform draws around the window.
+    const QRect screen = form->screen()->geometry();
+    const QPoint off_centre = form->frameGeometry().topLeft()
+                              - (screen.topLeft() + QPoint((screen.width() - form->width()) / 2,
+                                                           (screen.height() - form->height()) / 2));
+    QVERIFY2(std::abs(off_centre.x()) <= 3 && std::abs(off_centre.y()) <= 3,
+             qPrintable(QStringLiteral("%1, %2 off the screen's centre").arg(off_centre.x()).arg(off_centre.y())));
+}
+
+namespace {
+
+double Luminance(QColor colour)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The open list of players keeps the selector's pale lavender text on a ground it can be read on.
+void WindowTest::theOpenPlayerListReads()
+{
+    form->PlayerSelectComboBox->showPopup();
+    QAbstractItemView *list = form->PlayerSelectComboBox->view();
+    QTRY_VERIFY(list->isVisible());
+    const QImage shown = list->window()->grab().toImage();
+    // The ground is the colour most of the list shows behind an entry that is not highlighted.
+    const QRect entry = list->visualRect(list->model()->index(0, 0)).translated(list->mapTo(list->window(), QPoint()));
+    std::map<QRgb, int> colours;
+    for (int y = entry.top(); y <= entry.bottom(); ++y)
+        for (int x = entry.left(); x <= entry.right(); ++x)
+            ++colours[shown.pixel(x, y)];
+    const QRgb ground = std::max_element(colours.begin(), colours.end(),
+                                         [](auto a, auto b) { return a.second < b.second; })->first;
+    QCOMPARE(list->palette().color(QPalette::Text), QColor(230, 230, 255));
+    QVERIFY2(Contrast(QColor(230, 230, 255), QColor(ground)) >= 4.5,
+             qPrintable(QStringLiteral("the list's ground is %1").arg(QColor(ground).name())));
+    form->PlayerSelectComboBox->hidePopup();
+}
+
+void WindowTest::theDiagnosticsCaptionShowsInFull()
+{
+    QTest::keyClick(form->windowHandle(), Qt::Key_D);
+    QVERIFY(form->DebugLabel->isVisible());
+    QCOMPARE(form->DebugLabel->text(), QString("DebugLabel"));
+    QVERIFY(form->DebugLabel->width() >= form->DebugLabel->sizeHint().width());
+}
+
+// However small the player makes the window, every control stays in it (the board's view is larger than the
+// window by design, and draws nothing below the slots).
+void WindowTest::theWindowNeverHidesAControl()
+{
+    form->resize(640, 400);
+    QCoreApplication::processEvents();
+    for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisible() && control != form->Board)
+            QVERIFY2(form->rect().contains(control->geometry()), qPrintable(control->objectName()));
 }
 
 QTEST_MAIN(WindowTest)
