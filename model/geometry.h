@@ -35,6 +35,10 @@ inline constexpr Rect centre_mark_rect{88, 88, 112, 112};  // in a piece view's 
 
 inline constexpr int board_size = 1000;
 
+// The window's client area: every position of the game is given in it.
+inline constexpr int client_width = 1440;
+inline constexpr int client_height = 860;
+
 // The tray: two rows of piece views along the bottom of the window.
 inline constexpr int tray_top = 460;
 inline constexpr int tray_cell_size = 200;

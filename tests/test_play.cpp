@@ -5,6 +5,7 @@
 #include "store/solutions.h"
 #include "ui/puzzle_game_main_unit.h"
 
+#include <QAbstractItemView>
 #include <QtTest>
 
 #include <cmath>
@@ -15,6 +16,10 @@ namespace {
 
 // The point of a piece view where the pointer is measured from: 7 pixels right of and below its middle.
 constexpr int measure_centre = 107;
+
+// A press on the rim of any piece: 60 pixels up and to the left of that point, on the piece's body, which every
+// piece has to a radius of about 66 pixels around the picture's middle.
+const QPoint rim_grip(-42, -43);
 
 } // namespace
 
@@ -28,7 +33,7 @@ private slots:
     void pressNearTheMiddleMovesFartherOutTurns();
     void mirroredPieceTurnsTheSameWay();
     void dragMovesOnlyTheView();
-    void glideFromLeft350Top200();
+    void glideFromLeft350Top190();
     void dropExactlyOnASlotSeatsAtOnce();
     void turnAnimation_data();
     void turnAnimation();
@@ -38,7 +43,7 @@ private slots:
     void betweenTwoSlotsTheLowerWins();
     void onlyThePrimaryButtonAloneDrags_data();
     void onlyThePrimaryButtonAloneDrags();
-    void pressStopsAGlideShortOfItsSlot();
+    void aPressDuringAGlideSeatsTheGlidingPieceFirst();
     void flip();
     void keys();
     void piecesIgnoreThePointerInCommandEntries();
@@ -77,6 +82,7 @@ private:
     void SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button, Qt::MouseButtons buttons,
                     Qt::KeyboardModifiers modifiers);
     QPoint ViewPoint(int piece, QPoint in_view) const { return form->Piece(piece)->pos() + in_view; }
+    void Restart(const QMap<QString, QByteArray> &files);
     void SeatAllBut(const Solution &solution, int left_out);
     bool ShowsItsState(int piece);
     void Key(Qt::Key key) { QTest::keyClick(form->windowHandle(), key); }
@@ -89,8 +95,17 @@ private:
 
 void PlayTest::init()
 {
+    Restart({});
+}
+
+// A new window on a fresh home whose data folder holds `files`.
+void PlayTest::Restart(const QMap<QString, QByteArray> &files)
+{
+    form.reset();
     messages.clear();
     folders = std::make_unique<GameFolders>();
+    for (auto [name, bytes] : files.asKeyValueRange())
+        GameFolders::Write(folders->data + name, bytes);
     form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
@@ -138,10 +153,10 @@ void PlayTest::Drag(int piece, QPoint from_in_view, QPoint to_view_place)
 void PlayTest::TurnBy(int piece, int degrees)
 {
     const QPoint centre = ViewPoint(piece, {measure_centre, measure_centre});
-    const int radius = 70;
-    Press(centre + QPoint(radius, 0));
+    Press(centre + rim_grip);
+    const double start = std::atan2(rim_grip.y(), rim_grip.x()), radius = std::hypot(rim_grip.x(), rim_grip.y());
     for (int step = 1; step <= 4; ++step) {
-        const double a = qDegreesToRadians(degrees * step / 4.0);
+        const double a = start + qDegreesToRadians(degrees * step / 4.0);
         MoveTo(centre + QPoint(qRound(radius * std::cos(a)), qRound(radius * std::sin(a))));
     }
     Release(last_pointer);
@@ -249,14 +264,16 @@ void PlayTest::dragMovesOnlyTheView()
     Release(last_pointer);
 }
 
-void PlayTest::glideFromLeft350Top200()
+// Let go at Left 350, Top 190, the piece lands in slot 7, the nearest of slots 7, 8 and 12 that are in reach, and
+// glides there in ten ticks.
+void PlayTest::glideFromLeft350Top190()
 {
-    Drag(1, {100, 100}, {350, 200});
-    QCOMPARE(form->board().current_slot, 7);  // slot 8 passes the landing test too; the lower number wins
+    Drag(1, {100, 100}, {350, 190});
+    QCOMPARE(form->board().current_slot, 7);
     QCOMPARE(form->board().slot_content[7], 1);
     QVERIFY(form->MoveToNearestSlotAnimationTimer->isActive());
-    const QPoint path[] = {{344, 195}, {338, 190}, {333, 185}, {327, 180}, {321, 175},
-                           {315, 170}, {309, 165}, {304, 160}, {298, 155}, {292, 150}};
+    const QPoint path[] = {{344, 186}, {338, 182}, {333, 178}, {327, 174}, {321, 170},
+                           {315, 166}, {309, 162}, {304, 158}, {298, 154}, {292, 150}};
     for (int tick = 0; tick < 10; ++tick) {
         QVERIFY(form->MoveToNearestSlotAnimationTimer->isActive());
         form->MoveToNearestSlotAnimationTimerTimer();
@@ -333,7 +350,7 @@ void PlayTest::releaseSnapsToSixty()
 {
     QFETCH(double, turned_to);
     QFETCH(int, snapped);
-    Press(ViewPoint(6, {measure_centre + 70, measure_centre}));
+    Press(ViewPoint(6, QPoint(measure_centre, measure_centre) + rim_grip));
     QVERIFY(form->drag.turning_by_drag);
     form->drag.drag_turn_angle = turned_to;  // where the pointer has turned it to
     Release(last_pointer);
@@ -410,17 +427,18 @@ void PlayTest::onlyThePrimaryButtonAloneDrags()
     }
 }
 
-void PlayTest::pressStopsAGlideShortOfItsSlot()
+// A press on another piece during a glide ends the glide as its last tick would: the piece stands on its slot,
+// seated, before the press takes the other piece.
+void PlayTest::aPressDuringAGlideSeatsTheGlidingPieceFirst()
 {
     Drag(12, {100, 100}, {slot_left(5) + 40, slot_top(5) + 40});
     form->MoveToNearestSlotAnimationTimerTimer();
     form->MoveToNearestSlotAnimationTimerTimer();
-    const QPoint short_of_it = form->Piece(12)->pos();
     Press(ViewPoint(13, {100, 100}));
     QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
-    QCOMPARE(form->Piece(12)->pos(), short_of_it);
-    QCOMPARE(form->board().slot_content[5], 12);           // still registered there ...
-    QCOMPARE(form->board().slot_spikes.row(5), Corners{});  // ... but not seated
+    QCOMPARE(form->Piece(12)->pos(), QPoint(slot_left(5), slot_top(5)));
+    QCOMPARE(form->board().slot_content[5], 12);
+    QCOMPARE(form->board().slot_spikes.row(5), piece_spikes(12));
     QCOMPARE(form->board().current_piece, 13);
     Release(last_pointer);
 }
@@ -753,7 +771,7 @@ void PlayTest::landingPicksTheNearestSlotInReach_data()
     QTest::addColumn<int>("slot");
     QTest::newRow("51 from slot 2, 85 from slot 1") << QPoint(slot_left(2) - 51, slot_top(2)) << 2;
     QTest::newRow("68 from slots 1 and 2: the lower number") << QPoint(slot_left(1) + 68, slot_top(1)) << 1;
-    QTest::newRow("Left 350, Top 200: slot 7 before slot 8") << QPoint(350, 200) << 7;
+    QTest::newRow("Left 350, Top 200: slot 12 before slots 7 and 8") << QPoint(350, 200) << 12;
     QTest::newRow("99 right of slot 4 is in reach") << QPoint(slot_left(4) + 99, slot_top(4)) << 4;
     QTest::newRow("100 right of slot 4 is not") << QPoint(slot_left(4) + 100, slot_top(4)) << 0;
     QTest::newRow("100 below slot 10 is not") << QPoint(slot_left(10), slot_top(10) + 100) << 0;
@@ -772,15 +790,13 @@ void PlayTest::landingPicksTheNearestSlotInReach()
 // Adding a player with the name box, then the slideshow of another: its keys still steer it.
 void PlayTest::slideshowKeysWorkAfterTheNameBoxWasUsed()
 {
-    cleanup();
-    folders = std::make_unique<GameFolders>();
-    GameFolders::Write(folders->data + "puzzle_game_players.txt", "0\nTamsilde\n");
     const std::vector<Solution> all = Solver().AllSolutions();
     QByteArray lines;
     for (std::size_t i = 0; i < 3; ++i)
         lines += SolutionRecord(all[i * 100]).toUtf8() + "\n";
-    GameFolders::Write(folders->data + "Tamsilde.txt", lines);
-    init();
+    Restart({{"puzzle_game_players.txt", "0\nTamsilde\n"}, {"Tamsilde.txt", lines}});
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
     form->PlayerSelectComboBox->setCurrentIndex(0);
     form->PlayerSelectComboBoxChange();
@@ -788,8 +804,12 @@ void PlayTest::slideshowKeysWorkAfterTheNameBoxWasUsed()
     QTest::keyClicks(form->PlayerNameEdit, "Zed");
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->AddDeletePlayerButton->geometry().center());
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
-    form->PlayerSelectComboBox->setCurrentIndex(3);
-    form->PlayerSelectComboBoxChange();
+    form->PlayerSelectComboBox->showPopup();  // Tamsilde, chosen from the open list
+    QAbstractItemView *list = form->PlayerSelectComboBox->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(3, 0)).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Tamsilde"));
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->ShowSavedSolutionsButton->geometry().center());
     form->SlideshowTitlePauseTimerTimer();
     QVERIFY(form->slideshow_running);

@@ -10,10 +10,11 @@ namespace {
 bool IsPiece(int piece) { return piece >= 1 && piece <= piece_count; }
 }
 
-void TPuzzleGameForm::StartGlide()
+void TPuzzleGameForm::StartGlide(tessaloop::Point target)
 {
     if (MoveToNearestSlotAnimationTimer->isActive())
         return;
+    animation.glide_target = target;
     MoveToNearestSlotAnimationTimerStartTimer();
     MoveToNearestSlotAnimationTimer->start();
 }
@@ -26,34 +27,55 @@ void TPuzzleGameForm::StartTurn()
     RotateToNearest60angleAnimationTimer->start();
 }
 
+// A press that meets a glide or a turn brings its piece to rest first, exactly as the motion's last tick would,
+// so that the board the fit check judges is always the board shown.
+void TPuzzleGameForm::FinishMotion()
+{
+    if (MoveToNearestSlotAnimationTimer->isActive()) {
+        if (IsPiece(board().current_piece))
+            GlideArrives();
+        MoveToNearestSlotAnimationTimer->stop();
+    }
+    if (RotateToNearest60angleAnimationTimer->isActive())
+        TurnEnds();
+}
+
+// The glide goes to `animation.glide_target`: the place of the current slot, or for a piece let go past an edge
+// of the window, a place inside it (with no slot to seat it in).
 void TPuzzleGameForm::MoveToNearestSlotAnimationTimerStartTimer()
 {
     puzzle.solved_stamp.clear();
-    const int c = board().current_piece, s = board().current_slot;
-    if (!IsPiece(c) || s < 1)
+    const int c = board().current_piece;
+    if (!IsPiece(c))
         return;
     const DrawnView *view = Piece(c);
-    animation.glide_step_x = (slot_left(s) - view->x()) / animation.glide_steps;
-    animation.glide_step_y = (slot_top(s) - view->y()) / animation.glide_steps;
+    animation.glide_step_x = (animation.glide_target.x - view->x()) / animation.glide_steps;
+    animation.glide_step_y = (animation.glide_target.y - view->y()) / animation.glide_steps;
     animation.glide_x = view->x();
     animation.glide_y = view->y();
 }
 
 void TPuzzleGameForm::MoveToNearestSlotAnimationTimerTimer()
 {
-    const int c = board().current_piece, s = board().current_slot;
-    if (!IsPiece(c) || s < 1)
+    const int c = board().current_piece;
+    if (!IsPiece(c))
         return;
-    DrawnView *view = Piece(c);
     animation.glide_x += animation.glide_step_x;
     animation.glide_y += animation.glide_step_y;
-    view->move(round_half_even(animation.glide_x), round_half_even(animation.glide_y));
-    if (std::fabs(animation.glide_x - slot_left(s)) < 3.0 && std::fabs(animation.glide_y - slot_top(s)) < 3.0) {
-        MoveToNearestSlotAnimationTimer->stop();
-        puzzle.solved_stamp.clear();
-        view->move(slot_left(s), slot_top(s));
-        PutPieceIntoSlot(c, s);
-    }
+    Piece(c)->move(round_half_even(animation.glide_x), round_half_even(animation.glide_y));
+    if (std::fabs(animation.glide_x - animation.glide_target.x) < 3.0
+        && std::fabs(animation.glide_y - animation.glide_target.y) < 3.0)
+        GlideArrives();
+}
+
+// The end of a glide: the view stands exactly on its place and the piece is seated in its slot.
+void TPuzzleGameForm::GlideArrives()
+{
+    const int c = board().current_piece;
+    MoveToNearestSlotAnimationTimer->stop();
+    puzzle.solved_stamp.clear();
+    Piece(c)->move(animation.glide_target.x, animation.glide_target.y);
+    PutPieceIntoSlot(c, board().current_slot);
 }
 
 void TPuzzleGameForm::RotateToNearest60angleAnimationTimerStartTimer()
@@ -84,14 +106,25 @@ void TPuzzleGameForm::RotateToNearest60angleAnimationTimerTimer()
     }
     animation.turn_remaining = turn_angle - animation.turn_target;
     if (wrapped || std::abs(animation.turn_remaining) < animation.turn_step_size + 2) {
-        RotateToNearest60angleAnimationTimer->stop();
-        const int c = board().current_piece;
-        if (IsPiece(c)) {
-            board().piece_angle[c] = animation.turn_target;
-            PutPieceIntoSlot(c, board().current_slot);
-        }
-        puzzle.solved_stamp.clear();
+        TurnEnds();
+        return;
     }
     turn_angle = animation.turn_target;
     RedrawCurrentPiece();
+}
+
+// The end of a turn: the piece takes its multiple of 60 and is seated, and is drawn so whatever the seating did
+// (a solve leaves no current piece).
+void TPuzzleGameForm::TurnEnds()
+{
+    RotateToNearest60angleAnimationTimer->stop();
+    const int c = board().current_piece;
+    if (IsPiece(c)) {
+        board().piece_angle[c] = animation.turn_target;
+        PutPieceIntoSlot(c, board().current_slot);
+    }
+    puzzle.solved_stamp.clear();
+    turn_angle = animation.turn_target;
+    if (IsPiece(c))
+        Piece(c)->Redraw();
 }

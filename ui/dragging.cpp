@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tessaloop;
@@ -26,6 +27,13 @@ int ScreenX(QMouseEvent *event) { return int(std::floor(event->globalPosition().
 int ScreenY(QMouseEvent *event) { return int(std::floor(event->globalPosition().y())); }
 
 } // namespace
+
+// The nearest place to `view_place` where a piece's whole square lies inside the window's client area.
+QPoint TPuzzleGameForm::WhollyInside(QPoint view_place)
+{
+    return {std::clamp(view_place.x(), 0, client_width - piece_view_size),
+            std::clamp(view_place.y(), 0, client_height - piece_view_size)};
+}
 
 // Pieces ignore the pointer while the slideshow runs or shows its title, and while the selector shows a command
 // entry.
@@ -52,8 +60,7 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
 {
     if (PiecesIgnoreThePointer())
         return;
-    MoveToNearestSlotAnimationTimer->stop();
-    RotateToNearest60angleAnimationTimer->stop();
+    FinishMotion();  // the piece that was moving comes to rest and is seated first
     ErrorCircleImage->hide();
     board().current_piece = k;
     board().current_slot = board().piece_slot_address[k];
@@ -66,6 +73,7 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
     drag.drag_turn_angle = board().piece_angle[k];
     MeasurePointer(k, event->position());
     drag.turning_by_drag = drag.pointer_distance > centre_disc_radius;
+    view->SetHeldByPointer(drag.turning_by_drag);
     if (drag.turning_by_drag) {
         drag.pointer_angle = DirectionOf(drag.pointer_dx, drag.pointer_dy);
         drag.grab_angle_offset = drag.pointer_angle - board().piece_angle[k];
@@ -96,12 +104,32 @@ void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)
     RedrawCurrentPiece();
 }
 
+// The landing test: the slot whose place is nearest the view's, among those within reach on both axes; on an
+// exact tie the lower number. 0 when none is in reach.
+int TPuzzleGameForm::LandingSlot(QPoint view_place)
+{
+    int nearest = 0;
+    double nearest_distance = 0;
+    for (int s = 1; s <= slot_count; ++s) {
+        const int dx = slot_left(s) - view_place.x(), dy = slot_top(s) - view_place.y();
+        if (std::abs(dx) >= half_piece_size || std::abs(dy) >= half_piece_size)
+            continue;
+        const double distance = std::hypot(double(dx), double(dy));
+        if (nearest == 0 || distance < nearest_distance) {
+            nearest = s;
+            nearest_distance = distance;
+        }
+    }
+    return nearest;
+}
+
 void TPuzzleGameForm::PieceMouseUp(int k, QMouseEvent *)
 {
     if (PiecesIgnoreThePointer())
         return;
     DrawnView *view = Piece(k);
     view->setCursor(open_hand_);
+    view->SetHeldByPointer(false);
     if (AnimationRunning())
         return;
     BoardState &state = board();
@@ -109,17 +137,16 @@ void TPuzzleGameForm::PieceMouseUp(int k, QMouseEvent *)
         state.current_slot = 0;
         ReleasePieceFromSlot(puzzle, *this, state.piece_slot_address[k]);
         state.piece_slot_address[k] = 0;
-        for (int s = 1; s <= slot_count; ++s) {
-            if (std::abs(slot_left(s) - view->x()) < half_piece_size && std::abs(slot_top(s) - view->y()) < half_piece_size) {
-                state.current_slot = s;
-                if (state.slot_content[s] != 0 && state.slot_content[s] != k)
-                    MovePieceHome(state.slot_content[s]);
-                RedrawCurrentPiece();
-                state.slot_content[s] = k;
-                state.piece_slot_address[k] = s;
-                StartGlide();
-                break;
-            }
+        if (const int s = LandingSlot(view->pos())) {
+            state.current_slot = s;
+            if (state.slot_content[s] != 0 && state.slot_content[s] != k)
+                MovePieceHome(state.slot_content[s]);
+            RedrawCurrentPiece();
+            state.slot_content[s] = k;
+            state.piece_slot_address[k] = s;
+            StartGlide({slot_left(s), slot_top(s)});
+        } else if (const QPoint inside = WhollyInside(view->pos()); inside != view->pos()) {
+            StartGlide({inside.x(), inside.y()});  // let go past an edge: back to where it can be picked up
         }
     } else {
         turn_angle = round_half_even(drag.drag_turn_angle);

@@ -4,6 +4,45 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Where a picture shows something, in the view's own pixels: a pixel of the view belongs to the body when any
+// pixel of the picture under it is not fully transparent.
+QRegion BodyOf(const QImage &picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const int width = int(std::ceil(picture.width() / ratio)), height = int(std::ceil(picture.height() / ratio));
+    std::vector<QRect> spans;
+    std::vector<char> shown(width);
+    for (int y = 0; y < height; ++y) {
+        std::fill(shown.begin(), shown.end(), 0);
+        const int last_row = std::min(picture.height(), int(std::ceil((y + 1) * ratio)));
+        for (int row = int(y * ratio); row < last_row; ++row) {
+            const QRgb *pixels = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(pixels[x]))
+                    shown[std::min(width - 1, int(x / ratio))] = 1;
+        }
+        for (int x = 0; x < width;) {
+            while (x < width && !shown[x])
+                ++x;
+            const int start = x;
+            while (x < width && shown[x])
+                ++x;
+            if (x > start)
+                spans.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion body;
+    body.setRects(spans.data(), int(spans.size()));
+    return body;
+}
+
+} // namespace
+
 DrawnView::DrawnView(QWidget *parent, const QString &name, QColor background, DrawHandler draw)
     : QWidget(parent), background_(background), draw_(std::move(draw))
 {
@@ -16,11 +55,44 @@ void DrawnView::Redraw()
     update();
 }
 
+void DrawnView::Invalidate()
+{
+    stale_ = true;
+    update();
+}
+
 const QImage &DrawnView::Picture()
 {
     if (stale_)
         Build();
     return picture_;
+}
+
+void DrawnView::SetTakesPointerOnBodyOnly(bool on)
+{
+    body_only_ = on;
+    FollowBody();
+}
+
+void DrawnView::SetHeldByPointer(bool held)
+{
+    held_ = held;
+    FollowBody();
+}
+
+// The mask follows the picture's body; a mask is taken anew only when the picture itself has changed.
+void DrawnView::FollowBody()
+{
+    if (!body_only_ || held_ || picture_.isNull()) {
+        if (!mask().isEmpty())
+            clearMask();
+        body_of_ = 0;
+        return;
+    }
+    if (picture_.cacheKey() == body_of_)
+        return;
+    body_of_ = picture_.cacheKey();
+    setMask(BodyOf(picture_));
 }
 
 void DrawnView::Build()
@@ -33,6 +105,7 @@ void DrawnView::Build()
         QImage finished = finished_picture();
         if (!finished.isNull() && finished.size() == size() * ratio && finished.devicePixelRatio() == ratio) {
             picture_ = std::move(finished);  // shared, not copied
+            FollowBody();
             return;
         }
     }
@@ -41,6 +114,7 @@ void DrawnView::Build()
     picture_.fill(background_);
     if (draw_)
         draw_(picture_);
+    FollowBody();
 }
 
 void DrawnView::paintEvent(QPaintEvent *)

@@ -16,6 +16,9 @@ public:
     // Rebuilds the picture now (background fill, then the draw handler) and schedules a repaint.
     void Redraw();
 
+    // The picture no longer shows the state: it is rebuilt when it is next needed.
+    void Invalidate();
+
     // The picture as last built; building it first when it never was.
     const QImage &Picture();
 
@@ -26,6 +29,12 @@ public:
     // Pointer handlers; a view without them lets the press pass.
     std::function<void(QMouseEvent *)> mouse_down, mouse_move, mouse_up;
 
+    // A view that takes the pointer only where its picture shows something: elsewhere a press goes to whatever
+    // lies below. While the picture changes with every move of the pointer (a piece being turned), the view holds
+    // its whole square instead, since the pointer is its own until the release anyway.
+    void SetTakesPointerOnBodyOnly(bool on);
+    void SetHeldByPointer(bool held);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -35,9 +44,13 @@ protected:
 
 private:
     void Build();
+    void FollowBody();
 
     QColor background_;  // filled in before the handler draws; its alpha is the view's background opacity
     DrawHandler draw_;
     QImage picture_;
     bool stale_ = true;  // the picture must be built before it is next shown
+    bool body_only_ = false;   // the pointer is taken only where the picture is not transparent
+    bool held_ = false;        // ... except while the pointer holds the view
+    qint64 body_of_ = 0;       // the cache key of the picture the mask was taken from
 };

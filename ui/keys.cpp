@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 using namespace tessaloop;
 
@@ -14,13 +15,15 @@ void TPuzzleGameForm::FlipButtonClick()
     ErrorCircleImage->hide();
     board().piece_is_flipped[piece] = !board().piece_is_flipped[piece];
     PutPieceIntoSlot(piece, board().current_slot);
-    RedrawCurrentPiece();
+    Piece(piece)->Redraw();  // the piece flipped, even when its seating solved the board and left no current piece
 }
 
 void TPuzzleGameForm::FormKeyDown(int key)
 {
-    if (key == Qt::Key_D)
+    if (key == Qt::Key_D) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
+        DebugLabel->adjustSize();  // its caption is read in full
+    }
     if (!slideshow_running)
         return;
     switch (key) {
@@ -47,15 +50,21 @@ void TPuzzleGameForm::FormKeyDown(int key)
 }
 
 // Key preview: the window sees every key press in it before the control with the focus does, and never takes
-// it away from that control. A key press goes first to the focused control, or to the window when none has
-// the focus; later deliveries of the same press to the parents are not looked at again.
+// it away from that control. A press from the window system reaches the window itself first, wherever the focus
+// is (even on a box that has since been hidden); a press sent straight to a control is seen at the first
+// control of this window that gets it. The deliveries that follow, to the focused control and to its parents,
+// are the same press and are not looked at again.
 bool TPuzzleGameForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        QWidget *focus = QApplication::focusWidget();
-        QWidget *first = focus && focus->window() == this ? focus : this;
-        if (watched == first)
+    if (event->type() == QEvent::KeyRelease) {
+        previewed_key_ = nullptr;
+    } else if (event->type() == QEvent::KeyPress && event != previewed_key_) {
+        const bool ours = watched == windowHandle()
+                          || (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this);
+        if (ours) {
+            previewed_key_ = event;
             FormKeyDown(static_cast<QKeyEvent *>(event)->key());
+        }
     }
     return false;
 }

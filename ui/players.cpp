@@ -14,6 +14,15 @@ void TPuzzleGameForm::ShowGameButtons(bool shown)
     ShowSavedSolutionsButton->setVisible(shown);
 }
 
+// The name box and its button go; the keys go back to the window rather than to a box no one sees.
+void TPuzzleGameForm::HideNameBox()
+{
+    PlayerNameEdit->hide();
+    AddDeletePlayerButton->hide();
+    if (PlayerNameEdit->hasFocus() || focusWidget() == PlayerNameEdit)
+        setFocus();
+}
+
 void TPuzzleGameForm::PlayerSelectComboBoxChange()
 {
     const int entry = PlayerSelectComboBox->currentIndex();
@@ -23,11 +32,11 @@ void TPuzzleGameForm::PlayerSelectComboBoxChange()
         PlayerNameEdit->show();
         AddDeletePlayerButton->setText(entry == 0 ? QStringLiteral("Add player") : QStringLiteral("Delete player"));
         AddDeletePlayerButton->show();
+        PlayerNameEdit->setFocus();  // ready for the name
         return;
     }
     ShowGameButtons(true);
-    PlayerNameEdit->hide();
-    AddDeletePlayerButton->hide();
+    HideNameBox();
     QString error;
     if (!RememberSelection(storage, players_lines, entry, &error))
         show_message(MessageKind::GeneralError, error + QStringLiteral("\nThe choice of player will not be remembered."));
@@ -75,8 +84,7 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
     } else {
         return;
     }
-    AddDeletePlayerButton->hide();
-    PlayerNameEdit->hide();
+    HideNameBox();
     ShowGameButtons(true);
     if (!done_message.isEmpty())
         ShowCenteredMessage(done_message, MessageKind::CenteredInformation);

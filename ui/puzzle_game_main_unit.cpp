@@ -20,8 +20,6 @@ using namespace tessaloop;
 
 namespace {
 
-constexpr int client_width = 1440;
-constexpr int client_height = 860;
 const QColor half_white(255, 255, 255, 128);
 
 // Every picture of the game is a PNG: saying so spares the toolkit from loading each image plugin to ask whether
@@ -105,6 +103,13 @@ void TPuzzleGameForm::CreateControls()
     PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
     PlayerNameEdit->setGeometry(704, 80, 584, 23);
 
+    // The labels and the slideshow's picture only show: a press on them goes to whatever lies below.
+    for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel})
+        shown_only->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (DrawnView *view : piece_views)
+        view->SetTakesPointerOnBodyOnly(true);
+    setMinimumSize(client_width, client_height);  // never so small that a control is cut off
+
     auto make_timer = [this](const QString &name, int interval) {
         auto *timer = new QTimer(this);
         timer->setObjectName(name);
@@ -121,6 +126,7 @@ void TPuzzleGameForm::CreateControls()
     connect(FlipButton, &QPushButton::clicked, this, &TPuzzleGameForm::FlipButtonClick);
     connect(ShowSavedSolutionsButton, &QPushButton::clicked, this, &TPuzzleGameForm::ShowSavedSolutionsButtonClick);
     connect(AddDeletePlayerButton, &QPushButton::clicked, this, &TPuzzleGameForm::AddDeletePlayerButtonClick);
+    connect(PlayerNameEdit, &QLineEdit::returnPressed, AddDeletePlayerButton, &QPushButton::click);
     connect(PlayerSelectComboBox, &QComboBox::activated, this, &TPuzzleGameForm::PlayerSelectComboBoxChange);
     connect(ShowSolutionsTimer, &QTimer::timeout, this, &TPuzzleGameForm::ShowSolutionsTimerTimer);
     connect(SlideshowTitlePauseTimer, &QTimer::timeout, this, &TPuzzleGameForm::SlideshowTitlePauseTimerTimer);

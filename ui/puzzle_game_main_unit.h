@@ -82,6 +82,7 @@ public:
         double glide_x = 0, glide_y = 0;            // the gliding view's Left and Top, unrounded
         double glide_step_x = 0, glide_step_y = 0;  // per tick
         double glide_steps = 10.0;
+        tessaloop::Point glide_target{0, 0};        // where the glide ends: a slot's place, or inside the window
         int turn_target = 0;                        // the multiple of 60 the turn ends on
         int turn_step = 0;                          // +1 or -1 degree per tick
         int turn_step_size = 0;
@@ -125,8 +126,9 @@ public:
     void Piece11Click();
 
     // The animations: enabling a timer runs its start handler at once; ticks run every 30 ms.
-    void StartGlide();
+    void StartGlide(tessaloop::Point target);
     void StartTurn();
+    void FinishMotion();
     void MoveToNearestSlotAnimationTimerStartTimer();
     void MoveToNearestSlotAnimationTimerTimer();
     void RotateToNearest60angleAnimationTimerStartTimer();
@@ -162,11 +164,16 @@ private:
     void StartDecodingPictures();
     bool PiecesIgnoreThePointer() const;
     void ShowGameButtons(bool shown);
+    void HideNameBox();
     void SwitchSlideshow();
     void ShowSlideshowScreen(int entry, bool with_date);
     bool ReportPlayerEdit(const tessaloop::PlayerEdit &edit);
     bool AnimationRunning() const;
     void MeasurePointer(int k, QPointF position_in_view);
+    static int LandingSlot(QPoint view_place);
+    static QPoint WhollyInside(QPoint view_place);
+    void GlideArrives();
+    void TurnEnds();
     void ShowDefaultMessage(MessageKind kind, const QString &text);
     void BringToFront(QWidget *view);
     QWidget *ViewWidget(tessaloop::View view) const;
@@ -193,6 +200,7 @@ private:
     QCursor open_hand_;                      // cursor 1, HAND_GRABBER
     QCursor closed_hand_;                    // cursor 2, HAND_GRABBER_FIST
     bool shown_before_ = false;
+    const QEvent *previewed_key_ = nullptr;  // the key press being delivered, once seen by the key preview
     StartupEnvironment environment_;
     std::vector<std::pair<MessageKind, QString>> start_up_messages_;  // shown once the window is on screen
 };

@@ -96,10 +96,14 @@ StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setFont(BoldFont(font(), 18));
-    // The open list in the selector's colours.
+    // The open list in the selector's colours: its pale lavender entries on the selector's dark grey, whichever
+    // ground the style paints a list entry on (a list's base, or a menu's window).
     QPalette list = view()->palette();
     list.setColor(QPalette::Base, dark_grey);
+    list.setColor(QPalette::Window, dark_grey);
     list.setColor(QPalette::Text, pale_lavender);
+    list.setColor(QPalette::WindowText, pale_lavender);
+    list.setColor(QPalette::ButtonText, pale_lavender);
     list.setColor(QPalette::Highlight, brown);
     list.setColor(QPalette::HighlightedText, Qt::white);
     view()->setPalette(list);

@@ -21,6 +21,9 @@ void TPuzzleGameForm::ReturnAllPiecesHome()
     ResetBoardState(board());
     for (int piece = 1; piece <= piece_count; ++piece)
         MovePieceHome(piece);
+    // Every turn is back to 0 and no piece keeps the centre mark: each picture is built anew when next shown.
+    for (DrawnView *view : piece_views)
+        view->Invalidate();
 }
 
 void TPuzzleGameForm::NewGameButtonClick()
@@ -33,4 +36,7 @@ void TPuzzleGameForm::NewGameButtonClick()
         ShowSavedSolutionsButtonClick();
     board().current_piece = 0;
     ReturnAllPiecesHome();
+    // The last solve's congratulation goes with its board, rather than lying over the tray.
+    OutputLabel->hide();
+    DateLabel->hide();
 }
