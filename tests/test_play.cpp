@@ -327,7 +327,9 @@ void PlayTest::turnAnimation()
     QVERIFY(form->puzzle.solved_stamp.empty());
     int tick = 0;
     while (form->RotateToNearest60angleAnimationTimer->isActive() && tick < 5) {
+        form->puzzle.solved_stamp = "2024-03-07   09:05";  // emptied again only by the last tick
         form->RotateToNearest60angleAnimationTimerTimer();
+        QCOMPARE(form->puzzle.solved_stamp.empty(), !form->RotateToNearest60angleAnimationTimer->isActive());
         ++tick;
         QCOMPARE(form->turn_angle, target);  // shown at the target from the first tick on
     }

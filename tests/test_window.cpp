@@ -419,7 +419,7 @@ void WindowTest::rimArcsRunWhereTheTableSays()
             const Point c = rim_centre(arc.centre);
             const double dx = q.x() - c.x, dy = -(q.y() - c.y);
             const double angle = std::atan2(dy, dx) / M_PI;
-            if (std::abs(std::hypot(dx, dy) - 64) < 8 && angle >= arc.start - 0.04 && angle <= arc.end + 0.04)
+            if (std::abs(std::hypot(dx, dy) - 64) < 8 && angle >= arc.start - 0.01 && angle <= arc.end + 0.01)
                 return true;
         }
         for (int s = 1; s <= 13; ++s)
@@ -434,9 +434,9 @@ void WindowTest::rimArcsRunWhereTheTableSays()
     };
     for (const Arc &arc : arcs) {
         const QString name = QStringLiteral("arc around rim centre %1 from %2 to %3").arg(arc.centre).arg(arc.start).arg(arc.end);
-        for (double t : {0.1, 0.5, 0.9})
-            QVERIFY2(alpha(point_at(arc, arc.start + t * (arc.end - arc.start))) > 200, qPrintable(name + " is missing"));
-        for (double beyond : {arc.start - 0.12, arc.end + 0.12}) {
+        for (double a : {arc.start + 0.025, (arc.start + arc.end) / 2, arc.end - 0.025})
+            QVERIFY2(alpha(point_at(arc, a)) > 200, qPrintable(name + " is missing"));
+        for (double beyond : {arc.start - 0.03, arc.end + 0.03}) {
             const QPointF q = point_at(arc, beyond);
             if (!covered(q))
                 QVERIFY2(alpha(q) < 40, qPrintable(name + " runs too far"));
