@@ -1,7 +1,7 @@
 // Benchmark: saving a solution and one slideshow step with files of 1,000, 10,000 and 100,000 saved lines,
 // against the floor of reading the file whole. Both should grow linearly; at 100,000 lines a save takes at most
 // 50 ms and a step at most 20 ms.
-#include "model/seating.h"
+#include "model/moves.h"
 #include "model/solver.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"

@@ -10,6 +10,10 @@ inline constexpr int piece_count = 13;   // pieces are numbered 1..13
 inline constexpr int slot_count = 13;    // slots are numbered 1..13
 inline constexpr int corner_count = 6;   // corners (spike positions) 1..6, clockwise from the top
 
+// Numbers that name a piece or a slot; 0 means none.
+constexpr bool IsPiece(int n) { return n >= 1 && n <= piece_count; }
+constexpr bool IsSlot(int n) { return n >= 1 && n <= slot_count; }
+
 // Base constants of the slot grid.
 inline constexpr int grid_origin_x = 20;       // slot_left of slot 5
 inline constexpr int grid_origin_y = 30;       // slot_top of slots 1..4
@@ -61,7 +65,10 @@ constexpr int slot_top(int slot)
 constexpr int slot_centre_x(int slot) { return slot_left(slot) + half_piece_size; }
 constexpr int slot_centre_y(int slot) { return slot_top(slot) + half_piece_size; }
 
-struct Point { int x, y; };
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point &) const = default;
+};
 
 // The sixteen cells around the slots; the board's rim arcs are drawn around them.
 inline constexpr int rim_centre_count = 16;

@@ -67,6 +67,12 @@ Corners PlacedSpikes(const BoardState &board, int piece)
     return PlacedSpikes(piece, board.piece_angle[piece], board.piece_is_flipped[piece]);
 }
 
+bool SameBoard(const BoardState &a, const BoardState &b)
+{
+    return a.piece_slot_address == b.piece_slot_address && a.piece_angle == b.piece_angle
+           && a.piece_is_flipped == b.piece_is_flipped && a.piece_place == b.piece_place;
+}
+
 void ResetBoardState(BoardState &board)
 {
     board.slot_content.fill(0);

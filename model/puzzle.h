@@ -56,9 +56,14 @@ private:
 const Corners &piece_spikes(int piece);
 inline constexpr int total_spikes = 40;
 
-// The board in play.
+// The order in which the pieces lie on each other, from the bottom of the pile to the top.
+using Stacking = std::array<int8_t, 13>;
+inline constexpr Stacking initial_stacking{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+// The board in play: everything a player would expect undo to bring back.
 // Invariant (kept by the callers): slot_content[s] == p exactly when piece_slot_address[p] == s, for p, s >= 1.
 // An occupied slot's row of slot_spikes holds PlacedSpikes of its piece as it last came to rest; an empty slot's is all 0.
+// A seated piece's place is its slot's place.
 struct BoardState {
     ByNumber<int32_t> piece_angle;         // whole degrees clockwise; a multiple of 60 at rest, any sign, 360 allowed
     ByNumber<bool> piece_is_flipped;       // mirrored left to right
@@ -68,7 +73,14 @@ struct BoardState {
     SpikeTable spike_sums;                 // scratch copy of slot_spikes filled with sums by the fit check
     int32_t current_piece = 0;             // the piece last pressed; Flip and the animations act on it
     int32_t current_slot = 0;              // the slot the current piece sits in or glides to
+    ByNumber<Point> piece_place;           // where the piece comes to rest, as its view's Left and Top on the board
+    Stacking stacking = initial_stacking;  // which piece lies over which
+    int32_t raised = 0;                    // the top `raised` of the pile have been picked up: they lie over the
+                                           // window's buttons and labels, the rest under them
 };
+
+// The same board to a player: every piece in the same slot or place, at the same turn and mirror.
+bool SameBoard(const BoardState &a, const BoardState &b);
 
 // Corner values of a piece as it lies: turned first (angle / 60, truncated toward zero), then mirrored.
 Corners PlacedSpikes(int piece, int angle, bool flipped);

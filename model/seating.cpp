@@ -33,7 +33,7 @@ bool ReportDuplicates(const BoardState &board, Indicators &indicators)
     return false;
 }
 
-void ShowSolved(Puzzle &puzzle, Indicators &indicators)
+void ShowSolved(Puzzle &puzzle, Indicators &indicators, bool hand_over_for_saving)
 {
     BoardState &board = puzzle.board;
     indicators.StopTimer(AnimationTimer::Turn);
@@ -50,7 +50,35 @@ void ShowSolved(Puzzle &puzzle, Indicators &indicators)
     indicators.SetText(View::OutputLabel, congratulation_text);
     indicators.SetVisible(View::OutputLabel, true);
     indicators.SetVisible(View::DateLabel, true);
-    indicators.SaveSolution();
+    if (hand_over_for_saving)
+        indicators.SaveSolution();
+}
+
+void HideResults(Indicators &indicators)
+{
+    indicators.SetVisible(View::ErrorCircleImage, false);
+    indicators.SetVisible(View::DebugLabel, false);
+    indicators.SetVisible(View::OutputLabel, false);
+    indicators.SetVisible(View::DateLabel, false);
+}
+
+// The fit check over the whole board, then the solve when every slot is filled.
+void JudgeBoard(Puzzle &puzzle, Indicators &indicators, bool hand_over_for_saving)
+{
+    BoardState &board = puzzle.board;
+    board.spike_sums = board.slot_spikes;
+    for (const NeighbourPair &pair : neighbour_pairs) {
+        if (CheckSpikeCollision(puzzle, indicators, pair.slot_number_1, pair.spike_number_1, pair.slot_number_2,
+                                pair.spike_number_2)
+            >= 2)
+            return;
+    }
+
+    int filled = 0;
+    for (int s = 1; s <= slot_count; ++s)
+        filled += board.slot_content[s] != 0;
+    if (filled == slot_count)
+        ShowSolved(puzzle, indicators, hand_over_for_saving);
 }
 
 } // namespace
@@ -67,29 +95,25 @@ void PutPieceIntoSlot(Puzzle &puzzle, Indicators &indicators, int piece, int slo
 {
     if (slot == 0)
         return;
-    indicators.SetVisible(View::ErrorCircleImage, false);
-    indicators.SetVisible(View::DebugLabel, false);
-    indicators.SetVisible(View::OutputLabel, false);
-    indicators.SetVisible(View::DateLabel, false);
-
+    HideResults(indicators);
     BoardState &board = puzzle.board;
     if (ReportDuplicates(board, indicators))
         return;
-
     board.slot_spikes.set_row(slot, PlacedSpikes(board, piece));
-    board.spike_sums = board.slot_spikes;
-    for (const NeighbourPair &pair : neighbour_pairs) {
-        if (CheckSpikeCollision(puzzle, indicators, pair.slot_number_1, pair.spike_number_1, pair.slot_number_2,
-                                pair.spike_number_2)
-            >= 2)
-            return;
-    }
+    JudgeBoard(puzzle, indicators, true);
+}
 
-    int filled = 0;
-    for (int s = 1; s <= slot_count; ++s)
-        filled += board.slot_content[s] != 0;
-    if (filled == slot_count)
-        ShowSolved(puzzle, indicators);
+void CheckBoard(Puzzle &puzzle, Indicators &indicators)
+{
+    HideResults(indicators);
+    BoardState &board = puzzle.board;
+    if (ReportDuplicates(board, indicators))
+        return;
+    for (int s = 1; s <= slot_count; ++s) {
+        const int piece = board.slot_content[s];
+        board.slot_spikes.set_row(s, piece >= 1 && piece <= piece_count ? PlacedSpikes(board, piece) : Corners{});
+    }
+    JudgeBoard(puzzle, indicators, false);
 }
 
 void ReleasePieceFromSlot(Puzzle &puzzle, Indicators &indicators, int slot)

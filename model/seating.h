@@ -12,6 +12,11 @@ inline constexpr const char *congratulation_text = "Congratulations. You have so
 // slot 0 means the piece is not on the board and does nothing.
 void PutPieceIntoSlot(Puzzle &puzzle, Indicators &indicators, int piece, int slot);
 
+// The whole board judged as it lies, as seating a piece judges it: the labels and the marker are hidden, every
+// occupied slot's corner values are brought up to date and the fit check runs; a full fitting board is shown
+// solved, but nothing is handed over for saving. Used when a board is put back (undo, redo).
+void CheckBoard(Puzzle &puzzle, Indicators &indicators);
+
 // The current piece is let go after a drag: hides the result labels and empties the slot it came from.
 void ReleasePieceFromSlot(Puzzle &puzzle, Indicators &indicators, int slot);
 

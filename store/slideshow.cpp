@@ -33,22 +33,4 @@ QString SlideshowCounter(int index, int line_count)
     return QStringLiteral("%1 from %2 (total 1641 variants of solution exists)").arg(index + 1).arg(line_count);
 }
 
-void LayOutSavedBoard(BoardState &board, const Solution &saved)
-{
-    ResetBoardState(board);
-    for (int p = 1; p <= piece_count; ++p) {
-        const int s = saved.piece_slot_address[p];
-        const bool on_board = s >= 1 && s <= slot_count;
-        board.piece_slot_address[p] = on_board ? s : 0;
-        if (on_board)
-            board.slot_content[s] = p;
-        else
-            board.piece_is_flipped[p] = false;  // sent home
-    }
-    for (int p = 1; p <= piece_count; ++p)
-        board.piece_angle[p] = saved.piece_angle[p];
-    for (int p = 1; p <= piece_count; ++p)
-        board.piece_is_flipped[p] = saved.piece_is_flipped[p];
-}
-
 } // namespace tessaloop

@@ -23,9 +23,4 @@ int NextSlideshowIndex(int index, int direction, int line_count);
 // "2 from 3 (total 1641 variants of solution exists)"
 QString SlideshowCounter(int index, int line_count);
 
-// Lays a saved board out on the board in play: an emptied board, then every piece in the slot its line names,
-// or in the tray (no slot) when the line names none of 1..13; then every turn and mirror flag as read.
-// Seating the pieces is left to the caller.
-void LayOutSavedBoard(BoardState &board, const Solution &saved);
-
 } // namespace tessaloop

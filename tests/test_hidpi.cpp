@@ -1,5 +1,6 @@
 // On a screen with two pixels to a point the pieces are drawn from the pictures made at twice the size, so
 // they stay crisp, and they still agree with the model.
+#include "board_setup.h"
 #include "game_folders.h"
 #include "model/puzzle.h"
 #include "ui/puzzle_game_main_unit.h"
@@ -49,9 +50,10 @@ void HighDensityTest::piecesAgreeWithTheModel()
     for (int piece = 1; piece <= 13; ++piece) {
         for (int angle = 0; angle < 360; angle += 60) {
             for (bool flipped : {false, true}) {
-                form.board().piece_angle[piece] = angle;
-                form.board().piece_is_flipped[piece] = flipped;
-                form.Piece(piece)->Redraw();
+                ChangeBoard(form, [&](BoardState &board) {
+                    board.piece_angle[piece] = angle;
+                    board.piece_is_flipped[piece] = flipped;
+                });
                 const QImage &picture = form.Piece(piece)->Picture();
                 const Corners spikes = PlacedSpikes(form.board(), piece);
                 for (int k = 1; k <= 6; ++k) {

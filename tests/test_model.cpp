@@ -1,5 +1,5 @@
 // The puzzle model: spikes as pieces lie, the geometry, the neighbour table, the fit check and the seating.
-#include "model/seating.h"
+#include "model/moves.h"
 #include "model/solver.h"
 #include "recording_indicators.h"
 
@@ -68,6 +68,8 @@ private slots:
     void fullBoardWithACollisionIsNotSolved();
     void solveKeepsAnExistingStamp();
     void releaseAndReset();
+    void aTurnSnapsToTheNearestSixty_data();
+    void aTurnSnapsToTheNearestSixty();
 };
 
 void ModelTest::placedSpikes_data()
@@ -472,6 +474,24 @@ void ModelTest::releaseAndReset()
     QCOMPARE(board.piece_angle, ByNumber<int32_t>{});
     QCOMPARE(board.piece_slot_address[9], 3);  // MovePieceHome clears these afterwards
     QVERIFY(board.piece_is_flipped[9]);
+}
+
+void ModelTest::aTurnSnapsToTheNearestSixty_data()
+{
+    QTest::addColumn<double>("turned_to");
+    QTest::addColumn<int>("snapped");
+    QTest::newRow("29") << 29.0 << 0;
+    QTest::newRow("30 goes to the even sixty") << 30.0 << 0;
+    QTest::newRow("31") << 31.0 << 60;
+    QTest::newRow("90 goes to the even sixty") << 90.0 << 120;
+    QTest::newRow("-170") << -170.0 << -180;
+}
+
+void ModelTest::aTurnSnapsToTheNearestSixty()
+{
+    QFETCH(double, turned_to);
+    QFETCH(int, snapped);
+    QCOMPARE(SnapToSixty(turned_to), snapped);
 }
 
 QTEST_GUILESS_MAIN(ModelTest)

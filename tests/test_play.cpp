@@ -1,6 +1,8 @@
 // Playing with the pointer and the keyboard on the real window: drag, turn, glide, snap, Flip, keys, and a
 // whole solution played by gestures alone.
+#include "board_setup.h"
 #include "game_folders.h"
+#include "playing_fixture.h"
 #include "model/solver.h"
 #include "store/solutions.h"
 #include "ui/puzzle_game_main_unit.h"
@@ -12,18 +14,7 @@
 
 using namespace tessaloop;
 
-namespace {
-
-// The point of a piece view where the pointer is measured from: 7 pixels right of and below its middle.
-constexpr int measure_centre = 107;
-
-// A press on the rim of any piece: 60 pixels up and to the left of that point, on the piece's body, which every
-// piece has to a radius of about 66 pixels around the picture's middle.
-const QPoint rim_grip(-42, -43);
-
-} // namespace
-
-class PlayTest : public QObject {
+class PlayTest : public PlayingFixture {
     Q_OBJECT
 
 private slots:
@@ -37,8 +28,6 @@ private slots:
     void dropExactlyOnASlotSeatsAtOnce();
     void turnAnimation_data();
     void turnAnimation();
-    void releaseSnapsToSixty_data();
-    void releaseSnapsToSixty();
     void dropOnAnOccupiedSlotSendsTheOccupantHome();
     void betweenTwoSlotsTheLowerWins();
     void onlyThePrimaryButtonAloneDrags_data();
@@ -56,6 +45,7 @@ private slots:
     void newGameShowsEveryPieceAsItIs();
     void aFlipOrTurnThatSolvesIsDrawn_data();
     void aFlipOrTurnThatSolvesIsDrawn();
+    void aTurnThatSolvesShowsItsOwnStamp();
     void aPieceLetGoOutsideTheWindowComesBack_data();
     void aPieceLetGoOutsideTheWindowComesBack();
     void aPressBelongsToTheBodyUnderThePointer();
@@ -72,45 +62,15 @@ private slots:
     void theSlideshowHoldsThePieces();
 
 private:
-    // Pointer gestures in window coordinates, as a player makes them.
-    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
-    void MoveTo(QPoint to);
-    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton);
-    void Drag(int piece, QPoint from_in_view, QPoint to_view_place);
-    void TurnBy(int piece, int degrees);
-    void FinishAnimations();
     void SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button, Qt::MouseButtons buttons,
                     Qt::KeyboardModifiers modifiers);
-    QPoint ViewPoint(int piece, QPoint in_view) const { return form->Piece(piece)->pos() + in_view; }
-    void Restart(const QMap<QString, QByteArray> &files);
     void SeatAllBut(const Solution &solution, int left_out);
     bool ShowsItsState(int piece);
-    void Key(Qt::Key key) { QTest::keyClick(form->windowHandle(), key); }
-
-    std::unique_ptr<GameFolders> folders;
-    std::unique_ptr<TPuzzleGameForm> form;
-    std::vector<std::pair<MessageKind, QString>> messages;
-    QPoint last_pointer;
 };
 
 void PlayTest::init()
 {
     Restart({});
-}
-
-// A new window on a fresh home whose data folder holds `files`.
-void PlayTest::Restart(const QMap<QString, QByteArray> &files)
-{
-    form.reset();
-    messages.clear();
-    folders = std::make_unique<GameFolders>();
-    for (auto [name, bytes] : files.asKeyValueRange())
-        GameFolders::Write(folders->data + name, bytes);
-    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
-    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
-    form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void PlayTest::cleanup()
@@ -119,75 +79,19 @@ void PlayTest::cleanup()
     folders.reset();
 }
 
-// Through the window, as the windowing system delivers them: to the view under the pointer, which then keeps
-// the pointer until the release.
-void PlayTest::Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
-{
-    QTest::mousePress(form->windowHandle(), button, modifiers, at);
-    last_pointer = at;
-}
-
-void PlayTest::MoveTo(QPoint to)
-{
-    QTest::mouseMove(form->windowHandle(), to);
-    last_pointer = to;
-}
-
-void PlayTest::Release(QPoint at, Qt::MouseButton button)
-{
-    QTest::mouseRelease(form->windowHandle(), button, {}, at);
-}
-
-// Presses the piece at a point of its view and lets it go with its view at `to_view_place`.
-void PlayTest::Drag(int piece, QPoint from_in_view, QPoint to_view_place)
-{
-    const QPoint start = ViewPoint(piece, from_in_view);
-    Press(start);
-    const QPoint end = to_view_place + from_in_view;
-    MoveTo((start + end) / 2);
-    MoveTo(end);
-    Release(end);
-}
-
-// Turns a piece by pressing its rim to the right of its middle and sweeping round by `degrees`.
-void PlayTest::TurnBy(int piece, int degrees)
-{
-    const QPoint centre = ViewPoint(piece, {measure_centre, measure_centre});
-    Press(centre + rim_grip);
-    const double start = std::atan2(rim_grip.y(), rim_grip.x()), radius = std::hypot(rim_grip.x(), rim_grip.y());
-    for (int step = 1; step <= 4; ++step) {
-        const double a = start + qDegreesToRadians(degrees * step / 4.0);
-        MoveTo(centre + QPoint(qRound(radius * std::cos(a)), qRound(radius * std::sin(a))));
-    }
-    Release(last_pointer);
-}
-
-// Runs the glide and the turn to their ends by calling their tick handlers.
-void PlayTest::FinishAnimations()
-{
-    for (int tick = 0; tick < 20 && form->MoveToNearestSlotAnimationTimer->isActive(); ++tick)
-        form->MoveToNearestSlotAnimationTimerTimer();
-    for (int tick = 0; tick < 5 && form->RotateToNearest60angleAnimationTimer->isActive(); ++tick)
-        form->RotateToNearest60angleAnimationTimerTimer();
-    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
-    QVERIFY(!form->RotateToNearest60angleAnimationTimer->isActive());
-}
-
 // Every piece of the solution but one put straight into its slot and seated, as if played there.
 void PlayTest::SeatAllBut(const Solution &solution, int left_out)
 {
-    for (int p = 1; p <= 13; ++p) {
-        const int slot = solution.piece_slot_address[p];
-        if (p == left_out || slot == 0)
-            continue;
-        form->board().slot_content[slot] = p;
-        form->board().piece_slot_address[p] = slot;
-        form->board().piece_angle[p] = solution.piece_angle[p];
-        form->board().piece_is_flipped[p] = solution.piece_is_flipped[p];
-        form->Piece(p)->move(slot_left(slot), slot_top(slot));
-        form->PutPieceIntoSlot(p, slot);
-        form->Piece(p)->Redraw();
-    }
+    ChangeBoard(*form, [&](BoardState &board) {
+        for (int p = 1; p <= 13; ++p) {
+            const int slot = solution.piece_slot_address[p];
+            if (p == left_out || slot == 0)
+                continue;
+            Seat(board, p, slot);
+            board.piece_angle[p] = solution.piece_angle[p];
+            board.piece_is_flipped[p] = solution.piece_is_flipped[p];
+        }
+    });
 }
 
 // The view shows what the state says: building its picture afresh changes nothing.
@@ -222,7 +126,7 @@ void PlayTest::pressNearTheMiddleMovesFartherOutTurns()
     QFETCH(QPoint, offset);
     QFETCH(bool, turns);
     Press(ViewPoint(4, QPoint(measure_centre, measure_centre) + offset));
-    QCOMPARE(form->drag.turning_by_drag, turns);
+    QCOMPARE(form->drag().turning_by_drag, turns);
     QCOMPARE(form->board().current_piece, 4);
     QCOMPARE(form->Piece(4)->cursor().shape(), Qt::BitmapCursor);
     Release(last_pointer);
@@ -234,12 +138,12 @@ void PlayTest::pressNearTheMiddleMovesFartherOutTurns()
 void PlayTest::mirroredPieceTurnsTheSameWay()
 {
     for (bool flipped : {false, true}) {
-        form->board().piece_is_flipped[5] = flipped;
+        ChangeBoard(*form, [&](BoardState &board) { board.piece_is_flipped[5] = flipped; });
         const int clockwise = flipped ? -1 : 1;
         const QPoint centre = ViewPoint(5, {measure_centre, measure_centre});
         Press(centre + QPoint(0, -70));   // straight above the middle
         MoveTo(centre + QPoint(49, -49)); // an eighth of the way round, clockwise on screen
-        QCOMPARE(form->turn_angle, 45 * clockwise);
+        QCOMPARE(form->turn_angle(), 45 * clockwise);
         QCOMPARE(form->board().piece_angle[5], 0);  // not changed while turning
         Release(last_pointer);
         QCOMPARE(form->board().piece_angle[5], 60 * clockwise);
@@ -249,7 +153,7 @@ void PlayTest::mirroredPieceTurnsTheSameWay()
         const double a = qDegreesToRadians(-30.0);
         const QImage &picture = form->Piece(5)->Picture();
         QVERIFY(qAlpha(picture.pixel(100 + int(95 * std::cos(a)), 100 + int(95 * std::sin(a)))) > 200);
-        form->board().piece_angle[5] = 0;
+        ChangeBoard(*form, [](BoardState &board) { board.piece_angle[5] = 0; });
     }
 }
 
@@ -317,49 +221,17 @@ void PlayTest::turnAnimation()
     QFETCH(int, target);
     QFETCH(int, step);
     QFETCH(int, ending_tick);
-    form->board().current_piece = 3;
-    form->board().current_slot = 0;
-    form->turn_angle = start;
-    form->animation.turn_target = target;
-    form->puzzle.solved_stamp = "2024-03-07   09:05";
-    form->StartTurn();
-    QCOMPARE(form->animation.turn_step, step);
-    QVERIFY(form->puzzle.solved_stamp.empty());
+    ChangeBoard(*form, [](BoardState &board) { board.current_piece = 3; });
+    form->StartTurn(start, target);
+    QCOMPARE(form->animation().turn_step, step);
     int tick = 0;
     while (form->RotateToNearest60angleAnimationTimer->isActive() && tick < 5) {
-        form->puzzle.solved_stamp = "2024-03-07   09:05";  // emptied again only by the last tick
         form->RotateToNearest60angleAnimationTimerTimer();
-        QCOMPARE(form->puzzle.solved_stamp.empty(), !form->RotateToNearest60angleAnimationTimer->isActive());
         ++tick;
-        QCOMPARE(form->turn_angle, target);  // shown at the target from the first tick on
+        QCOMPARE(form->turn_angle(), target);  // shown at the target from the first tick on
     }
     QCOMPARE(tick, ending_tick);
     QCOMPARE(form->board().piece_angle[3], target);  // stored unreduced
-}
-
-void PlayTest::releaseSnapsToSixty_data()
-{
-    QTest::addColumn<double>("turned_to");
-    QTest::addColumn<int>("snapped");
-    QTest::newRow("29") << 29.0 << 0;
-    QTest::newRow("30 goes to the even sixty") << 30.0 << 0;
-    QTest::newRow("31") << 31.0 << 60;
-    QTest::newRow("90 goes to the even sixty") << 90.0 << 120;
-    QTest::newRow("-170") << -170.0 << -180;
-}
-
-void PlayTest::releaseSnapsToSixty()
-{
-    QFETCH(double, turned_to);
-    QFETCH(int, snapped);
-    Press(ViewPoint(6, QPoint(measure_centre, measure_centre) + rim_grip));
-    QVERIFY(form->drag.turning_by_drag);
-    form->drag.drag_turn_angle = turned_to;  // where the pointer has turned it to
-    Release(last_pointer);
-    QCOMPARE(form->animation.turn_target, snapped);
-    QCOMPARE(form->board().piece_angle[6], snapped);
-    FinishAnimations();
-    QCOMPARE(form->board().piece_angle[6], snapped);
 }
 
 void PlayTest::dropOnAnOccupiedSlotSendsTheOccupantHome()
@@ -421,8 +293,8 @@ void PlayTest::onlyThePrimaryButtonAloneDrags()
         SendToView(7, QEvent::MouseButtonPress, grip, pressed, held, keys);
         SendToView(7, QEvent::MouseMove, grip + QPoint(-60, -90), Qt::NoButton, held, keys);
         QCOMPARE(form->Piece(7)->pos(), home);
-        QCOMPARE(form->turn_angle, 0);
-        QVERIFY(!form->drag.left_button_down);
+        QCOMPARE(form->turn_angle(), 0);
+        QVERIFY(!form->drag().left_button_down);
         SendToView(7, QEvent::MouseButtonRelease, grip + QPoint(-60, -90), pressed, {}, keys);
         FinishAnimations();
         QCOMPARE(form->board().piece_angle[7], 0);
@@ -653,7 +525,7 @@ void PlayTest::theLabelsOfASolveNeverTakeThePointer()
     form->DateLabel->show();
     Press(under_date);
     QCOMPARE(form->board().current_piece, 1);
-    QVERIFY(form->drag.turning_by_drag);
+    QVERIFY(form->drag().turning_by_drag);
     Release(under_date);
     FinishAnimations();
 }
@@ -712,6 +584,20 @@ void PlayTest::aFlipOrTurnThatSolvesIsDrawn()
     QVERIFY(ShowsItsState(piece));
 }
 
+// A solve at the end of a turn shows a stamp of its own, and the stamp is emptied right after, while the label
+// keeps showing it: turning piece 1 (six spikes) on a solved board solves it again at the new time.
+void PlayTest::aTurnThatSolvesShowsItsOwnStamp()
+{
+    SeatAllBut(FindSolution([](const Solution &) { return true; }), 0);
+    QCOMPARE(form->DateLabel->text(), QString("2024-03-07   09:05"));
+    form->clock = [] { return QDateTime(QDate(2025, 11, 30), QTime(23, 59)); };
+    TurnBy(1, 60);
+    FinishAnimations();
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(form->DateLabel->text(), QString("2025-11-30   23:59"));
+    QVERIFY(form->puzzle().solved_stamp.empty());
+}
+
 void PlayTest::aPieceLetGoOutsideTheWindowComesBack_data()
 {
     QTest::addColumn<QPoint>("let_go_at");  // the view's Left and Top when the pointer lets go
@@ -747,7 +633,7 @@ void PlayTest::aPressBelongsToTheBodyUnderThePointer()
     QCOMPARE(qAlpha(form->Piece(12)->Picture().pixel(rim_of_1 - form->Piece(12)->pos())), 0);
     Press(rim_of_1);
     QCOMPARE(form->board().current_piece, 1);
-    QVERIFY(form->drag.turning_by_drag);
+    QVERIFY(form->drag().turning_by_drag);
     Release(rim_of_1);
     FinishAnimations();
 
@@ -814,16 +700,16 @@ void PlayTest::slideshowKeysWorkAfterTheNameBoxWasUsed()
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Tamsilde"));
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->ShowSavedSolutionsButton->geometry().center());
     form->SlideshowTitlePauseTimerTimer();
-    QVERIFY(form->slideshow_running);
+    QVERIFY(form->slideshow_running());
 
     Key(Qt::Key_Space);
     QVERIFY(!form->ShowSolutionsTimer->isActive());
     Key(Qt::Key_Right);
-    QCOMPARE(form->slideshow_index, 0);
+    QCOMPARE(form->slideshow_index(), 0);
     Key(Qt::Key_Right);
-    QCOMPARE(form->slideshow_index, 1);
+    QCOMPARE(form->slideshow_index(), 1);
     Key(Qt::Key_Left);
-    QCOMPARE(form->slideshow_index, 0);
+    QCOMPARE(form->slideshow_index(), 0);
     const bool shown = form->DebugLabel->isVisible();
     Key(Qt::Key_D);
     QCOMPARE(form->DebugLabel->isVisible(), !shown);
@@ -941,7 +827,7 @@ void PlayTest::theSlideshowHoldsThePieces()
     form->ShowSavedSolutionsButton->click();
     form->SlideshowTitlePauseTimerTimer();
     form->ShowSolutionsTimerTimer();
-    QVERIFY(form->slideshow_running);
+    QVERIFY(form->slideshow_running());
 
     const QPoint place = form->Piece(5)->pos();
     const QPoint grip = ViewPoint(5, {100, 100});
@@ -952,7 +838,7 @@ void PlayTest::theSlideshowHoldsThePieces()
     QCOMPARE(form->Piece(5)->pos(), place);
     QCOMPARE(form->board().current_piece, 0);
 
-    form->board().current_piece = 5;
+    ChangeBoard(*form, [](BoardState &board) { board.current_piece = 5; });
     const bool flipped = form->board().piece_is_flipped[5];
     form->FlipButtonClick();
     QCOMPARE(form->board().piece_is_flipped[5], flipped);

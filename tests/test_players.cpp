@@ -93,7 +93,7 @@ void PlayersTest::StartSlideshow()
     form->ShowSavedSolutionsButton->click();
     QVERIFY(form->SlideshowTitlePauseTimer->isActive());
     form->SlideshowTitlePauseTimerTimer();  // the three seconds of the title are over
-    QVERIFY(form->slideshow_running);
+    QVERIFY(form->slideshow_running());
 }
 
 QStringList PlayersTest::Entries() const
@@ -118,7 +118,7 @@ void PlayersTest::addingPlayers()
     QVERIFY(QFileInfo::exists(folders->data + "Ann.txt"));
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
     QVERIFY(form->FlipButton->isVisible() && !form->PlayerNameEdit->isVisible());
-    QCOMPARE(form->storage.solutions_file_path, folders->data + "Ann.txt");
+    QCOMPARE(form->storage().solutions_file_path, folders->data + "Ann.txt");
     QVERIFY(messages.empty());
 
     Choose(0);
@@ -202,7 +202,7 @@ void PlayersTest::choosingAPlayerIsRemembered()
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredError,
                                          "Error: file not found:\n" + folders->data + "Bob.txt"));
-    QCOMPARE(form->storage.solutions_file_path, folders->data + "Bob.txt");
+    QCOMPARE(form->storage().solutions_file_path, folders->data + "Bob.txt");
     Choose(3);
     QCOMPARE(PlayersFile(), QByteArray("1\nAnn\nBob\n"));
     QCOMPARE(messages.size(), std::size_t(1));
@@ -211,7 +211,7 @@ void PlayersTest::choosingAPlayerIsRemembered()
     cleanup();
     Start("1\n../outside\n");
     GameFolders::Write(folders->home + "/Library/Application Support/Fenwarra/outside.txt", "not the game's\n");
-    QCOMPARE(form->storage.solutions_file_path, folders->data + "..%2Foutside.txt");
+    QCOMPARE(form->storage().solutions_file_path, folders->data + "..%2Foutside.txt");
     Choose(1);
     Type("../outside");
     QCOMPARE(GameFolders::Read(folders->home + "/Library/Application Support/Fenwarra/outside.txt"),
@@ -228,7 +228,7 @@ void PlayersTest::aPlayersListThatCannotBeWritten()
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].first, MessageKind::GeneralError);
     QVERIFY(messages[0].second.contains("puzzle_game_players.txt"));
-    QCOMPARE(form->players_lines.lines, (QStringList{"1", "Ann"}));  // as the file still has it
+    QCOMPARE(form->players_lines().lines, (QStringList{"1", "Ann"}));  // as the file still has it
     QCOMPARE(Entries().size(), 4);
     QVERIFY(!QFileInfo::exists(folders->data + "Bob.txt"));
     QVERIFY(form->PlayerNameEdit->isVisible());
@@ -277,12 +277,12 @@ void PlayersTest::hostileNamesStayInTheDataFolder()
     Choose(0);
     Type(name);
     QCOMPARE(files_outside(), before);
-    const bool added = form->players_lines.lines.contains(name);
+    const bool added = form->players_lines().lines.contains(name);
     if (added) {
         QCOMPARE(form->PlayerSelectComboBox->currentText(), name);
-        QCOMPARE(QFileInfo(form->storage.solutions_file_path).absolutePath() + "/", folders->data);
+        QCOMPARE(QFileInfo(form->storage().solutions_file_path).absolutePath() + "/", folders->data);
     }
-    for (const QString &line : form->players_lines.lines)
+    for (const QString &line : form->players_lines().lines)
         QVERIFY(!line.contains('\n') && !line.contains('\r'));
     Choose(1);
     Type(name);
@@ -307,12 +307,9 @@ void PlayersTest::aDataFolderThatCannotBeMadeLeavesTheGamePlayable()
     // Solving still works; the save reports that it could not write, and nothing is written anywhere.
     const Solution &solution = solutions[0];
     for (int p = 1; p <= 13; ++p) {
-        const int slot = solution.piece_slot_address[p];
-        form->board().slot_content[slot] = p;
-        form->board().piece_slot_address[p] = slot;
-        form->board().piece_angle[p] = solution.piece_angle[p];
-        form->board().piece_is_flipped[p] = solution.piece_is_flipped[p];
-        form->PutPieceIntoSlot(p, slot);
+        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+        while (form->MoveToNearestSlotAnimationTimer->isActive())
+            form->MoveToNearestSlotAnimationTimerTimer();
     }
     QVERIFY(form->OutputLabel->isVisible());
     QCOMPARE(messages.size(), std::size_t(2));
@@ -335,8 +332,8 @@ void PlayersTest::anEmptyHomeUsesTheTemporaryFolder()
     QDir().mkpath(folders->root.filePath("tmp"));
     form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->root.filePath("app/bin/tessaloop"), QString()});
     qputenv("TMPDIR", saved_tmpdir);
-    QCOMPARE(form->storage.data_dir, QDir::cleanPath(folders->root.filePath("tmp")) + "/Library/Application Support/Fenwarra/Tessaloop/");
-    QVERIFY(QFileInfo::exists(form->storage.data_dir + "Player.txt"));
+    QCOMPARE(form->storage().data_dir, QDir::cleanPath(folders->root.filePath("tmp")) + "/Library/Application Support/Fenwarra/Tessaloop/");
+    QVERIFY(QFileInfo::exists(form->storage().data_dir + "Player.txt"));
 }
 
 void PlayersTest::slideshowShowsEveryLineInTurn()
@@ -358,7 +355,7 @@ void PlayersTest::slideshowShowsEveryLineInTurn()
     QCOMPARE(form->OutputLabel->text(), QString("Player\u2019s solutions"));
 
     form->SlideshowTitlePauseTimerTimer();
-    QVERIFY(form->slideshow_running);
+    QVERIFY(form->slideshow_running());
     QVERIFY(form->ShowSolutionsTimer->isActive());
     const int expected_line[] = {0, 1, 2, 0};
     const char *stamps[] = {"2024-03-07   09:05", "2024-03-08   10:15", "date unknown", "2024-03-07   09:05"};
@@ -385,14 +382,14 @@ void PlayersTest::slideshowShowsEveryLineInTurn()
     QTest::keyClick(form.get(), Qt::Key_Space);
     QVERIFY(!form->ShowSolutionsTimer->isActive());
     QTest::keyClick(form.get(), Qt::Key_PageDown);
-    QCOMPARE(form->slideshow_index, 1);
+    QCOMPARE(form->slideshow_index(), 1);
     QTest::keyClick(form.get(), Qt::Key_Left);
     QTest::keyClick(form.get(), Qt::Key_PageUp);
-    QCOMPARE(form->slideshow_index, 2);
+    QCOMPARE(form->slideshow_index(), 2);
 
     // Ending leaves the last solution on the board and brings the controls back.
     form->ShowSavedSolutionsButton->click();
-    QVERIFY(!form->slideshow_running);
+    QVERIFY(!form->slideshow_running());
     QVERIFY(!form->ShowSolutionsTimer->isActive());
     QVERIFY(form->PlayerSelectComboBox->isVisible() && form->FlipButton->isVisible() && form->NewGameButton->isVisible());
     QCOMPARE(form->ShowSavedSolutionsButton->text(), QString("Show saved solutions"));
@@ -406,7 +403,7 @@ void PlayersTest::slideshowStepsBackFromTheStart()
     Start(QByteArray(), {{"Player.txt", file}});
     StartSlideshow();
     QTest::keyClick(form.get(), Qt::Key_Left);
-    QCOMPARE(form->slideshow_index, 1);
+    QCOMPARE(form->slideshow_index(), 1);
     QCOMPARE(form->OutputLabel->text(), QString("2 from 2 (total 1641 variants of solution exists)"));
     QCOMPARE(form->board().piece_slot_address[4], solutions[6].piece_slot_address[4]);
 }
@@ -441,7 +438,7 @@ void PlayersTest::slideshowReadsDamagedLines()
     QCOMPARE(form->board().piece_slot_address[2], 0);
     QCOMPARE(form->board().piece_slot_address[3], 0);
     QCOMPARE(form->Piece(2)->pos(), QPoint(home_place(2).x, home_place(2).y));
-    QVERIFY(form->slideshow_running);
+    QVERIFY(form->slideshow_running());
 }
 
 void PlayersTest::slideshowNeverSaves()
@@ -482,7 +479,7 @@ void PlayersTest::slideshowEndsOnAnEmptyOrMissingFile()
     Start();
     StartSlideshow();
     form->ShowSolutionsTimerTimer();  // Player.txt is empty
-    QVERIFY(!form->slideshow_running);
+    QVERIFY(!form->slideshow_running());
     QVERIFY(messages.empty());
 
     QFile::remove(folders->data + "Player.txt");
@@ -491,9 +488,9 @@ void PlayersTest::slideshowEndsOnAnEmptyOrMissingFile()
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredError,
                                          "Error: file not found:\n" + folders->data + "Player.txt"));
-    QVERIFY(form->slideshow_running);  // it starts all the same
+    QVERIFY(form->slideshow_running());  // it starts all the same
     form->ShowSolutionsTimerTimer();
-    QVERIFY(!form->slideshow_running);
+    QVERIFY(!form->slideshow_running());
     QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, "Error: puzzle saved solutions file not found.\n"
                                                                      + folders->data + "Player.txt"));
 }
@@ -506,7 +503,7 @@ void PlayersTest::newGameEndsTheSlideshow()
     QCOMPARE(form->OutputLabel->Ground(), QColor(133, 106, 86));
     // New game (its button is hidden while the slideshow runs) ends the slideshow and clears the board.
     form->NewGameButtonClick();
-    QVERIFY(!form->slideshow_running);
+    QVERIFY(!form->slideshow_running());
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(form->board().piece_slot_address[p], 0);
     QVERIFY(form->PlayerSelectComboBox->isVisible());

@@ -1,4 +1,5 @@
 // The main window: controls after start-up, the artwork against the model, the drawn views, the tray.
+#include "board_setup.h"
 #include "game_folders.h"
 #include "model/puzzle.h"
 #include "model/solver.h"
@@ -22,6 +23,9 @@ bool Transparent(const QImage &picture, double x, double y)
 {
     return qAlpha(picture.pixel(int(std::floor(x)), int(std::floor(y)))) < 40;
 }
+
+// The controls the game has beyond the classic layout, all in its free space, and shown from the start.
+const QStringList added_controls{"UndoButton", "RedoButton"};
 
 } // namespace
 
@@ -54,6 +58,9 @@ private slots:
     void theWindowNeverHidesAControl();
 
 private:
+    template <typename Edit>
+    void Change(Edit edit) { ChangeBoard(*form, edit); }
+
     std::unique_ptr<GameFolders> folders;
     std::unique_ptr<TPuzzleGameForm> form;
     std::vector<std::pair<MessageKind, QString>> messages;
@@ -85,6 +92,7 @@ void WindowTest::startUpShowsExactlyTheListedControls()
     QStringList expected{"Board", "FlipButton", "NewGameButton", "ShowSavedSolutionsButton", "PlayerSelectComboBox"};
     for (int k = 1; k <= 13; ++k)
         expected << QStringLiteral("Piece%1").arg(k, 2, 10, QLatin1Char('0'));
+    expected << added_controls;  // and what the game adds in the window's free space
     expected.sort();
     QCOMPARE(visible, expected);
     QCOMPARE(form->windowTitle(), QStringLiteral("Tessaloop"));
@@ -142,9 +150,10 @@ void WindowTest::piecePicturesAgreeWithTheModel()
     for (int piece = 1; piece <= 13; ++piece) {
         for (int angle = 0; angle < 360; angle += 60) {
             for (bool flipped : {false, true}) {
-                form->board().piece_angle[piece] = angle;
-                form->board().piece_is_flipped[piece] = flipped;
-                form->Piece(piece)->Redraw();
+                Change([&](BoardState &board) {
+                    board.piece_angle[piece] = angle;
+                    board.piece_is_flipped[piece] = flipped;
+                });
                 const QImage &picture = form->Piece(piece)->Picture();
                 const Corners spikes = PlacedSpikes(form->board(), piece);
                 for (int k = 1; k <= 6; ++k) {
@@ -159,17 +168,17 @@ void WindowTest::piecePicturesAgreeWithTheModel()
                 }
             }
         }
-        form->board().piece_angle[piece] = 0;
-        form->board().piece_is_flipped[piece] = false;
+        Change([&](BoardState &board) {
+            board.piece_angle[piece] = 0;
+            board.piece_is_flipped[piece] = false;
+        });
     }
 }
 
 void WindowTest::pieceThirteenLooksLikePieceTwelve()
 {
     for (int angle : {0, 120, -60}) {
-        form->board().piece_angle[12] = form->board().piece_angle[13] = angle;
-        form->Piece(12)->Redraw();
-        form->Piece(13)->Redraw();
+        Change([&](BoardState &board) { board.piece_angle[12] = board.piece_angle[13] = angle; });
         QCOMPARE(form->Piece(13)->Picture(), form->Piece(12)->Picture());
     }
 }
@@ -188,9 +197,11 @@ void WindowTest::restingPieceShowsItsArtworkAsBuilt()
         view->finished_picture = finished;
     }
     // A turned, a mirrored and a handled piece are built.
-    form->board().piece_angle[3] = 60;
-    form->board().piece_is_flipped[4] = true;
-    form->board().current_piece = 5;
+    Change([](BoardState &board) {
+        board.piece_angle[3] = 60;
+        board.piece_is_flipped[4] = true;
+        board.current_piece = 5;
+    });
     for (int piece : {3, 4, 5})
         QVERIFY(form->PieceAtRest(piece).isNull());
 }
@@ -199,14 +210,21 @@ void WindowTest::currentPieceCarriesTheCentreMark()
 {
     form->Piece(4)->Redraw();
     QCOMPARE(QColor(form->Piece(4)->Picture().pixel(100, 100)), QColor(0, 0, 255));
-    form->board().current_piece = 4;
-    form->turn_angle = 30;  // the current piece is shown at turn_angle, not at its piece_angle
-    form->RedrawAllPieces();
+    // Pressed on its rim and turned by about 30 degrees: the current piece is shown at turn_angle, not at its
+    // piece_angle.
+    const QPoint centre = form->Piece(4)->pos() + QPoint(107, 107), grip(-42, -43);
+    const double grip_angle = std::atan2(grip.y(), grip.x()) + M_PI / 6, radius = std::hypot(grip.x(), grip.y());
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centre + grip);
+    QTest::mouseMove(form->windowHandle(),
+                     centre + QPoint(qRound(radius * std::cos(grip_angle)), qRound(radius * std::sin(grip_angle))));
+    QCOMPARE(form->board().current_piece, 4);
+    QCOMPARE(form->board().piece_angle[4], 0);
+    QVERIFY(std::abs(form->turn_angle() - 30) <= 1);
     const QImage &picture = form->Piece(4)->Picture();
     QCOMPARE(QColor(picture.pixel(100, 100)), QColor(Qt::white));
     QCOMPARE(QColor(picture.pixel(88, 100)), QColor(Qt::black));
     // Turned by 30 degrees, corner 2's spike of piece 4 now points along corner 2 + 30 degrees.
-    const double a = corner_angle(2) + M_PI / 6;
+    const double a = corner_angle(2) + qDegreesToRadians(double(form->turn_angle()));
     QVERIFY(Opaque(picture, 100 + 95 * std::cos(a), 100 + 95 * std::sin(a)));
 }
 
@@ -232,16 +250,16 @@ void WindowTest::markerIsARing()
 
 void WindowTest::newGameSendsEveryPieceHome()
 {
-    BoardState &board = form->board();
-    for (int p = 1; p <= 13; ++p) {
-        board.piece_angle[p] = 60 * p;
-        board.piece_is_flipped[p] = p % 2;
-        board.piece_slot_address[p] = p;
-        board.slot_content[p] = p;
-        form->Piece(p)->move(slot_left(p), slot_top(p));
-    }
-    board.current_piece = 3;
-    board.current_slot = 3;
+    Change([](BoardState &board) {
+        for (int p = 1; p <= 13; ++p) {
+            board.piece_angle[p] = 60 * p;
+            board.piece_is_flipped[p] = p % 2;
+            Seat(board, p, p);
+        }
+        board.current_piece = 3;
+        board.current_slot = 3;
+    });
+    const BoardState &board = form->board();
     form->DebugLabel->setText("collision at slot 1 spike 2(111111) and slot 2 spike 6(111011)");
     form->ErrorCircleImage->show();
     form->NewGameButton->click();
@@ -261,12 +279,12 @@ void WindowTest::newGameSendsEveryPieceHome()
 
 void WindowTest::movePieceHomeKeepsTheTurn()
 {
-    BoardState &board = form->board();
-    board.piece_angle[3] = 120;
-    board.piece_is_flipped[3] = true;
-    board.piece_slot_address[3] = 6;
-    board.slot_content[6] = 3;
-    form->Piece(3)->move(slot_left(6), slot_top(6));
+    Change([](BoardState &board) {
+        board.piece_angle[3] = 120;
+        board.piece_is_flipped[3] = true;
+        Seat(board, 3, 6);
+    });
+    const BoardState &board = form->board();
     form->MovePieceHome(3);
     QCOMPARE(form->Piece(3)->pos(), QPoint(400, 460));
     QCOMPARE(board.piece_angle[3], 120);
@@ -316,18 +334,14 @@ void WindowTest::stackingOrder()
 // A picture of the whole window as a player sees it, for a look by eye: tessaloop-window.png in the build.
 void WindowTest::writesAScreenshot()
 {
-    BoardState &board = form->board();
-    const int pieces[] = {5, 9, 2};
-    for (int i = 0; i < 3; ++i) {
-        const int p = pieces[i], s = i + 5;
-        board.piece_slot_address[p] = s;
-        board.slot_content[s] = p;
-        board.piece_angle[p] = 60 * i;
-        form->Piece(p)->move(slot_left(s), slot_top(s));
-    }
-    board.current_piece = 9;
-    form->turn_angle = 60;
-    form->RedrawAllPieces();
+    Change([](BoardState &board) {
+        const int pieces[] = {5, 9, 2};
+        for (int i = 0; i < 3; ++i) {
+            Seat(board, pieces[i], i + 5);
+            board.piece_angle[pieces[i]] = 60 * i;
+        }
+        board.current_piece = 9;
+    });
     form->OutputLabel->setText(QString::fromStdString(congratulation_text));
     form->OutputLabel->show();
     form->DateLabel->setText("2024-03-07   09:05");
@@ -374,16 +388,12 @@ void WindowTest::solveSavesForThePlayer()
     std::swap(solution.piece_slot_address[12], solution.piece_slot_address[13]);
     std::swap(solution.piece_angle[12], solution.piece_angle[13]);
     form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
-    BoardState &board = form->board();
     for (int p = 1; p <= 13; ++p) {
-        const int slot = solution.piece_slot_address[p];
-        board.slot_content[slot] = p;
-        board.piece_slot_address[p] = slot;
-        board.piece_angle[p] = solution.piece_angle[p];
-        board.piece_is_flipped[p] = solution.piece_is_flipped[p];
-        form->Piece(p)->move(slot_left(slot), slot_top(slot));
-        form->PutPieceIntoSlot(p, slot);
+        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+        while (form->MoveToNearestSlotAnimationTimer->isActive())
+            form->MoveToNearestSlotAnimationTimerTimer();
     }
+    const BoardState &board = form->board();
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0], std::make_pair(MessageKind::Plain, QString("Solution saved.")));
     QVERIFY(form->OutputLabel->isVisible());

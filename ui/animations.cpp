@@ -6,23 +6,21 @@
 
 using namespace tessaloop;
 
-namespace {
-bool IsPiece(int piece) { return piece >= 1 && piece <= piece_count; }
-}
-
 void TPuzzleGameForm::StartGlide(tessaloop::Point target)
 {
     if (MoveToNearestSlotAnimationTimer->isActive())
         return;
-    animation.glide_target = target;
+    animation_.glide_target = target;
     MoveToNearestSlotAnimationTimerStartTimer();
     MoveToNearestSlotAnimationTimer->start();
 }
 
-void TPuzzleGameForm::StartTurn()
+void TPuzzleGameForm::StartTurn(int shown_angle, int target)
 {
     if (RotateToNearest60angleAnimationTimer->isActive())
         return;
+    turn_angle_ = shown_angle;
+    animation_.turn_target = target;
     RotateToNearest60angleAnimationTimerStartTimer();
     RotateToNearest60angleAnimationTimer->start();
 }
@@ -32,7 +30,7 @@ void TPuzzleGameForm::StartTurn()
 void TPuzzleGameForm::FinishMotion()
 {
     if (MoveToNearestSlotAnimationTimer->isActive()) {
-        if (IsPiece(board().current_piece))
+        if (IsPiece(puzzle_.board.current_piece))
             GlideArrives();
         MoveToNearestSlotAnimationTimer->stop();
     }
@@ -40,76 +38,77 @@ void TPuzzleGameForm::FinishMotion()
         TurnEnds();
 }
 
-// The glide goes to `animation.glide_target`: the place of the current slot, or for a piece let go past an edge
+// The glide goes to `animation_.glide_target`: the place of the current slot, or for a piece let go past an edge
 // of the window, a place inside it (with no slot to seat it in).
 void TPuzzleGameForm::MoveToNearestSlotAnimationTimerStartTimer()
 {
-    puzzle.solved_stamp.clear();
-    const int c = board().current_piece;
+    puzzle_.solved_stamp.clear();
+    const int c = puzzle_.board.current_piece;
     if (!IsPiece(c))
         return;
-    const DrawnView *view = Piece(c);
-    animation.glide_step_x = (animation.glide_target.x - view->x()) / animation.glide_steps;
-    animation.glide_step_y = (animation.glide_target.y - view->y()) / animation.glide_steps;
-    animation.glide_x = view->x();
-    animation.glide_y = view->y();
+    const Point from = ViewPlace(c);
+    animation_.glide_step_x = (animation_.glide_target.x - from.x) / animation_.glide_steps;
+    animation_.glide_step_y = (animation_.glide_target.y - from.y) / animation_.glide_steps;
+    animation_.glide_x = from.x;
+    animation_.glide_y = from.y;
 }
 
 void TPuzzleGameForm::MoveToNearestSlotAnimationTimerTimer()
 {
-    const int c = board().current_piece;
+    const int c = puzzle_.board.current_piece;
     if (!IsPiece(c))
         return;
-    animation.glide_x += animation.glide_step_x;
-    animation.glide_y += animation.glide_step_y;
-    Piece(c)->move(round_half_even(animation.glide_x), round_half_even(animation.glide_y));
-    if (std::fabs(animation.glide_x - animation.glide_target.x) < 3.0
-        && std::fabs(animation.glide_y - animation.glide_target.y) < 3.0)
+    animation_.glide_x += animation_.glide_step_x;
+    animation_.glide_y += animation_.glide_step_y;
+    PutView(c, {round_half_even(animation_.glide_x), round_half_even(animation_.glide_y)});
+    if (std::fabs(animation_.glide_x - animation_.glide_target.x) < 3.0
+        && std::fabs(animation_.glide_y - animation_.glide_target.y) < 3.0)
         GlideArrives();
 }
 
 // The end of a glide: the view stands exactly on its place and the piece is seated in its slot.
 void TPuzzleGameForm::GlideArrives()
 {
-    const int c = board().current_piece;
+    const int c = puzzle_.board.current_piece;
     MoveToNearestSlotAnimationTimer->stop();
-    puzzle.solved_stamp.clear();
-    Piece(c)->move(animation.glide_target.x, animation.glide_target.y);
-    PutPieceIntoSlot(c, board().current_slot);
+    puzzle_.solved_stamp.clear();
+    PutView(c, animation_.glide_target);
+    PutPieceIntoSlot(c, puzzle_.board.current_slot);
+    CommitGesture();
 }
 
 void TPuzzleGameForm::RotateToNearest60angleAnimationTimerStartTimer()
 {
-    animation.turn_step_size = 1;
-    puzzle.solved_stamp.clear();
-    const int target = animation.turn_target;
-    const int d = target - turn_angle;
-    const int step = animation.turn_step_size;
+    animation_.turn_step_size = 1;
+    puzzle_.solved_stamp.clear();
+    const int target = animation_.turn_target;
+    const int d = target - turn_angle_;
+    const int step = animation_.turn_step_size;
     if (target == 0)
-        animation.turn_step = d < 30 ? -step : step;
+        animation_.turn_step = d < 30 ? -step : step;
     else if (target == 360)
-        animation.turn_step = d < 30 ? step : -step;
+        animation_.turn_step = d < 30 ? step : -step;
     else
-        animation.turn_step = d > 0 ? step : -step;
+        animation_.turn_step = d > 0 ? step : -step;
 }
 
 void TPuzzleGameForm::RotateToNearest60angleAnimationTimerTimer()
 {
-    turn_angle += animation.turn_step;
+    turn_angle_ += animation_.turn_step;
     bool wrapped = false;
-    if (turn_angle >= 360) {
-        turn_angle -= 360;
+    if (turn_angle_ >= 360) {
+        turn_angle_ -= 360;
         wrapped = true;
-    } else if (turn_angle < 0) {
-        turn_angle += 360;
+    } else if (turn_angle_ < 0) {
+        turn_angle_ += 360;
         wrapped = true;
     }
-    animation.turn_remaining = turn_angle - animation.turn_target;
-    if (wrapped || std::abs(animation.turn_remaining) < animation.turn_step_size + 2) {
+    animation_.turn_remaining = turn_angle_ - animation_.turn_target;
+    if (wrapped || std::abs(animation_.turn_remaining) < animation_.turn_step_size + 2) {
         TurnEnds();
         return;
     }
-    turn_angle = animation.turn_target;
+    turn_angle_ = animation_.turn_target;
     RedrawCurrentPiece();
 }
 
@@ -118,13 +117,14 @@ void TPuzzleGameForm::RotateToNearest60angleAnimationTimerTimer()
 void TPuzzleGameForm::TurnEnds()
 {
     RotateToNearest60angleAnimationTimer->stop();
-    const int c = board().current_piece;
+    const int c = puzzle_.board.current_piece;
     if (IsPiece(c)) {
-        board().piece_angle[c] = animation.turn_target;
-        PutPieceIntoSlot(c, board().current_slot);
+        puzzle_.board.piece_angle[c] = animation_.turn_target;
+        PutPieceIntoSlot(c, puzzle_.board.current_slot);
     }
-    puzzle.solved_stamp.clear();
-    turn_angle = animation.turn_target;
+    puzzle_.solved_stamp.clear();
+    turn_angle_ = animation_.turn_target;
     if (IsPiece(c))
         Piece(c)->Redraw();
+    CommitGesture();
 }

@@ -28,18 +28,11 @@ int ScreenY(QMouseEvent *event) { return int(std::floor(event->globalPosition().
 
 } // namespace
 
-// The nearest place to `view_place` where a piece's whole square lies inside the window's client area.
-QPoint TPuzzleGameForm::WhollyInside(QPoint view_place)
-{
-    return {std::clamp(view_place.x(), 0, client_width - piece_view_size),
-            std::clamp(view_place.y(), 0, client_height - piece_view_size)};
-}
-
 // Pieces ignore the pointer while the slideshow runs or shows its title, and while the selector shows a command
 // entry.
 bool TPuzzleGameForm::PiecesIgnoreThePointer() const
 {
-    return slideshow_running || SlideshowTitlePauseTimer->isActive() || PlayerSelectComboBox->currentIndex() < 2;
+    return slideshow_running_ || SlideshowTitlePauseTimer->isActive() || PlayerSelectComboBox->currentIndex() < 2;
 }
 
 bool TPuzzleGameForm::AnimationRunning() const
@@ -49,11 +42,11 @@ bool TPuzzleGameForm::AnimationRunning() const
 
 void TPuzzleGameForm::MeasurePointer(int k, QPointF position_in_view)
 {
-    drag.pointer_dx = int(std::floor(position_in_view.x())) - half_piece_size - pointer_shift;
-    drag.pointer_dy = int(std::floor(position_in_view.y())) - half_piece_size - pointer_shift;
-    if (board().piece_is_flipped[k])
-        drag.pointer_dx = -drag.pointer_dx;
-    drag.pointer_distance = round_half_even(std::hypot(double(drag.pointer_dx), double(drag.pointer_dy)));
+    drag_.pointer_dx = int(std::floor(position_in_view.x())) - half_piece_size - pointer_shift;
+    drag_.pointer_dy = int(std::floor(position_in_view.y())) - half_piece_size - pointer_shift;
+    if (puzzle_.board.piece_is_flipped[k])
+        drag_.pointer_dx = -drag_.pointer_dx;
+    drag_.pointer_distance = round_half_even(std::hypot(double(drag_.pointer_dx), double(drag_.pointer_dy)));
 }
 
 void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
@@ -61,24 +54,26 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
     if (PiecesIgnoreThePointer())
         return;
     FinishMotion();  // the piece that was moving comes to rest and is seated first
+    BeginGesture();
     ErrorCircleImage->hide();
-    board().current_piece = k;
-    board().current_slot = board().piece_slot_address[k];
+    puzzle_.board.current_piece = k;
+    puzzle_.board.current_slot = puzzle_.board.piece_slot_address[k];
     DrawnView *view = Piece(k);
-    drag.grab_offset_x = ScreenX(event) - view->x();
-    drag.grab_offset_y = ScreenY(event) - view->y();
+    drag_.grab_offset_x = ScreenX(event) - view->x();
+    drag_.grab_offset_y = ScreenY(event) - view->y();
     view->setCursor(closed_hand_);
-    BringToFront(view);
-    turn_angle = board().piece_angle[k];
-    drag.drag_turn_angle = board().piece_angle[k];
+    BringToTop(puzzle_.board, k);
+    RestackPieces();
+    turn_angle_ = puzzle_.board.piece_angle[k];
+    drag_.drag_turn_angle = puzzle_.board.piece_angle[k];
     MeasurePointer(k, event->position());
-    drag.turning_by_drag = drag.pointer_distance > centre_disc_radius;
-    view->SetHeldByPointer(drag.turning_by_drag);
-    if (drag.turning_by_drag) {
-        drag.pointer_angle = DirectionOf(drag.pointer_dx, drag.pointer_dy);
-        drag.grab_angle_offset = drag.pointer_angle - board().piece_angle[k];
-        if (drag.grab_angle_offset > 180)
-            drag.grab_angle_offset -= 360;
+    drag_.turning_by_drag = drag_.pointer_distance > centre_disc_radius;
+    view->SetHeldByPointer(drag_.turning_by_drag);
+    if (drag_.turning_by_drag) {
+        drag_.pointer_angle = DirectionOf(drag_.pointer_dx, drag_.pointer_dy);
+        drag_.grab_angle_offset = drag_.pointer_angle - puzzle_.board.piece_angle[k];
+        if (drag_.grab_angle_offset > 180)
+            drag_.grab_angle_offset -= 360;
     }
     RedrawAllPieces();
 }
@@ -87,40 +82,21 @@ void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)
 {
     if (PiecesIgnoreThePointer() || AnimationRunning())
         return;
-    drag.left_button_down = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
-    if (!drag.left_button_down)
+    drag_.left_button_down = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+    if (!drag_.left_button_down)
         return;
     DrawnView *view = Piece(k);
-    if (!drag.turning_by_drag) {
-        view->move(ScreenX(event) - drag.grab_offset_x, ScreenY(event) - drag.grab_offset_y);
+    if (!drag_.turning_by_drag) {
+        view->move(ScreenX(event) - drag_.grab_offset_x, ScreenY(event) - drag_.grab_offset_y);
         return;
     }
     MeasurePointer(k, event->position());
-    drag.pointer_angle = DirectionOf(drag.pointer_dx, drag.pointer_dy);
-    drag.drag_turn_angle = drag.pointer_angle - drag.grab_angle_offset;
-    if (drag.drag_turn_angle > 180)
-        drag.drag_turn_angle -= 360;
-    turn_angle = round_half_even(drag.drag_turn_angle);
+    drag_.pointer_angle = DirectionOf(drag_.pointer_dx, drag_.pointer_dy);
+    drag_.drag_turn_angle = drag_.pointer_angle - drag_.grab_angle_offset;
+    if (drag_.drag_turn_angle > 180)
+        drag_.drag_turn_angle -= 360;
+    turn_angle_ = round_half_even(drag_.drag_turn_angle);
     RedrawCurrentPiece();
-}
-
-// The landing test: the slot whose place is nearest the view's, among those within reach on both axes; on an
-// exact tie the lower number. 0 when none is in reach.
-int TPuzzleGameForm::LandingSlot(QPoint view_place)
-{
-    int nearest = 0;
-    double nearest_distance = 0;
-    for (int s = 1; s <= slot_count; ++s) {
-        const int dx = slot_left(s) - view_place.x(), dy = slot_top(s) - view_place.y();
-        if (std::abs(dx) >= half_piece_size || std::abs(dy) >= half_piece_size)
-            continue;
-        const double distance = std::hypot(double(dx), double(dy));
-        if (nearest == 0 || distance < nearest_distance) {
-            nearest = s;
-            nearest_distance = distance;
-        }
-    }
-    return nearest;
 }
 
 void TPuzzleGameForm::PieceMouseUp(int k, QMouseEvent *)
@@ -132,28 +108,25 @@ void TPuzzleGameForm::PieceMouseUp(int k, QMouseEvent *)
     view->SetHeldByPointer(false);
     if (AnimationRunning())
         return;
-    BoardState &state = board();
-    if (!drag.turning_by_drag) {
-        state.current_slot = 0;
-        ReleasePieceFromSlot(puzzle, *this, state.piece_slot_address[k]);
-        state.piece_slot_address[k] = 0;
-        if (const int s = LandingSlot(view->pos())) {
-            state.current_slot = s;
-            if (state.slot_content[s] != 0 && state.slot_content[s] != k)
-                MovePieceHome(state.slot_content[s]);
-            RedrawCurrentPiece();
-            state.slot_content[s] = k;
-            state.piece_slot_address[k] = s;
-            StartGlide({slot_left(s), slot_top(s)});
-        } else if (const QPoint inside = WhollyInside(view->pos()); inside != view->pos()) {
-            StartGlide({inside.x(), inside.y()});  // let go past an edge: back to where it can be picked up
-        }
+    if (!drag_.turning_by_drag) {
+        // Into the nearest slot in reach; away from every slot, where it was let go, or for a piece let go past
+        // an edge of the window, back to where it can be picked up again.
+        const Point let_go = ViewPlace(k);
+        const int slot = LandingSlot(let_go);
+        const Point place = slot ? Point{slot_left(slot), slot_top(slot)} : WhollyInside(let_go);
+        ApplyMove(puzzle_, *this, Drop{k, slot, place});
+        LayOutPieces(k);  // a piece pushed out of the slot is home now
+        RedrawCurrentPiece();
+        if (slot || !(place == let_go))
+            StartGlide(place);
+        else
+            CommitGesture();
     } else {
-        turn_angle = round_half_even(drag.drag_turn_angle);
-        animation.angle_in_sixties = drag.drag_turn_angle / 60;
-        animation.turn_target = 60 * round_half_even(animation.angle_in_sixties);
-        state.piece_angle[k] = animation.turn_target;
-        StartTurn();
+        turn_angle_ = round_half_even(drag_.drag_turn_angle);
+        animation_.angle_in_sixties = drag_.drag_turn_angle / 60;
+        const int target = SnapToSixty(drag_.drag_turn_angle);
+        ApplyMove(puzzle_, *this, Turn{k, target});
+        StartTurn(turn_angle_, target);
     }
     RedrawCurrentPiece();
 }

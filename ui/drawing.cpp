@@ -47,8 +47,8 @@ void TPuzzleGameForm::BoardRedraw(QImage &picture) const
 
 void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
 {
-    const bool current = piece == puzzle.board.current_piece;
-    const int angle = current ? turn_angle : puzzle.board.piece_angle[piece];
+    const bool current = piece == puzzle_.board.current_piece;
+    const int angle = current ? turn_angle_ : puzzle_.board.piece_angle[piece];
     const double c = piece == 6 ? 0.6 : 0.5;  // piece 6's picture turns about a point a little up and left
     const QSizeF size = picture.deviceIndependentSize();
     const QPointF centre(size.width() * 0.5 - c, size.height() * 0.5 - c);
@@ -68,7 +68,7 @@ void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
                                       centre_mark_rect.bottom - centre_mark_rect.top));
         }
     }
-    if (puzzle.board.piece_is_flipped[piece])
+    if (puzzle_.board.piece_is_flipped[piece])
         picture = picture.mirrored(true, false);
 }
 
@@ -76,7 +76,7 @@ void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
 // the decoded picture itself, which spares building thirteen pictures at start-up and on every new game.
 QImage TPuzzleGameForm::PieceAtRest(int piece) const
 {
-    const BoardState &state = puzzle.board;
+    const BoardState &state = puzzle_.board;
     if (piece == state.current_piece || state.piece_angle[piece] != 0 || state.piece_is_flipped[piece])
         return {};
     return piece_pictures_[piece - 1];
@@ -95,7 +95,7 @@ void TPuzzleGameForm::ErrorCircleImageRedraw(QImage &picture) const
 
 void TPuzzleGameForm::RedrawCurrentPiece()
 {
-    const int piece = puzzle.board.current_piece;
+    const int piece = puzzle_.board.current_piece;
     if (piece >= 1 && piece <= piece_count)
         Piece(piece)->Redraw();
 }

@@ -9,13 +9,14 @@ using namespace tessaloop;
 
 void TPuzzleGameForm::FlipButtonClick()
 {
-    const int piece = board().current_piece;
-    if (slideshow_running || piece == 0)
+    const int piece = puzzle_.board.current_piece;
+    if (slideshow_running_ || piece == 0)
         return;
     ErrorCircleImage->hide();
-    board().piece_is_flipped[piece] = !board().piece_is_flipped[piece];
-    PutPieceIntoSlot(piece, board().current_slot);
+    BeginGesture();
+    ApplyMove(puzzle_, *this, Flip{piece});  // mirrored, and seated again where it lies in a slot
     Piece(piece)->Redraw();  // the piece flipped, even when its seating solved the board and left no current piece
+    CommitGesture();
 }
 
 void TPuzzleGameForm::FormKeyDown(int key)
@@ -24,7 +25,7 @@ void TPuzzleGameForm::FormKeyDown(int key)
         DebugLabel->setVisible(!DebugLabel->isVisible());
         DebugLabel->adjustSize();  // its caption is read in full
     }
-    if (!slideshow_running)
+    if (!slideshow_running_)
         return;
     switch (key) {
     case Qt::Key_Escape:

@@ -33,16 +33,18 @@ void TPuzzleGameForm::PlayerSelectComboBoxChange()
         AddDeletePlayerButton->setText(entry == 0 ? QStringLiteral("Add player") : QStringLiteral("Delete player"));
         AddDeletePlayerButton->show();
         PlayerNameEdit->setFocus();  // ready for the name
+        UpdateHistoryButtons();
         return;
     }
     ShowGameButtons(true);
     HideNameBox();
+    UpdateHistoryButtons();
     QString error;
-    if (!RememberSelection(storage, players_lines, entry, &error))
+    if (!RememberSelection(storage_, players_lines_, entry, &error))
         show_message(MessageKind::GeneralError, error + QStringLiteral("\nThe choice of player will not be remembered."));
-    ApplySolutionsFileRule(storage, players_lines, entry);
-    if (!QFileInfo::exists(storage.solutions_file_path))
-        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage.solutions_file_path,
+    ApplySolutionsFileRule(storage_, players_lines_, entry);
+    if (!QFileInfo::exists(storage_.solutions_file_path))
+        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage_.solutions_file_path,
                             MessageKind::CenteredError);
 }
 
@@ -70,13 +72,13 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
     const QString name = PlayerNameEdit->text();
     QString done_message;
     if (entry == 0) {
-        if (!ReportPlayerEdit(AddPlayer(storage, players_lines, name)))
+        if (!ReportPlayerEdit(AddPlayer(storage_, players_lines_, name)))
             return;
         const QSignalBlocker quiet(PlayerSelectComboBox);
         PlayerSelectComboBox->addItem(name);
         PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
     } else if (entry == 1) {
-        const PlayerEdit edit = DeletePlayer(storage, players_lines, name);
+        const PlayerEdit edit = DeletePlayer(storage_, players_lines_, name);
         if (!ReportPlayerEdit(edit))
             return;
         FillPlayerSelector();
@@ -86,6 +88,7 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
     }
     HideNameBox();
     ShowGameButtons(true);
+    UpdateHistoryButtons();
     if (!done_message.isEmpty())
         ShowCenteredMessage(done_message, MessageKind::CenteredInformation);
 }

@@ -52,7 +52,13 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     setWindowTitle(QStringLiteral("Tessaloop"));
     resize(client_width, client_height);
     move(304, 125);
-    show_message = [this](MessageKind kind, const QString &text) { ShowDefaultMessage(kind, text); };
+    // A message box is shown once the handler that raised it is done, so that no modal loop ever runs inside a
+    // pointer, key or timer handler; several wait their turn.
+    show_message = [this](MessageKind kind, const QString &text) {
+        queued_messages_.emplace_back(kind, text);
+        if (!showing_messages_)
+            QTimer::singleShot(0, this, &TPuzzleGameForm::ShowQueuedMessages);
+    };
     clock = [] { return QDateTime::currentDateTime(); };
     StartDecodingPictures();
     fonts_ready_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
@@ -103,6 +109,15 @@ void TPuzzleGameForm::CreateControls()
     PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
     PlayerNameEdit->setGeometry(704, 80, 584, 23);
 
+    // Undo and redo, under Show saved solutions.
+    History = new QUndoStack(this);
+    UndoButton = new StyledButton(this, QStringLiteral("UndoButton"), QStringLiteral("Undo"));
+    UndoButton->setGeometry(1096, 284, 104, 44);
+    UndoButton->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
+    RedoButton = new StyledButton(this, QStringLiteral("RedoButton"), QStringLiteral("Redo"));
+    RedoButton->setGeometry(1216, 284, 104, 44);
+    RedoButton->setToolTip(QStringLiteral("Make the move taken back again (Ctrl+Shift+Z)"));
+
     // The labels and the slideshow's picture only show: a press on them goes to whatever lies below.
     for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel})
         shown_only->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -141,6 +156,14 @@ void TPuzzleGameForm::CreateControls()
         view->finished_picture = [this, k] { return PieceAtRest(k); };
     }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
+    connect(UndoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Undo);
+    connect(RedoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Redo);
+    connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateHistoryButtons);
+    connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateHistoryButtons);
+    // The desktop's keys for undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y). While the name box has the
+    // focus they are its own.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TPuzzleGameForm::Undo);
+    connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, this, &TPuzzleGameForm::Redo);
     // The desktop's usual key for quitting (Ctrl+Q, Cmd+Q on macOS) closes the window.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -162,20 +185,20 @@ void TPuzzleGameForm::FormCreate()
     DateLabel->hide();
     ErrorCircleImage->hide();
 
-    storage = StartStorage(environment_.executable_path, environment_.home, players_lines);
-    if (!storage.problem.isEmpty())
-        ShowCenteredMessage(storage.problem, MessageKind::CenteredError);
+    storage_ = StartStorage(environment_.executable_path, environment_.home, players_lines_);
+    if (!storage_.problem.isEmpty())
+        ShowCenteredMessage(storage_.problem, MessageKind::CenteredError);
     FillPlayerSelector();
 
-    board().current_slot = 0;
-    puzzle.error_circle_angle = 0.0;
-    slideshow_running = false;
-    slideshow_index = 0;
+    puzzle_.board.current_slot = 0;
+    puzzle_.error_circle_angle = 0.0;
+    slideshow_running_ = false;
+    slideshow_index_ = 0;
     qApp->installEventFilter(this);  // key preview
-    board().current_piece = 0;
-    turn_angle = 0;
-    drag = DragState{};
-    animation = AnimationState{};
+    puzzle_.board.current_piece = 0;
+    turn_angle_ = 0;
+    drag_ = DragState{};
+    animation_ = AnimationState{};
 
     open_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER"));
     closed_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER_FIST"));
@@ -187,6 +210,7 @@ void TPuzzleGameForm::FormCreate()
 
     ReturnAllPiecesHome();
     Board->resize(board_size, board_size);
+    UpdateHistoryButtons();
 
     const DecodedPictures pictures = decoded_pictures_.get();
     for (int k = 1; k <= 12; ++k) {
@@ -201,7 +225,7 @@ void TPuzzleGameForm::FormCreate()
 }
 
 // The pictures PART01 ... PART12 and SLIDESHOW_IMAGE decode on another thread while the window makes its controls
-// and its storage ready; on a screen with two pixels to a point the pictures drawn at twice the size keep them crisp.
+// and its storage_ ready; on a screen with two pixels to a point the pictures drawn at twice the size keep them crisp.
 void TPuzzleGameForm::StartDecodingPictures()
 {
     const bool high_density = devicePixelRatioF() > 1.0;
@@ -222,13 +246,13 @@ void TPuzzleGameForm::StartDecodingPictures()
 // Filling the selector from code raises no change event: only the player's own choice does.
 void TPuzzleGameForm::FillPlayerSelector()
 {
-    const PlayerSelector selector = tessaloop::FillPlayerSelector(storage, players_lines);
+    const PlayerSelector selector = tessaloop::FillPlayerSelector(storage_, players_lines_);
     const QSignalBlocker quiet(PlayerSelectComboBox);
     PlayerSelectComboBox->clear();
     PlayerSelectComboBox->addItems(selector.entries);
     PlayerSelectComboBox->setCurrentIndex(selector.selected);
     if (selector.solutions_file_missing)
-        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage.solutions_file_path,
+        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage_.solutions_file_path,
                             MessageKind::CenteredError);
 }
 
@@ -291,6 +315,18 @@ void TPuzzleGameForm::ShowCenteredMessage(const QString &text, MessageKind kind)
         show_message(kind, text);
 }
 
+void TPuzzleGameForm::ShowQueuedMessages()
+{
+    if (std::exchange(showing_messages_, true))
+        return;
+    while (!queued_messages_.empty()) {
+        const auto [kind, text] = queued_messages_.front();
+        queued_messages_.pop_front();
+        ShowDefaultMessage(kind, text);
+    }
+    showing_messages_ = false;
+}
+
 void TPuzzleGameForm::ShowDefaultMessage(MessageKind kind, const QString &text)
 {
     QMessageBox box(this);
@@ -321,7 +357,7 @@ void TPuzzleGameForm::ShowDefaultMessage(MessageKind kind, const QString &text)
 
 void TPuzzleGameForm::PutPieceIntoSlot(int piece, int slot)
 {
-    tessaloop::PutPieceIntoSlot(puzzle, *this, piece, slot);
+    tessaloop::PutPieceIntoSlot(puzzle_, *this, piece, slot);
 }
 
 QWidget *TPuzzleGameForm::ViewWidget(View view) const
@@ -372,14 +408,12 @@ void TPuzzleGameForm::ShowErrorMessage(const std::string &text)
 
 void TPuzzleGameForm::SaveSolution()
 {
-    const SaveResult result = tessaloop::SaveSolution(board(), QString::fromStdString(puzzle.solved_stamp),
-                                                      storage.solutions_file_path, slideshow_running, solutions_lines);
+    const SaveResult result = tessaloop::SaveSolution(puzzle_.board, QString::fromStdString(puzzle_.solved_stamp),
+                                                      storage_.solutions_file_path, slideshow_running_, solutions_lines_);
     if (result.normalized.exchanged_alike_pieces) {
-        const QPoint place12 = Piece(12)->pos();
-        Piece(12)->move(Piece(13)->pos());
-        Piece(13)->move(place12);
-        Piece(12)->Redraw();
-        Piece(13)->Redraw();
+        // Pieces 12 and 13 have changed slots: their views change places.
+        std::swap(puzzle_.board.piece_place[12], puzzle_.board.piece_place[13]);
+        LayOutPieces();
     }
     for (const QString &warning : result.normalized.warnings)
         show_message(MessageKind::Plain, warning);
@@ -392,7 +426,7 @@ void TPuzzleGameForm::SaveSolution()
         break;
     case SaveResult::Outcome::Failed:
         show_message(MessageKind::GeneralError,
-                     QStringLiteral("The solution could not be saved in\n%1\n%2").arg(storage.solutions_file_path, result.message));
+                     QStringLiteral("The solution could not be saved in\n%1\n%2").arg(storage_.solutions_file_path, result.message));
         break;
     }
 }

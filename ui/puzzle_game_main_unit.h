@@ -3,7 +3,7 @@
 
 #include "drawn_view.h"
 #include "messages.h"
-#include "model/seating.h"
+#include "model/moves.h"
 #include "store/folders.h"
 #include "store/players.h"
 #include "store/line_list.h"
@@ -14,10 +14,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <future>
+#include <optional>
 #include <vector>
 
 // What the start-up reads from outside, once: the executable's path (its folder's parent holds Resources/) and
@@ -56,14 +59,11 @@ public:
     QTimer *ShowSolutionsTimer;
     QTimer *SlideshowTitlePauseTimer;  // the title stays 3000 ms before the slideshow starts
 
-    DrawnView *Piece(int k) const { return piece_views[k - 1]; }
+    QUndoStack *History;                  // the moves of the game in play, for undo and redo
+    StyledButton *UndoButton;
+    StyledButton *RedoButton;
 
-    // The board in play and the state that goes with it.
-    tessaloop::Puzzle puzzle;
-    tessaloop::BoardState &board() { return puzzle.board; }
-    int turn_angle = 0;               // the angle the current piece is shown at
-    bool slideshow_running = false;
-    int slideshow_index = 0;          // 0-based line shown; -1 before the first step
+    DrawnView *Piece(int k) const { return piece_views[k - 1]; }
 
     // Dragging: one gesture at a time, from a press on a piece to its release.
     struct DragState {
@@ -75,29 +75,45 @@ public:
         double grab_angle_offset = 0;              // pointer_angle at the press minus the piece's angle
         double drag_turn_angle = 0;                // where the pointer has turned the piece to
         bool left_button_down = false;             // the last move had exactly the primary button held
-    } drag;
+    };
 
     // The glide to a slot and the turn to a multiple of 60.
     struct AnimationState {
         double glide_x = 0, glide_y = 0;            // the gliding view's Left and Top, unrounded
         double glide_step_x = 0, glide_step_y = 0;  // per tick
         double glide_steps = 10.0;
-        tessaloop::Point glide_target{0, 0};        // where the glide ends: a slot's place, or inside the window
+        tessaloop::Point glide_target;              // where the glide ends: a slot's place, or inside the window
         int turn_target = 0;                        // the multiple of 60 the turn ends on
         int turn_step = 0;                          // +1 or -1 degree per tick
         int turn_step_size = 0;
         int turn_remaining = 0;
         double angle_in_sixties = 0;
-    } animation;
+    };
 
-    // Players and saved solutions.
-    tessaloop::Storage storage;
-    tessaloop::LineList players_lines;
-    tessaloop::LineIndex solutions_lines;  // the player's saved solutions, read afresh for every save and step
+    // What the window holds, for reading: the board in play and the state of the gestures, the animations, the
+    // slideshow and the players.
+    const tessaloop::Puzzle &puzzle() const { return puzzle_; }
+    const tessaloop::BoardState &board() const { return puzzle_.board; }
+    int turn_angle() const { return turn_angle_; }  // the angle the current piece is shown at
+    const DragState &drag() const { return drag_; }
+    const AnimationState &animation() const { return animation_; }
+    bool slideshow_running() const { return slideshow_running_; }
+    int slideshow_index() const { return slideshow_index_; }  // 0-based line shown; -1 before the first step
+    const tessaloop::Storage &storage() const { return storage_; }
+    const tessaloop::LineList &players_lines() const { return players_lines_; }
 
     // Seams: every message box goes through show_message; the clock stamps solves.
     MessageSeam show_message;
     std::function<QDateTime()> clock;
+
+    // A move played as a player plays it, with its glide or turn; its seating and its place in the history
+    // follow when the piece comes to rest. The keys and the hint play their moves so.
+    void PlayMove(const tessaloop::Move &move);
+    // Puts the board in play back to `state` and lays every view out from it, judging the board as seating
+    // would, without saving anything: what undo and redo do.
+    void ShowBoard(const tessaloop::BoardState &state);
+    void Undo();
+    void Redo();
 
     // The window's event handlers.
     void FormCreate();
@@ -125,9 +141,10 @@ public:
     void Piece10Click();
     void Piece11Click();
 
-    // The animations: enabling a timer runs its start handler at once; ticks run every 30 ms.
+    // The animations: enabling a timer runs its start handler at once; ticks run every 30 ms. The glide takes
+    // the current piece's view to `target`; the turn shows the current piece from `shown_angle` to `target`.
     void StartGlide(tessaloop::Point target);
-    void StartTurn();
+    void StartTurn(int shown_angle, int target);
     void FinishMotion();
     void MoveToNearestSlotAnimationTimerStartTimer();
     void MoveToNearestSlotAnimationTimerTimer();
@@ -148,6 +165,10 @@ public:
     void ErrorCircleImageRedraw(QImage &picture) const;
     void RedrawCurrentPiece();
     void RedrawAllPieces();
+    // Every piece view from the board state: its place, its place in the pile, its picture.
+    void LayOutPieces(int moving_piece = 0);
+    tessaloop::Point ViewPlace(int piece) const;        // where the piece's view stands, on the board
+    void PutView(int piece, tessaloop::Point place);   // stands the piece's view at a place on the board
 
     // ShowCenteredMessage's box: modal, on top, centred over the window.
     void ShowCenteredMessage(const QString &text, MessageKind kind);
@@ -170,10 +191,17 @@ private:
     bool ReportPlayerEdit(const tessaloop::PlayerEdit &edit);
     bool AnimationRunning() const;
     void MeasurePointer(int k, QPointF position_in_view);
-    static int LandingSlot(QPoint view_place);
-    static QPoint WhollyInside(QPoint view_place);
     void GlideArrives();
     void TurnEnds();
+
+    // Gestures and the history: a gesture begins with the board as it is, and becomes one step of the history
+    // when its piece has come to rest, if it changed the board.
+    void BeginGesture();
+    void CommitGesture();
+    bool HistoryAllowed() const;
+    void UpdateHistoryButtons();
+    void RestackPieces();
+    void ShowQueuedMessages();
     void ShowDefaultMessage(MessageKind kind, const QString &text);
     void BringToFront(QWidget *view);
     QWidget *ViewWidget(tessaloop::View view) const;
@@ -187,6 +215,30 @@ private:
     void ShowErrorMessage(const std::string &text) override;
     void SaveSolution() override;
     tessaloop::LocalDateTime Now() override;
+
+    tessaloop::Puzzle puzzle_;
+    int turn_angle_ = 0;
+    bool slideshow_running_ = false;
+    int slideshow_index_ = 0;
+    DragState drag_;
+    AnimationState animation_;
+    tessaloop::Storage storage_;
+    tessaloop::LineList players_lines_;
+    tessaloop::LineIndex solutions_lines_;  // the player's saved solutions, read afresh for every save and step
+    std::optional<tessaloop::BoardState> gesture_start_;  // the board when the gesture in progress began
+
+    // What each piece view's picture was last built for, so that laying out rebuilds only what changed.
+    struct DrawnLook {
+        int angle = 0;
+        bool flipped = false;
+        bool marked = false;  // carries the centre mark
+        bool operator==(const DrawnLook &) const = default;
+    };
+    std::array<std::optional<DrawnLook>, 13> drawn_looks_;
+    std::optional<std::pair<tessaloop::Stacking, int>> laid_stacking_;  // the pile as the views lie
+
+    std::deque<std::pair<MessageKind, QString>> queued_messages_;  // shown once the handler that raised them is done
+    bool showing_messages_ = false;
 
     std::array<QImage, 13> piece_pictures_;  // decoded once; piece 13 has its own copy of PART12, shared until written
     // Start-up work done beside the window's own, so that the first frame comes sooner: the pictures

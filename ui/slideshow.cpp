@@ -18,23 +18,24 @@ void TPuzzleGameForm::ShowSavedSolutionsButtonClick()
     if (SlideshowTitlePauseTimer->isActive())
         return;  // the title is still showing
     const int entry = PlayerSelectComboBox->currentIndex();
-    board().current_piece = 0;
+    puzzle_.board.current_piece = 0;
     OutputLabel->SetGround(slideshow_ground);
     DateLabel->SetGround(slideshow_ground);
-    if (!slideshow_running) {
-        const QString title = SlideshowTitle(entry, players_lines);
+    if (!slideshow_running_) {
+        const QString title = SlideshowTitle(entry, players_lines_);
         if (title.isEmpty())
             return;
         OutputLabel->setText(title);
         DebugLabel->clear();
         ErrorCircleImage->hide();
-        board().current_piece = 0;
+        puzzle_.board.current_piece = 0;
         ReturnAllPiecesHome();
         BringToFront(OutputImage);
         BringToFront(OutputLabel);
         DateLabel->clear();
         ShowSlideshowScreen(entry, false);
         SlideshowTitlePauseTimer->start();  // the rest follows when the title has been seen
+        UpdateHistoryButtons();
         return;
     }
     SwitchSlideshow();
@@ -50,9 +51,9 @@ void TPuzzleGameForm::SlideshowTitlePauseTimerTimer()
 void TPuzzleGameForm::SwitchSlideshow()
 {
     const int entry = PlayerSelectComboBox->currentIndex();
-    slideshow_index = -1;
-    slideshow_running = !slideshow_running;
-    if (!slideshow_running) {
+    slideshow_index_ = -1;
+    slideshow_running_ = !slideshow_running_;
+    if (!slideshow_running_) {
         ShowSolutionsTimer->stop();
         PlayerSelectComboBox->show();
         FlipButton->show();
@@ -61,14 +62,19 @@ void TPuzzleGameForm::SwitchSlideshow()
         OutputImage->hide();
         OutputLabel->hide();
         DateLabel->hide();
+        // The board the slideshow leaves is where a fresh history starts.
+        gesture_start_.reset();
+        History->clear();
+        UpdateHistoryButtons();
         return;
     }
-    ApplySolutionsFileRule(storage, players_lines, entry);
-    if (!QFileInfo::exists(storage.solutions_file_path))
-        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage.solutions_file_path,
+    ApplySolutionsFileRule(storage_, players_lines_, entry);
+    if (!QFileInfo::exists(storage_.solutions_file_path))
+        ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage_.solutions_file_path,
                             MessageKind::CenteredError);
     ShowSolutionsTimer->start();
     ShowSlideshowScreen(entry, true);
+    UpdateHistoryButtons();
 }
 
 // The controls of the slideshow, for its title (no date yet) and while it runs.
@@ -78,7 +84,7 @@ void TPuzzleGameForm::ShowSlideshowScreen(int entry, bool with_date)
     FlipButton->hide();
     NewGameButton->hide();
     ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
-    if (IsBuiltInPlayer(entry, players_lines))
+    if (IsBuiltInPlayer(entry, players_lines_))
         OutputImage->show();
     OutputLabel->show();
     DateLabel->setVisible(with_date);
@@ -91,7 +97,7 @@ void TPuzzleGameForm::ShowSolutionsTimerTimer()
 
 void TPuzzleGameForm::StepSlideshow(int direction)
 {
-    const QString path = storage.solutions_file_path;
+    const QString path = storage_.solutions_file_path;
     if (!QFileInfo::exists(path)) {
         ShowSavedSolutionsButtonClick();
         show_message(MessageKind::Plain, QStringLiteral("Error: puzzle saved solutions file not found.\n") + path);
@@ -104,30 +110,26 @@ void TPuzzleGameForm::StepSlideshow(int direction)
         show_message(MessageKind::GeneralError, QStringLiteral("The saved solutions could not be read:\n%1\n%2").arg(path, error));
         return;
     }
-    solutions_lines = LineIndex(text);
-    const int count = int(solutions_lines.size());
+    solutions_lines_ = LineIndex(text);
+    const int count = int(solutions_lines_.size());
     if (count == 0) {
         ShowSavedSolutionsButtonClick();
         return;
     }
-    slideshow_index = NextSlideshowIndex(slideshow_index, direction, count);
-    LayOutSavedSolution(solutions_lines.Line(slideshow_index));
-    OutputLabel->setText(SlideshowCounter(slideshow_index, count));
-    DateLabel->setText(QString::fromStdString(puzzle.solved_stamp));
+    slideshow_index_ = NextSlideshowIndex(slideshow_index_, direction, count);
+    LayOutSavedSolution(solutions_lines_.Line(slideshow_index_));
+    OutputLabel->setText(SlideshowCounter(slideshow_index_, count));
+    DateLabel->setText(QString::fromStdString(puzzle_.solved_stamp));
     RedrawAllPieces();
 }
 
 void TPuzzleGameForm::LayOutSavedSolution(const QString &line)
 {
     const SavedLine saved = ReadSavedLine(line);
-    LayOutSavedBoard(board(), saved.solution);
-    for (int p = 1; p <= piece_count; ++p) {
-        const int s = board().piece_slot_address[p];
-        const Point place = s ? Point{slot_left(s), slot_top(s)} : home_place(p);
-        Piece(p)->move(place.x, place.y);
-    }
-    puzzle.solved_stamp = saved.has_stamp ? saved.stamp.toStdString() : unknown_date.toStdString();
+    LayOutSavedBoard(puzzle_.board, saved.solution);
+    LayOutPieces();
+    puzzle_.solved_stamp = saved.has_stamp ? saved.stamp.toStdString() : unknown_date.toStdString();
     ErrorCircleImage->hide();
     for (int p = 1; p <= piece_count; ++p)
-        PutPieceIntoSlot(p, board().piece_slot_address[p]);
+        PutPieceIntoSlot(p, puzzle_.board.piece_slot_address[p]);
 }

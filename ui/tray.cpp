@@ -5,25 +5,14 @@ using namespace tessaloop;
 
 void TPuzzleGameForm::MovePieceHome(int piece)
 {
-    if (piece < 1 || piece > piece_count)
-        return;
-    const Point home = home_place(piece);
-    Piece(piece)->move(home.x, home.y);
-    const bool was_flipped = board().piece_is_flipped[piece];
-    board().piece_is_flipped[piece] = false;
-    board().piece_slot_address[piece] = 0;
-    if (was_flipped)
-        Piece(piece)->Redraw();  // its picture must not go on showing the mirror
+    tessaloop::MovePieceHome(puzzle_.board, piece);
+    LayOutPieces();
 }
 
 void TPuzzleGameForm::ReturnAllPiecesHome()
 {
-    ResetBoardState(board());
-    for (int piece = 1; piece <= piece_count; ++piece)
-        MovePieceHome(piece);
-    // Every turn is back to 0 and no piece keeps the centre mark: each picture is built anew when next shown.
-    for (DrawnView *view : piece_views)
-        view->Invalidate();
+    tessaloop::ReturnAllPiecesHome(puzzle_.board);
+    LayOutPieces();
 }
 
 void TPuzzleGameForm::NewGameButtonClick()
@@ -34,9 +23,11 @@ void TPuzzleGameForm::NewGameButtonClick()
     ErrorCircleImage->hide();
     if (ShowSolutionsTimer->isActive())
         ShowSavedSolutionsButtonClick();
-    board().current_piece = 0;
-    ReturnAllPiecesHome();
+    BeginGesture();
+    ApplyMove(puzzle_, *this, NewGame{});  // no current piece, every piece home
+    LayOutPieces();
     // The last solve's congratulation goes with its board, rather than lying over the tray.
     OutputLabel->hide();
     DateLabel->hide();
+    CommitGesture();
 }

@@ -1,6 +1,6 @@
 // Fuzzes the slideshow's layout of a saved line: the board is laid out and every piece seated with the fit
 // check, whatever the line holds; the board's two tables never disagree about a seated piece it lists.
-#include "model/seating.h"
+#include "model/moves.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
 

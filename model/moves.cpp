@@ -1,0 +1,187 @@
+// The moves: how each changes the board, in the steps and order the game has always taken them.
+#include "moves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tessaloop {
+
+namespace {
+
+Point SlotPlace(int slot) { return {slot_left(slot), slot_top(slot)}; }
+
+// The piece, made current, leaves its slot (if it has one) as a piece let go after a drag does.
+int LeaveSlot(Puzzle &puzzle, Indicators &indicators, int piece)
+{
+    BoardState &board = puzzle.board;
+    const int slot = board.piece_slot_address[piece];
+    board.current_piece = piece;
+    board.current_slot = 0;
+    ReleasePieceFromSlot(puzzle, indicators, slot);
+    board.piece_slot_address[piece] = 0;
+    return slot;
+}
+
+// The piece is registered in the slot, and the piece lying there is sent home.
+int EnterSlot(BoardState &board, int piece, int slot)
+{
+    board.current_slot = slot;
+    const int occupant = board.slot_content[slot];
+    if (occupant != 0 && occupant != piece)
+        MovePieceHome(board, occupant);
+    board.slot_content[slot] = piece;
+    board.piece_slot_address[piece] = slot;
+    board.piece_place[piece] = SlotPlace(slot);
+    return occupant != piece ? occupant : 0;
+}
+
+struct Apply {
+    Puzzle &puzzle;
+    Indicators &indicators;
+    BoardState &board = puzzle.board;
+
+    MoveOutcome operator()(const Drop &drop)
+    {
+        MoveOutcome outcome{drop.piece};
+        outcome.left_slot = LeaveSlot(puzzle, indicators, drop.piece);
+        BringToTop(board, drop.piece);
+        if (IsSlot(drop.slot)) {
+            outcome.evicted = EnterSlot(board, drop.piece, drop.slot);
+            outcome.seat_slot = drop.slot;
+        } else {
+            board.piece_place[drop.piece] = drop.place;
+        }
+        return outcome;
+    }
+
+    MoveOutcome operator()(const Place &place)
+    {
+        board.piece_angle[place.piece] = place.angle;
+        board.piece_is_flipped[place.piece] = place.flipped;
+        return (*this)(Drop{place.piece, place.slot, SlotPlace(place.slot)});
+    }
+
+    MoveOutcome operator()(const Turn &turn)
+    {
+        board.current_piece = turn.piece;
+        board.current_slot = board.piece_slot_address[turn.piece];
+        board.piece_angle[turn.piece] = turn.angle;
+        BringToTop(board, turn.piece);
+        return {turn.piece, 0, 0, board.current_slot};
+    }
+
+    MoveOutcome operator()(const Flip &flip)
+    {
+        board.current_piece = flip.piece;
+        board.current_slot = board.piece_slot_address[flip.piece];
+        board.piece_is_flipped[flip.piece] = !board.piece_is_flipped[flip.piece];
+        PutPieceIntoSlot(puzzle, indicators, flip.piece, board.current_slot);
+        return {flip.piece};
+    }
+
+    MoveOutcome operator()(const SendHome &home)
+    {
+        MoveOutcome outcome{home.piece};
+        outcome.left_slot = LeaveSlot(puzzle, indicators, home.piece);
+        MovePieceHome(board, home.piece);
+        if (outcome.left_slot)
+            CheckBoard(puzzle, indicators);  // what the piece collided with, it no longer does
+        return outcome;
+    }
+
+    MoveOutcome operator()(const NewGame &)
+    {
+        board.current_piece = 0;
+        ReturnAllPiecesHome(board);
+        return {};
+    }
+
+    MoveOutcome operator()(const LayOut &layout)
+    {
+        LayOutSavedBoard(board, layout.board);
+        return {};
+    }
+};
+
+} // namespace
+
+MoveOutcome ApplyMove(Puzzle &puzzle, Indicators &indicators, const Move &move)
+{
+    return std::visit(Apply{puzzle, indicators}, move);
+}
+
+int LandingSlot(Point view_place)
+{
+    int nearest = 0;
+    double nearest_distance = 0;
+    for (int s = 1; s <= slot_count; ++s) {
+        const int dx = slot_left(s) - view_place.x, dy = slot_top(s) - view_place.y;
+        if (std::abs(dx) >= half_piece_size || std::abs(dy) >= half_piece_size)
+            continue;
+        const double distance = std::hypot(double(dx), double(dy));
+        if (nearest == 0 || distance < nearest_distance) {
+            nearest = s;
+            nearest_distance = distance;
+        }
+    }
+    return nearest;
+}
+
+Point WhollyInside(Point view_place)
+{
+    return {std::clamp(view_place.x, 0, client_width - piece_view_size),
+            std::clamp(view_place.y, 0, client_height - piece_view_size)};
+}
+
+int SnapToSixty(double angle)
+{
+    return 60 * round_half_even(angle / 60);
+}
+
+void MovePieceHome(BoardState &board, int piece)
+{
+    if (!IsPiece(piece))
+        return;
+    board.piece_place[piece] = home_place(piece);
+    board.piece_is_flipped[piece] = false;
+    board.piece_slot_address[piece] = 0;
+}
+
+void ReturnAllPiecesHome(BoardState &board)
+{
+    ResetBoardState(board);
+    for (int piece = 1; piece <= piece_count; ++piece)
+        MovePieceHome(board, piece);
+}
+
+void BringToTop(BoardState &board, int piece)
+{
+    const auto found = std::find(board.stacking.begin(), board.stacking.end(), piece);
+    if (found == board.stacking.end())
+        return;
+    if (board.stacking.end() - found > board.raised)
+        board.raised = std::min(board.raised + 1, piece_count);
+    std::rotate(found, found + 1, board.stacking.end());
+}
+
+void LayOutSavedBoard(BoardState &board, const Solution &saved)
+{
+    ResetBoardState(board);
+    for (int p = 1; p <= piece_count; ++p) {
+        const int s = saved.piece_slot_address[p];
+        if (IsSlot(s)) {
+            board.piece_slot_address[p] = s;
+            board.piece_place[p] = SlotPlace(s);
+            board.slot_content[s] = p;
+        } else {
+            MovePieceHome(board, p);
+        }
+    }
+    for (int p = 1; p <= piece_count; ++p)
+        board.piece_angle[p] = saved.piece_angle[p];
+    for (int p = 1; p <= piece_count; ++p)
+        board.piece_is_flipped[p] = saved.piece_is_flipped[p];
+}
+
+} // namespace tessaloop

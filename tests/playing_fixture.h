@@ -1,0 +1,101 @@
+// A window on a fresh home for each test, and the gestures of a player's hand on it: presses, drags and turns
+// delivered through the window as the window system delivers them, and the keys.
+#pragma once
+
+#include "game_folders.h"
+#include "ui/puzzle_game_main_unit.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+// The point of a piece view where the pointer is measured from: 7 pixels right of and below its middle.
+inline constexpr int measure_centre = 107;
+
+// A press on the rim of any piece: 60 pixels up and to the left of that point, on the piece's body, which every
+// piece has to a radius of about 66 pixels around the picture's middle.
+inline const QPoint rim_grip(-42, -43);
+
+class PlayingFixture : public QObject {
+protected:
+    // A new window on a fresh home whose data folder holds `files`.
+    void Restart(const QMap<QString, QByteArray> &files)
+    {
+        form.reset();
+        messages.clear();
+        folders = std::make_unique<GameFolders>();
+        for (auto [name, bytes] : files.asKeyValueRange())
+            GameFolders::Write(folders->data + name, bytes);
+        form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
+        form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+        form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Through the window, as the window system delivers them: to the view under the pointer, which then keeps
+    // the pointer until the release.
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(form->windowHandle(), button, modifiers, at);
+        last_pointer = at;
+    }
+
+    void MoveTo(QPoint to)
+    {
+        QTest::mouseMove(form->windowHandle(), to);
+        last_pointer = to;
+    }
+
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(form->windowHandle(), button, {}, at);
+    }
+
+    QPoint ViewPoint(int piece, QPoint in_view) const { return form->Piece(piece)->pos() + in_view; }
+
+    // Presses the piece at a point of its view and lets it go with its view at `to_view_place`.
+    void Drag(int piece, QPoint from_in_view, QPoint to_view_place)
+    {
+        const QPoint start = ViewPoint(piece, from_in_view);
+        Press(start);
+        const QPoint end = to_view_place + from_in_view;
+        MoveTo((start + end) / 2);
+        MoveTo(end);
+        Release(end);
+    }
+
+    // Turns a piece by pressing its rim and sweeping round by `degrees`, clockwise on screen.
+    void TurnBy(int piece, int degrees)
+    {
+        const QPoint centre = ViewPoint(piece, {measure_centre, measure_centre});
+        Press(centre + rim_grip);
+        const double start = std::atan2(rim_grip.y(), rim_grip.x()), radius = std::hypot(rim_grip.x(), rim_grip.y());
+        for (int step = 1; step <= 4; ++step) {
+            const double a = start + qDegreesToRadians(degrees * step / 4.0);
+            MoveTo(centre + QPoint(qRound(radius * std::cos(a)), qRound(radius * std::sin(a))));
+        }
+        Release(last_pointer);
+    }
+
+    // Runs the glide and the turn to their ends by calling their tick handlers.
+    void FinishAnimations()
+    {
+        for (int tick = 0; tick < 20 && form->MoveToNearestSlotAnimationTimer->isActive(); ++tick)
+            form->MoveToNearestSlotAnimationTimerTimer();
+        for (int tick = 0; tick < 5 && form->RotateToNearest60angleAnimationTimer->isActive(); ++tick)
+            form->RotateToNearest60angleAnimationTimerTimer();
+        QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+        QVERIFY(!form->RotateToNearest60angleAnimationTimer->isActive());
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    }
+
+    std::unique_ptr<GameFolders> folders;
+    std::unique_ptr<TPuzzleGameForm> form;
+    std::vector<std::pair<MessageKind, QString>> messages;
+    QPoint last_pointer;
+};
