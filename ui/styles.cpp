@@ -86,8 +86,14 @@ void StyledButton::paintEvent(QPaintEvent *)
     const State state = isDown() ? State::Pressed : underMouse() ? State::Hover : State::Normal;
     QPainterPath shape;
     shape.addRoundedRect(box, control_radius, control_radius);
-    painter.fillPath(shape, StateBrush(box, state));
-    DrawShadowedText(painter, box, text(), font(), light_green, 2, {1, 1}, Qt::AlignCenter);
+    painter.fillPath(shape, StateBrush(box, isEnabled() ? state : State::Normal));
+    // A button that can do nothing now keeps its shape, faded, with its caption faint.
+    if (!isEnabled())
+        painter.fillPath(shape, QColor(236, 228, 216, 150));
+    QColor caption = light_green;
+    if (!isEnabled())
+        caption.setAlpha(110);
+    DrawShadowedText(painter, box, text(), font(), caption, 2, {1, 1}, Qt::AlignCenter);
 }
 
 StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
