@@ -89,6 +89,16 @@ protected:
         QVERIFY(!form->RotateToNearest60angleAnimationTimer->isActive());
     }
 
+    // The view shows what the state says: building its picture afresh changes nothing, and it stands where the
+    // board state puts its piece.
+    bool ShowsItsState(int piece)
+    {
+        const QImage shown = form->Piece(piece)->Picture().copy();
+        form->Piece(piece)->Redraw();
+        const tessaloop::Point place = form->board().piece_place[piece];
+        return shown == form->Piece(piece)->Picture() && form->Piece(piece)->pos() == QPoint(place.x, place.y);
+    }
+
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(form->windowHandle(), key, modifiers);

@@ -65,7 +65,6 @@ private:
     void SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button, Qt::MouseButtons buttons,
                     Qt::KeyboardModifiers modifiers);
     void SeatAllBut(const Solution &solution, int left_out);
-    bool ShowsItsState(int piece);
 };
 
 void PlayTest::init()
@@ -92,14 +91,6 @@ void PlayTest::SeatAllBut(const Solution &solution, int left_out)
             board.piece_is_flipped[p] = solution.piece_is_flipped[p];
         }
     });
-}
-
-// The view shows what the state says: building its picture afresh changes nothing.
-bool PlayTest::ShowsItsState(int piece)
-{
-    const QImage shown = form->Piece(piece)->Picture().copy();
-    form->Piece(piece)->Redraw();
-    return shown == form->Piece(piece)->Picture();
 }
 
 void PlayTest::SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button,

@@ -1,5 +1,6 @@
 // The solver: every listed board is a real solve, none twice, symmetric images included, completions agree.
 #include "model/seating.h"
+#include "model/solved_boards.h"
 #include "model/solver.h"
 #include "recording_indicators.h"
 
@@ -19,6 +20,10 @@ private slots:
     void countsAgree();
     void partialBoardsComplete();
     void partialBoardWithACollisionHasNoCompletion();
+    void stillPossibleAgreesWithTheSolver_data();
+    void stillPossibleAgreesWithTheSolver();
+    void hintsClearThenPlace_data();
+    void hintsClearThenPlace();
 
 private:
     Solver solver;
@@ -125,6 +130,108 @@ void SolverTest::partialBoardWithACollisionHasNoCompletion()
     same_slot.piece_slot_address[3] = 4;
     same_slot.piece_slot_address[4] = 4;
     QCOMPARE(solver.CountCompletions(same_slot), std::size_t(0));
+}
+
+namespace {
+
+// A board with the given pieces seated: (piece, slot, angle, mirrored) each.
+struct Seated {
+    int piece, slot, angle;
+    bool flipped;
+};
+using Seating = QList<Seated>;
+
+BoardState BoardWith(const Seating &seating)
+{
+    BoardState board;
+    ReturnAllPiecesHome(board);
+    for (const Seated &s : seating) {
+        board.slot_content[s.slot] = s.piece;
+        board.piece_slot_address[s.piece] = s.slot;
+        board.piece_angle[s.piece] = s.angle;
+        board.piece_is_flipped[s.piece] = s.flipped;
+    }
+    return board;
+}
+
+Solution PartialOf(const BoardState &board)
+{
+    Solution partial;
+    for (int p = 1; p <= piece_count; ++p) {
+        partial.piece_slot_address[p] = board.piece_slot_address[p];
+        partial.piece_angle[p] = board.piece_angle[p];
+        partial.piece_is_flipped[p] = board.piece_is_flipped[p];
+    }
+    return partial;
+}
+
+// Plays a move as the window does once its piece is at rest: applied, then seated.
+void PlayAtRest(Puzzle &puzzle, Indicators &indicators, const Move &move)
+{
+    const MoveOutcome outcome = ApplyMove(puzzle, indicators, move);
+    if (outcome.seat_slot)
+        PutPieceIntoSlot(puzzle, indicators, outcome.piece, outcome.seat_slot);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Seating)
+
+void SolverTest::stillPossibleAgreesWithTheSolver_data()
+{
+    QTest::addColumn<Seating>("seating");
+    QTest::newRow("an empty board") << Seating{};
+    QTest::newRow("one piece") << Seating{{1, 7, 0, false}};
+    QTest::newRow("piece 13 where piece 12 could lie") << Seating{{13, 2, 60, false}};
+    QTest::newRow("three pieces of a solved board") << Seating{{4, 1, 60, false}, {7, 5, 0, false}, {11, 13, 120, false}};
+    QTest::newRow("a dead board: two spikes meet") << Seating{{1, 1, 0, false}, {2, 2, 0, false}};
+    QTest::newRow("a mirrored piece 8") << Seating{{8, 6, 120, true}};
+}
+
+// Counting the solved boards that keep the seated pieces agrees with searching for the board's completions.
+void SolverTest::stillPossibleAgreesWithTheSolver()
+{
+    QFETCH(Seating, seating);
+    static const SolvedBoards solved(all);
+    const BoardState board = BoardWith(seating);
+    QCOMPARE(solved.CountContaining(SeatedKey(board)), solver.CountCompletions(PartialOf(board)));
+    if (seating.isEmpty())
+        QCOMPARE(solved.CountContaining(SeatedKey(board)), all.size());
+    if (QByteArray(QTest::currentDataTag()).startsWith("a dead board"))
+        QCOMPARE(solved.CountContaining(SeatedKey(board)), std::size_t(0));
+}
+
+void SolverTest::hintsClearThenPlace_data()
+{
+    QTest::addColumn<Seating>("seating");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("an empty board: thirteen to place") << Seating{} << 13;
+    QTest::newRow("a dead board: one of its two pieces home, twelve to place")
+        << Seating{{1, 1, 0, false}, {2, 2, 0, false}} << 13;
+    Seating every_piece_in_order;  // piece p in slot p, unturned: full, and far from solved
+    for (int p = 1; p <= 13; ++p)
+        every_piece_in_order.append({p, p, 0, false});
+    QTest::newRow("every slot filled wrongly") << every_piece_in_order << -1;
+}
+
+// From the board, repeated hints reach a solved board: the wrong pieces home first, then one piece a press.
+void SolverTest::hintsClearThenPlace()
+{
+    QFETCH(Seating, seating);
+    QFETCH(int, presses);
+    static const SolvedBoards solved(all);
+    Puzzle puzzle;
+    puzzle.board = BoardWith(seating);
+    RecordingIndicators indicators;
+    int count = 0;
+    while (const auto hint = solved.Hint(puzzle.board)) {
+        QVERIFY(++count <= 26);
+        PlayAtRest(puzzle, indicators, *hint);
+    }
+    if (presses >= 0)
+        QCOMPARE(count, presses);
+    QVERIFY(solved.Contains(SeatedKey(puzzle.board)));
+    QCOMPARE(indicators.saves, 1);  // recognised as a solve like any other
 }
 
 QTEST_GUILESS_MAIN(SolverTest)

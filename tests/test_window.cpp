@@ -25,7 +25,7 @@ bool Transparent(const QImage &picture, double x, double y)
 }
 
 // The controls the game has beyond the classic layout, all in its free space, and shown from the start.
-const QStringList added_controls{"UndoButton", "RedoButton"};
+const QStringList added_controls{"UndoButton", "RedoButton", "HintButton", "ProgressLabel", "PossibleLabel"};
 
 } // namespace
 

@@ -25,6 +25,8 @@ void TPuzzleGameForm::FormKeyDown(int key)
         DebugLabel->setVisible(!DebugLabel->isVisible());
         DebugLabel->adjustSize();  // its caption is read in full
     }
+    if (key == Qt::Key_H && !PlayerNameEdit->hasFocus())
+        HintButtonClick();
     if (!slideshow_running_)
         return;
     switch (key) {

@@ -38,6 +38,7 @@ void TPuzzleGameForm::BeginGesture()
 {
     CommitGesture();
     gesture_start_ = puzzle_.board;
+    UpdateGameButtons();
 }
 
 void TPuzzleGameForm::CommitGesture()
@@ -47,6 +48,14 @@ void TPuzzleGameForm::CommitGesture()
     BoardState before = *std::exchange(gesture_start_, std::nullopt);
     if (!SameBoard(before, puzzle_.board))
         History->push(new BoardChange(this, std::move(before), puzzle_.board));
+    UpdateStillPossible();
+    UpdateGameButtons();
+}
+
+// A piece is being handled or is on its way to rest.
+bool TPuzzleGameForm::APieceMoves() const
+{
+    return gesture_start_.has_value() || (AnimationRunning() && IsPiece(puzzle_.board.current_piece));
 }
 
 // A move played as a player plays it: its piece glides or turns to rest and is seated there, and the move joins
@@ -87,6 +96,8 @@ void TPuzzleGameForm::ShowBoard(const BoardState &state)
     turn_angle_ = IsPiece(current) ? puzzle_.board.piece_angle[current] : 0;
     LayOutPieces();
     CheckBoard(puzzle_, *this);
+    UpdateStillPossible();
+    UpdateGameButtons();
 }
 
 bool TPuzzleGameForm::HistoryAllowed() const
@@ -101,7 +112,7 @@ void TPuzzleGameForm::Undo()
         return;
     FinishMotion();  // a gesture still moving comes to rest and is the step undone
     History->undo();
-    UpdateHistoryButtons();
+    UpdateGameButtons();
 }
 
 void TPuzzleGameForm::Redo()
@@ -110,13 +121,14 @@ void TPuzzleGameForm::Redo()
         return;
     FinishMotion();
     History->redo();
-    UpdateHistoryButtons();
+    UpdateGameButtons();
 }
 
-void TPuzzleGameForm::UpdateHistoryButtons()
+void TPuzzleGameForm::UpdateGameButtons()
 {
     const bool allowed = !slideshow_running_ && !SlideshowTitlePauseTimer->isActive()
                          && PlayerSelectComboBox->currentIndex() >= 2;
     UndoButton->setEnabled(allowed && History->canUndo());
     RedoButton->setEnabled(allowed && History->canRedo());
+    HintButton->setEnabled(allowed && solved_boards_ && !APieceMoves() && solved_boards_->Hint(puzzle_.board));
 }

@@ -33,16 +33,17 @@ void TPuzzleGameForm::PlayerSelectComboBoxChange()
         AddDeletePlayerButton->setText(entry == 0 ? QStringLiteral("Add player") : QStringLiteral("Delete player"));
         AddDeletePlayerButton->show();
         PlayerNameEdit->setFocus();  // ready for the name
-        UpdateHistoryButtons();
+        UpdateGameButtons();
         return;
     }
     ShowGameButtons(true);
     HideNameBox();
-    UpdateHistoryButtons();
+    UpdateGameButtons();
     QString error;
     if (!RememberSelection(storage_, players_lines_, entry, &error))
         show_message(MessageKind::GeneralError, error + QStringLiteral("\nThe choice of player will not be remembered."));
     ApplySolutionsFileRule(storage_, players_lines_, entry);
+    RecountProgress();
     if (!QFileInfo::exists(storage_.solutions_file_path))
         ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage_.solutions_file_path,
                             MessageKind::CenteredError);
@@ -88,7 +89,8 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
     }
     HideNameBox();
     ShowGameButtons(true);
-    UpdateHistoryButtons();
+    UpdateGameButtons();
+    RecountProgress();  // the player now chosen
     if (!done_message.isEmpty())
         ShowCenteredMessage(done_message, MessageKind::CenteredInformation);
 }

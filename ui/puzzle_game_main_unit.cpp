@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #ifdef Q_OS_MACOS
 #include <QMenuBar>
@@ -118,6 +120,17 @@ void TPuzzleGameForm::CreateControls()
     RedoButton->setGeometry(1216, 284, 104, 44);
     RedoButton->setToolTip(QStringLiteral("Make the move taken back again (Ctrl+Shift+Z)"));
 
+    // A hint, and what the game knows of the board and of the player's progress, below them.
+    HintButton = new StyledButton(this, QStringLiteral("HintButton"), QStringLiteral("Hint"));
+    HintButton->setGeometry(1336, 284, 88, 44);
+    HintButton->setToolTip(QStringLiteral("Take one step toward the solved board nearest to yours (H)"));
+    ProgressLabel = new NoteLabel(this, QStringLiteral("ProgressLabel"));
+    ProgressLabel->setGeometry(768, 396, 656, 40);
+    ProgressLabel->setToolTip(QStringLiteral("A board, its two mirror images and its half turn count as one "
+                                             "solution; every distinct board counts once among the boards."));
+    PossibleLabel = new NoteLabel(this, QStringLiteral("PossibleLabel"));
+    PossibleLabel->setGeometry(768, 436, 656, 20);
+
     // The labels and the slideshow's picture only show: a press on them goes to whatever lies below.
     for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel})
         shown_only->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -156,10 +169,11 @@ void TPuzzleGameForm::CreateControls()
         view->finished_picture = [this, k] { return PieceAtRest(k); };
     }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
+    connect(HintButton, &QPushButton::clicked, this, &TPuzzleGameForm::HintButtonClick);
     connect(UndoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Undo);
     connect(RedoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Redo);
-    connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateHistoryButtons);
-    connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateHistoryButtons);
+    connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
+    connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
     // The desktop's keys for undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y). While the name box has the
     // focus they are its own.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TPuzzleGameForm::Undo);
@@ -210,7 +224,7 @@ void TPuzzleGameForm::FormCreate()
 
     ReturnAllPiecesHome();
     Board->resize(board_size, board_size);
-    UpdateHistoryButtons();
+    UpdateGameButtons();
 
     const DecodedPictures pictures = decoded_pictures_.get();
     for (int k = 1; k <= 12; ++k) {
@@ -267,6 +281,7 @@ void TPuzzleGameForm::showEvent(QShowEvent *event)
     if (!shown_before_) {
         shown_before_ = true;
         FormShow();
+        StartFindingSolvedBoards();
         if (!start_up_messages_.empty())
             QTimer::singleShot(0, this, [this] {
                 for (const auto &[kind, text] : std::exchange(start_up_messages_, {}))
@@ -285,6 +300,20 @@ void TPuzzleGameForm::resizeEvent(QResizeEvent *event)
     AddDeletePlayerButton->move(1292 + grow, 70);
     OutputLabel->resize(1424 + grow, 94);
     QWidget::resizeEvent(event);
+}
+
+// The notes let the pointer pass to what lies below them, yet the progress explains itself: its tooltip is the
+// window's, where the pointer rests on the note with nothing above it.
+bool TPuzzleGameForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (ProgressLabel->isVisible() && ProgressLabel->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), ProgressLabel->toolTip(), this);
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 // The window's own ground, behind the board's half-white and the pieces.
@@ -410,10 +439,19 @@ void TPuzzleGameForm::SaveSolution()
 {
     const SaveResult result = tessaloop::SaveSolution(puzzle_.board, QString::fromStdString(puzzle_.solved_stamp),
                                                       storage_.solutions_file_path, slideshow_running_, solutions_lines_);
-    if (result.normalized.exchanged_alike_pieces) {
-        // Pieces 12 and 13 have changed slots: their views change places.
+    // The board has taken its canonical form, which looks the same: pieces 12 and 13 may have changed slots, and
+    // turns and mirrors their canonical values. Every view follows.
+    if (result.normalized.exchanged_alike_pieces)
         std::swap(puzzle_.board.piece_place[12], puzzle_.board.piece_place[13]);
+    if (result.outcome != SaveResult::Outcome::Skipped)
         LayOutPieces();
+    if (result.outcome == SaveResult::Outcome::Saved) {
+        if (progress_ && solved_boards_) {
+            progress_news_ = NewsText(AddToProgress(*progress_, SolutionOf(puzzle_.board), *solved_boards_));
+            ShowProgress();
+        } else {
+            RecountProgress();
+        }
     }
     for (const QString &warning : result.normalized.warnings)
         show_message(MessageKind::Plain, warning);

@@ -4,9 +4,11 @@
 #include "drawn_view.h"
 #include "messages.h"
 #include "model/moves.h"
+#include "model/solved_boards.h"
 #include "store/folders.h"
 #include "store/players.h"
 #include "store/line_list.h"
+#include "store/progress.h"
 #include "styles.h"
 
 #include <QCursor>
@@ -20,6 +22,7 @@
 #include <array>
 #include <deque>
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -62,6 +65,9 @@ public:
     QUndoStack *History;                  // the moves of the game in play, for undo and redo
     StyledButton *UndoButton;
     StyledButton *RedoButton;
+    StyledButton *HintButton;
+    QLabel *ProgressLabel;                // how many of the puzzle's solutions the player has found
+    QLabel *PossibleLabel;                // how many solved boards the board in play can still become
 
     DrawnView *Piece(int k) const { return piece_views[k - 1]; }
 
@@ -114,6 +120,11 @@ public:
     void ShowBoard(const tessaloop::BoardState &state);
     void Undo();
     void Redo();
+
+    // What the game knows of its puzzle: every solved board, found once after the window is first shown (null
+    // until then), a hint toward the nearest, and the player's progress.
+    const tessaloop::SolvedBoards *solved_boards() const { return solved_boards_.get(); }
+    void HintButtonClick();
 
     // The window's event handlers.
     void FormCreate();
@@ -175,6 +186,7 @@ public:
     void FillPlayerSelector();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -199,7 +211,12 @@ private:
     void BeginGesture();
     void CommitGesture();
     bool HistoryAllowed() const;
-    void UpdateHistoryButtons();
+    bool APieceMoves() const;
+    void UpdateGameButtons();
+    void StartFindingSolvedBoards();
+    void RecountProgress();
+    void ShowProgress();
+    void UpdateStillPossible();
     void RestackPieces();
     void ShowQueuedMessages();
     void ShowDefaultMessage(MessageKind kind, const QString &text);
@@ -225,6 +242,10 @@ private:
     tessaloop::Storage storage_;
     tessaloop::LineList players_lines_;
     tessaloop::LineIndex solutions_lines_;  // the player's saved solutions, read afresh for every save and step
+    std::shared_ptr<const tessaloop::SolvedBoards> solved_boards_;
+    std::optional<tessaloop::Progress> progress_;  // the current player's, once counted
+    QString progress_news_;                        // what the last save added to it
+    int progress_count_ = 0;                       // the latest count asked for; older answers are dropped
     std::optional<tessaloop::BoardState> gesture_start_;  // the board when the gesture in progress began
 
     // What each piece view's picture was last built for, so that laying out rebuilds only what changed.

@@ -35,7 +35,8 @@ void TPuzzleGameForm::ShowSavedSolutionsButtonClick()
         DateLabel->clear();
         ShowSlideshowScreen(entry, false);
         SlideshowTitlePauseTimer->start();  // the rest follows when the title has been seen
-        UpdateHistoryButtons();
+        PossibleLabel->clear();  // the slideshow's boards are the player's own, not a board in play
+        UpdateGameButtons();
         return;
     }
     SwitchSlideshow();
@@ -65,7 +66,8 @@ void TPuzzleGameForm::SwitchSlideshow()
         // The board the slideshow leaves is where a fresh history starts.
         gesture_start_.reset();
         History->clear();
-        UpdateHistoryButtons();
+        UpdateStillPossible();
+        UpdateGameButtons();
         return;
     }
     ApplySolutionsFileRule(storage_, players_lines_, entry);
@@ -74,7 +76,7 @@ void TPuzzleGameForm::SwitchSlideshow()
                             MessageKind::CenteredError);
     ShowSolutionsTimer->start();
     ShowSlideshowScreen(entry, true);
-    UpdateHistoryButtons();
+    UpdateGameButtons();
 }
 
 // The controls of the slideshow, for its title (no date yet) and while it runs.

@@ -18,6 +18,7 @@ const QColor pressed_deep(0, 0, 64);
 const QColor light_green(192, 220, 192);
 const QColor pale_lavender(230, 230, 255);
 const QColor silver(192, 192, 192);
+const QColor ink_brown(88, 64, 48);
 constexpr qreal control_radius = 12;
 constexpr qreal label_radius = 10;
 
@@ -162,6 +163,16 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     painter.fillPath(shape, ground_);
     DrawShadowedText(painter, QRectF(rect()).adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5},
                      Qt::AlignCenter);
+}
+
+NoteLabel::NoteLabel(QWidget *parent, const QString &name) : QLabel(parent)
+{
+    setObjectName(name);
+    setFont(BoldFont(font(), 14));
+    QPalette ink = palette();
+    ink.setColor(QPalette::WindowText, ink_brown);
+    setPalette(ink);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 CircleImage::CircleImage(QWidget *parent, const QString &name) : QWidget(parent)

@@ -38,6 +38,12 @@ private:
     QColor ground_;
 };
 
+// A few words in small bold brown on the window's own ground; they only show, and let the pointer pass.
+class NoteLabel : public QLabel {
+public:
+    NoteLabel(QWidget *parent, const QString &name);
+};
+
 // A picture shown inside a circle.
 class CircleImage : public QWidget {
 public:

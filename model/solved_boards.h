@@ -1,0 +1,48 @@
+// Every solved board of the puzzle, known once: how many there are, which boards a partly filled board can still
+// become, and the hint that takes a board one step toward the nearest of them.
+#pragma once
+
+#include "moves.h"
+#include "solver.h"
+
+#include <optional>
+#include <vector>
+
+namespace tessaloop {
+
+// The look of the pieces seated on a board, slot by slot, as `KeyOf` gives it (0 for an empty slot); loose and
+// tray pieces are not on the board.
+BoardKey SeatedKey(const BoardState &board);
+
+// A board and its images under the board's symmetries (its mirrors and its half turn) are one solution; this is
+// the one key that stands for all four.
+BoardKey SolutionClassOf(const BoardKey &key);
+
+class SolvedBoards {
+public:
+    explicit SolvedBoards(std::vector<Solution> boards);
+    static SolvedBoards Find();  // every solved board, as the solver finds them
+
+    std::size_t board_count() const { return boards_.size(); }       // distinct solved boards
+    std::size_t solution_count() const { return solution_count_; }   // solved boards up to the board's symmetries
+
+    // The key of a whole solved board: every slot filled and every corner point fitting.
+    bool Contains(const BoardKey &key) const;
+
+    // How many solved boards keep every seated piece of `seated` as it lies (same slot, same look).
+    std::size_t CountContaining(const BoardKey &seated) const;
+
+    // One step of a hint toward the solved board nearest to `board`, the one that keeps the most of its seated
+    // pieces as they lie (the first such in the solver's order): a seated piece that board does not have where it
+    // lies goes home, the first in slot order; otherwise the lowest-numbered piece that board still needs goes into
+    // its slot, turned and mirrored as the board has it there. None when the board is solved.
+    std::optional<Move> Hint(const BoardState &board) const;
+
+private:
+    std::vector<Solution> boards_;
+    std::vector<BoardKey> keys_;         // keys_[i] is the key of boards_[i]
+    std::vector<BoardKey> sorted_keys_;  // for Contains
+    std::size_t solution_count_ = 0;
+};
+
+} // namespace tessaloop

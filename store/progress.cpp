@@ -1,0 +1,85 @@
+// Counting a player's saved solutions against the puzzle's, and the texts that say so.
+#include "progress.h"
+
+#include "solutions.h"
+
+#include <QLocale>
+
+namespace tessaloop {
+
+namespace {
+
+// The key of a line's board when it is a whole solved board; nothing otherwise.
+std::optional<BoardKey> SolvedKey(const Solution &board, const SolvedBoards &solved)
+{
+    for (int p = 1; p <= piece_count; ++p)
+        if (!IsSlot(board.piece_slot_address[p]))
+            return std::nullopt;
+    const BoardKey key = KeyOf(board);
+    if (!solved.Contains(key))
+        return std::nullopt;
+    return key;
+}
+
+} // namespace
+
+Progress CountProgress(const LineIndex &lines, const SolvedBoards &solved)
+{
+    Progress progress;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.Bytes(i).isEmpty())
+            continue;
+        if (const auto key = SolvedKey(ReadSavedLine(lines.Line(i)).solution, solved)) {
+            progress.boards.insert(*key);
+            progress.solutions.insert(SolutionClassOf(*key));
+        }
+    }
+    return progress;
+}
+
+News AddToProgress(Progress &progress, const Solution &saved, const SolvedBoards &solved)
+{
+    const auto key = SolvedKey(saved, solved);
+    if (!key)
+        return News::NotSolved;
+    const bool new_board = progress.boards.insert(*key).second;
+    const bool new_solution = progress.solutions.insert(SolutionClassOf(*key)).second;
+    if (new_solution)
+        return News::NewSolution;
+    if (!new_board)
+        return News::BoardHeld;
+    const bool mirrored = progress.boards.count(Transformed(*key, BoardSymmetry::LeftRight))
+                          || progress.boards.count(Transformed(*key, BoardSymmetry::TopBottom));
+    return mirrored ? News::MirrorImage : News::HalfTurn;
+}
+
+QString ProgressText(const Progress &progress, const SolvedBoards &solved)
+{
+    return QStringLiteral("Found %1 of %2 solutions (%3 of %4 boards)")
+        .arg(progress.solutions.size())
+        .arg(solved.solution_count())
+        .arg(progress.boards.size())
+        .arg(solved.board_count());
+}
+
+QString NewsText(News news)
+{
+    switch (news) {
+    case News::NewSolution: return QStringLiteral("a new solution");
+    case News::MirrorImage: return QStringLiteral("a new board, the mirror image of one you had");
+    case News::HalfTurn: return QStringLiteral("a new board, the half turn of one you had");
+    case News::BoardHeld: return QStringLiteral("a board you had, written another way");
+    case News::NotSolved: break;
+    }
+    return {};
+}
+
+QString StillPossibleText(std::size_t boards)
+{
+    if (boards == 0)
+        return QStringLiteral("No solution contains this board");
+    const QString count = QLocale(QLocale::English).toString(qulonglong(boards));
+    return boards == 1 ? QStringLiteral("1 board still possible") : count + QStringLiteral(" boards still possible");
+}
+
+} // namespace tessaloop

@@ -1,0 +1,179 @@
+// What the game knows of its puzzle, in the real window: the hint, the boards still possible and the player's
+// progress.
+#include "board_setup.h"
+#include "model/solver.h"
+#include "playing_fixture.h"
+#include "store/solutions.h"
+
+#include <QtTest>
+
+using namespace tessaloop;
+
+class KnowledgeTest : public PlayingFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { form.reset(); }
+    void hintsReachASolvedBoard_data();
+    void hintsReachASolvedBoard();
+    void hintIsOffWhereItMeansNothing();
+    void stillPossibleFollowsTheBoard();
+    void progressFollowsThePlayer();
+
+private:
+    void Started(const QMap<QString, QByteArray> &files = {});
+    std::vector<Solution> all = Solver().AllSolutions();
+};
+
+void KnowledgeTest::init()
+{
+    Started();
+}
+
+// A window whose solved boards have been found.
+void KnowledgeTest::Started(const QMap<QString, QByteArray> &files)
+{
+    Restart(files);
+    QTRY_VERIFY(form->solved_boards());
+}
+
+void KnowledgeTest::hintsReachASolvedBoard_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::newRow("an empty board") << "empty";
+    QTest::newRow("pieces lying loose, one turned and mirrored") << "loose";
+    QTest::newRow("every slot filled wrongly") << "wrong";
+    QTest::newRow("solved but for one piece") << "nearly";
+}
+
+// Pressed again and again, Hint reaches a solved board within 26 presses, each shown with the game's own glide,
+// every board on the way drawn as its state says; the solve is congratulated and saved like any other.
+void KnowledgeTest::hintsReachASolvedBoard()
+{
+    QFETCH(QString, board);
+    ChangeBoard(*form, [&](BoardState &state) {
+        if (board == "loose") {
+            state.piece_place[5] = {900, 300};
+            state.piece_place[9] = {20, 600};
+            state.piece_angle[9] = 120;
+            state.piece_is_flipped[9] = true;
+        } else if (board == "wrong") {
+            for (int p = 1; p <= 13; ++p)
+                Seat(state, p, p);
+        } else if (board == "nearly") {
+            const Solution &solved = all[1000];
+            for (int p = 1; p <= 13; ++p) {
+                Seat(state, p, solved.piece_slot_address[p]);
+                state.piece_angle[p] = solved.piece_angle[p];
+                state.piece_is_flipped[p] = solved.piece_is_flipped[p];
+            }
+            state.piece_angle[4] += 60;
+        }
+    });
+    int presses = 0;
+    while (form->HintButton->isEnabled()) {
+        QVERIFY(++presses <= 26);
+        if (presses % 2)
+            form->HintButton->click();
+        else
+            Key(Qt::Key_H);
+        QVERIFY(!form->HintButton->isEnabled());  // not while the piece moves
+        FinishAnimations();
+        for (int p = 1; p <= 13; ++p)
+            QVERIFY2(ShowsItsState(p), qPrintable(QStringLiteral("piece %1 after hint %2").arg(p).arg(presses)));
+    }
+    QVERIFY(form->OutputLabel->isVisible());
+    QVERIFY(form->solved_boards()->Contains(KeyOf(SolutionOf(form->board()))));
+    QCOMPARE(messages.back().second, QString("Solution saved."));
+    QCOMPARE(form->History->count(), presses);  // every hint is a move that can be taken back
+}
+
+// Hint is off during the slideshow, while a player is added or deleted (where H is a letter of the name), and
+// when the board is solved.
+void KnowledgeTest::hintIsOffWhereItMeansNothing()
+{
+    QVERIFY(form->HintButton->isEnabled());
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    QVERIFY(!form->HintButton->isEnabled());
+    QTest::keyClick(form->windowHandle(), Qt::Key_H);
+    QCOMPARE(form->PlayerNameEdit->text(), QString("h"));
+    QCOMPARE(form->History->count(), 0);
+    form->PlayerSelectComboBox->setCurrentIndex(2);
+    form->PlayerSelectComboBoxChange();
+    QVERIFY(form->HintButton->isEnabled());
+
+    GameFolders::Write(folders->data + "Player.txt", SolutionRecord(all[3]).toUtf8() + "\n");
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(!form->HintButton->isEnabled());
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    Key(Qt::Key_H);
+    QCOMPARE(form->History->count(), 0);
+    QVERIFY(!form->HintButton->isEnabled());
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(!form->HintButton->isEnabled());  // the slideshow left a solved board
+    QVERIFY(form->PossibleLabel->text() == "1 board still possible");
+}
+
+void KnowledgeTest::stillPossibleFollowsTheBoard()
+{
+    QCOMPARE(form->PossibleLabel->text(), QString("7,188 boards still possible"));
+    Drag(1, {100, 100}, {slot_left(7), slot_top(7)});
+    QCOMPARE(form->PossibleLabel->text(), QString("7,188 boards still possible"));  // at rest only
+    FinishAnimations();
+    const Solution seated = [] {
+        Solution s;
+        s.piece_slot_address[1] = 7;
+        return s;
+    }();
+    QCOMPARE(form->PossibleLabel->text(), StillPossibleText(Solver().CountCompletions(seated)));
+    Drag(2, {100, 100}, {slot_left(6), slot_top(6)});  // two spikes meet
+    FinishAnimations();
+    QCOMPARE(form->PossibleLabel->text(), QString("No solution contains this board"));
+    form->Undo();
+    QCOMPARE(form->PossibleLabel->text(), StillPossibleText(Solver().CountCompletions(seated)));
+    form->NewGameButton->click();
+    QCOMPARE(form->PossibleLabel->text(), QString("7,188 boards still possible"));
+}
+
+// The progress counts the chosen player's file, and follows every save, choice, addition and deletion.
+void KnowledgeTest::progressFollowsThePlayer()
+{
+    const QByteArray two_boards = SolutionRecord(all[0]).toUtf8() + ";\"2024-03-07   09:05\"\n"
+                                  + SolutionRecord(all[1]).toUtf8() + "\n";
+    Started({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", two_boards}});
+    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+
+    form->PlayerSelectComboBox->setCurrentIndex(3);
+    form->PlayerSelectComboBoxChange();
+    const int solutions = CountSolutions({all[0], all[1]}).up_to_symmetry;
+    QTRY_COMPARE(form->ProgressLabel->text(),
+                 QStringLiteral("Found %1 of 1797 solutions (2 of 7188 boards)").arg(solutions));
+
+    // A solve that saves a board new to Ann.
+    const Solution &third = all[2];
+    for (int p = 1; p <= 13; ++p) {
+        form->PlayMove(Place{p, third.piece_slot_address[p], third.piece_angle[p], third.piece_is_flipped[p]});
+        FinishAnimations();
+    }
+    QCOMPARE(messages.back().second, QString("Solution saved."));
+    const int now = CountSolutions({all[0], all[1], all[2]}).up_to_symmetry;
+    QVERIFY(form->ProgressLabel->text().startsWith(QStringLiteral("Found %1 of 1797 solutions (3 of 7188 boards)\nJust saved: ").arg(now)));
+
+    // A new player has found nothing yet; after deleting them, the default player is counted again.
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    form->PlayerNameEdit->setText("Bo");
+    form->AddDeletePlayerButtonClick();
+    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+    form->PlayerSelectComboBox->setCurrentIndex(1);
+    form->PlayerSelectComboBoxChange();
+    form->PlayerNameEdit->setText("Ann");
+    form->AddDeletePlayerButtonClick();
+    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+}
+
+QTEST_MAIN(KnowledgeTest)
+#include "test_knowledge.moc"
