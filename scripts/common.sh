@@ -43,7 +43,7 @@ make_package() {
     (
         eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
         export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
-        build "$folder" -DTESSALOOP_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr -DTESSALOOP_COMMAND_DIR=games "$@" >&2
+        build "$folder" -DTESSALOOP_TESTS=OFF -DTESSALOOP_COMMAND_DIR=games "$@" >&2
         rm -f "$folder"/cpack/tessaloop_*.deb
         # A set SOURCE_DATE_EPOCH would stamp every file of the package with that time, the shipped starting data
         # too; they must keep their own time far in the past.

@@ -74,6 +74,7 @@ record=$("$solver" --list 2>/dev/null | awk -F';' '{
 name="Mira Holt"
 echo "== Playing version $version as $name: $record"
 play "$(launcher_command)" "$name" "$record"
+[ -f "$data/Tamsilde.txt" ] || fail "the game did not find the starting data that the package ships"
 grep -qxF "$name" "$data/puzzle_game_players.txt" || fail "the players list lacks $name"
 saved=$(cat "$data/$name.txt")
 [ "${saved%%;\"*}" = "$record" ] || fail "$name's saved solutions hold \"$saved\", not the board played"
