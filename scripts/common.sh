@@ -1,4 +1,5 @@
-# Shared by play.sh and test.sh: install what is missing from Debian's packages, then configure and build.
+# Shared by play.sh, test.sh and package.sh: install what is missing from Debian's packages, then configure and
+# build; and build the game's Debian package.
 set -euo pipefail
 
 root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -9,6 +10,9 @@ game_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools fonts-d
 # And those its tests need besides: sanitizers and fuzzing with clang, a virtual X server for the smoke test,
 # and the validators of the desktop files.
 test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils appstream desktop-file-utils)
+# And those that build and check the Debian package: dpkg-shlibdeps finds the libraries the program needs, file
+# tells CPack which files are programs, lintian checks the package against Debian's rules.
+package_packages=(dpkg-dev file lintian)
 
 install_missing() {
     local missing=()
@@ -29,4 +33,25 @@ build() {
     shift
     cmake -S "$root_dir" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$folder" --parallel "$(nproc)"
+}
+
+# make_package <build folder> <output folder> [cmake options...]: builds the game alone, with Debian's hardening
+# flags, and writes its package tessaloop_<version>_<arch>.deb into the output folder; prints the package's path.
+make_package() {
+    local folder=$1 output=$2
+    shift 2
+    (
+        eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+        export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+        build "$folder" -DTESSALOOP_TESTS=OFF -DTESSALOOP_COMMAND_DIR=games "$@" >&2
+        rm -f "$folder"/cpack/tessaloop_*.deb
+        # A set SOURCE_DATE_EPOCH would stamp every file of the package with that time, the shipped starting data
+        # too; they must keep their own time far in the past.
+        cd "$folder" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$folder/cpack" >&2
+    )
+    local deb
+    deb=$(ls "$folder"/cpack/tessaloop_*.deb)
+    mkdir -p "$output"
+    cp "$deb" "$output/"
+    echo "$output/$(basename "$deb")"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless: the suite as shipped, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short campaign of every fuzzing harness.
+# Installs what is missing, builds, and runs every test headless: the suite as shipped (with the Debian package
+# installed, played, upgraded and purged where this runs as root), the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short campaign of every fuzzing harness.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${game_packages[@]}" "${test_packages[@]}"
 
