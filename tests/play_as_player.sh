@@ -16,7 +16,8 @@ name_box=(900 91)            # the name box under it
 add_player_button=(1358 92)
 flip_button=(834 246)
 pointer_centre=107           # a piece view measures the pointer from 107 pixels right of and below its corner
-rim_reach=70                 # a press this far from the centre turns the piece; within 50 it moves it
+rim_grip=(-42 -43)           # a press 60 pixels up and left of there turns the piece (within 50 it moves it),
+                             # and lies on the body every piece has, which alone takes the pointer
 
 fail() { echo "play_as_player: $*" >&2; exit 1; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
@@ -31,22 +32,23 @@ slot_place() {
     else echo $((88 + (s - 10) * 136)) 270; fi
 }
 
-# Turns the piece whose view has its corner at (x, y) to the angle a: presses its rim level with its centre and
-# sweeps round the centre in steps of 10 degrees, the short way; the game settles it on the nearest sixth.
+# Turns the piece whose view has its corner at (x, y) to the angle a: presses its rim up and left of its centre
+# and sweeps round the centre in steps of 10 degrees, the short way; the game settles it on the nearest sixth.
 turn_piece() {
     local x=$1 y=$2 a=$3
     [ "$a" -gt 180 ] && a=$((a - 360))
     [ "$a" -eq 180 ] && a=170   # just short of the half turn, so the sweep stays on one side
     local cx=$((x + pointer_centre)) cy=$((y + pointer_centre)) step=10
     [ "$a" -lt 0 ] && step=-10
-    xdotool mousemove --window "$window" $((cx + rim_reach)) "$cy" mousedown 1
+    xdotool mousemove --window "$window" $((cx + rim_grip[0])) $((cy + rim_grip[1])) mousedown 1
     sleep 0.1
     local angle=0
     while [ "$angle" -ne "$a" ]; do
         angle=$((angle + step))
         [ $(((a - angle) * step)) -lt 0 ] && angle=$a
-        read -r px py < <(awk -v cx="$cx" -v cy="$cy" -v r="$rim_reach" -v d="$angle" \
-            'BEGIN { t = d * atan2(0, -1) / 180; printf "%d %d\n", cx + r * cos(t) + 0.5, cy + r * sin(t) + 0.5 }')
+        read -r px py < <(awk -v cx="$cx" -v cy="$cy" -v gx="${rim_grip[0]}" -v gy="${rim_grip[1]}" -v d="$angle" \
+            'BEGIN { r = sqrt(gx * gx + gy * gy); t = atan2(gy, gx) + d * atan2(0, -1) / 180
+                     printf "%d %d\n", cx + r * cos(t) + 0.5, cy + r * sin(t) + 0.5 }')
         xdotool mousemove --window "$window" "$px" "$py"
         sleep 0.03
     done
@@ -108,7 +110,7 @@ if [ -n "$name" ]; then
 
     # The last piece in place solves the board; the game saves it and says so in a message box.
     for _ in $(seq 50); do
-        message=$(other_windows | head -n 1)
+        message=$(xdotool search --onlyvisible --name '^Tessaloop$' 2>/dev/null | grep -vx "$window" | head -n 1 || true)
         [ -n "$message" ] && break
         sleep 0.2
     done

@@ -70,7 +70,7 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
 
 TPuzzleGameForm::~TPuzzleGameForm() = default;
 
-// The controls as the window description lays them out, created bottom to top in their stacking order.
+// The controls where the layout puts them, created bottom to top in their stacking order.
 void TPuzzleGameForm::CreateControls()
 {
     Board = new DrawnView(this, QStringLiteral("Board"), half_white, [this](QImage &p) { BoardRedraw(p); });
