@@ -1,6 +1,7 @@
 // The board's fixed pixel layout: slot places and centres, corner points, the rim, the tray and marker sizes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,9 +40,17 @@ inline constexpr Rect centre_mark_rect{88, 88, 112, 112};  // in a piece view's 
 
 inline constexpr int board_size = 1000;
 
-// The window's client area: every position of the game is given in it.
+// The window's client area: every position of the game is given in it, in units that the window shows scaled.
 inline constexpr int client_width = 1440;
 inline constexpr int client_height = 860;
+inline constexpr int title_bar_allowance = 32;  // room left for a title bar the window system has yet to report
+
+// The largest scale at which the whole client area fits `width` x `height` pixels, never above 1.
+constexpr double FittingScale(int width, int height)
+{
+    const double across = double(width) / client_width, down = double(height) / client_height;
+    return std::min({1.0, across, down});
+}
 
 // The tray: two rows of piece views along the bottom of the window.
 inline constexpr int tray_top = 460;

@@ -454,15 +454,15 @@ void WindowTest::rimArcsRunWhereTheTableSays()
     }
 }
 
+// Centred in the screen's free area, with room above for the title bar a window system adds, and at the
+// classic size where it fits.
 void WindowTest::windowIsCentredWhenFirstShown()
 {
-    // Centred to the pixel, give or take the frame the platform draws around the window.
-    const QRect screen = form->screen()->geometry();
-    const QPoint off_centre = form->frameGeometry().topLeft()
-                              - (screen.topLeft() + QPoint((screen.width() - form->width()) / 2,
-                                                           (screen.height() - form->height()) / 2));
-    QVERIFY2(std::abs(off_centre.x()) <= 3 && std::abs(off_centre.y()) <= 3,
-             qPrintable(QStringLiteral("%1, %2 off the screen's centre").arg(off_centre.x()).arg(off_centre.y())));
+    const QRect area = form->screen()->availableGeometry();
+    QCOMPARE(form->size(), QSize(1440, 860));
+    QCOMPARE(form->frameGeometry().topLeft(),
+             area.topLeft() + QPoint((area.width() - form->width()) / 2,
+                                     (area.height() - title_bar_allowance - form->height()) / 2));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Draws the game's artwork into assets/: the twelve piece pictures and the slideshow picture (each also at twice
-// the size, for high-density screens), the two hand cursors and the application icon. Run it by hand after changing the artwork: make_assets <assets folder>.
+// and four times the size, for large windows and high-density screens), the two hand cursors and the application
+// icon. Run it by hand after changing the artwork: make_assets <assets folder>.
 #include "model/puzzle.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ QPainterPath PieceOutline(const Corners &spikes, double body, double tip, double
     return path;
 }
 
-// Piece n at turn 0, unmirrored; `scale` 2 draws the same piece for screens with two pixels to a point.
+// Piece n at turn 0, unmirrored; `scale` 2 or 4 draws the same piece with two or four pixels to a unit.
 QImage PiecePicture(int piece, int scale = 1)
 {
     QImage picture(200 * scale, 200 * scale, QImage::Format_ARGB32);
@@ -173,10 +174,12 @@ int main(int argc, char **argv)
     for (int piece = 1; piece <= 12; ++piece) {
         const QString name = QStringLiteral("part%1").arg(piece, 2, 10, QLatin1Char('0'));
         ok &= Save(PiecePicture(piece), out.filePath(name + QStringLiteral(".png")));
-        ok &= Save(PiecePicture(piece, 2), out.filePath(name + QStringLiteral("@2x.png")));
+        for (int scale : {2, 4})
+            ok &= Save(PiecePicture(piece, scale), out.filePath(name + QStringLiteral("@%1x.png").arg(scale)));
     }
     ok &= Save(SlideshowPicture(), out.filePath(QStringLiteral("slideshow_image.png")));
-    ok &= Save(SlideshowPicture(2), out.filePath(QStringLiteral("slideshow_image@2x.png")));
+    for (int scale : {2, 4})
+        ok &= Save(SlideshowPicture(scale), out.filePath(QStringLiteral("slideshow_image@%1x.png").arg(scale)));
     ok &= Save(HandCursor(false), out.filePath(QStringLiteral("hand_grabber.png")));
     ok &= Save(HandCursor(true), out.filePath(QStringLiteral("hand_grabber_fist.png")));
     for (int size : {48, 128, 256})

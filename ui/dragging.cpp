@@ -23,10 +23,15 @@ double DirectionOf(int dx, int dy)
     return std::atan2(double(dy), double(dx)) * 180.0 / M_PI;
 }
 
-int ScreenX(QMouseEvent *event) { return int(std::floor(event->globalPosition().x())); }
-int ScreenY(QMouseEvent *event) { return int(std::floor(event->globalPosition().y())); }
-
 } // namespace
+
+// The pointer over piece k's view, in the game's units: turned into units once, here, so that every rule of
+// dragging and turning plays the same at every scale.
+Point TPuzzleGameForm::PointerOver(int k, QMouseEvent *event) const
+{
+    const Point view = ViewPlace(k);
+    return {view.x + int(std::floor(event->position().x() / scale_)), view.y + int(std::floor(event->position().y() / scale_))};
+}
 
 // Pieces ignore the pointer while the slideshow runs or shows its title, and while the selector shows a command
 // entry.
@@ -40,10 +45,11 @@ bool TPuzzleGameForm::AnimationRunning() const
     return MoveToNearestSlotAnimationTimer->isActive() || RotateToNearest60angleAnimationTimer->isActive();
 }
 
-void TPuzzleGameForm::MeasurePointer(int k, QPointF position_in_view)
+void TPuzzleGameForm::MeasurePointer(int k, Point pointer)
 {
-    drag_.pointer_dx = int(std::floor(position_in_view.x())) - half_piece_size - pointer_shift;
-    drag_.pointer_dy = int(std::floor(position_in_view.y())) - half_piece_size - pointer_shift;
+    const Point view = ViewPlace(k);
+    drag_.pointer_dx = pointer.x - view.x - half_piece_size - pointer_shift;
+    drag_.pointer_dy = pointer.y - view.y - half_piece_size - pointer_shift;
     if (puzzle_.board.piece_is_flipped[k])
         drag_.pointer_dx = -drag_.pointer_dx;
     drag_.pointer_distance = round_half_even(std::hypot(double(drag_.pointer_dx), double(drag_.pointer_dy)));
@@ -59,14 +65,15 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
     puzzle_.board.current_piece = k;
     puzzle_.board.current_slot = puzzle_.board.piece_slot_address[k];
     DrawnView *view = Piece(k);
-    drag_.grab_offset_x = ScreenX(event) - view->x();
-    drag_.grab_offset_y = ScreenY(event) - view->y();
+    const Point pointer = PointerOver(k, event);
+    drag_.grab_offset_x = pointer.x - ViewPlace(k).x;
+    drag_.grab_offset_y = pointer.y - ViewPlace(k).y;
     view->setCursor(closed_hand_);
     BringToTop(puzzle_.board, k);
     RestackPieces();
     turn_angle_ = puzzle_.board.piece_angle[k];
     drag_.drag_turn_angle = puzzle_.board.piece_angle[k];
-    MeasurePointer(k, event->position());
+    MeasurePointer(k, pointer);
     drag_.turning_by_drag = drag_.pointer_distance > centre_disc_radius;
     view->SetHeldByPointer(drag_.turning_by_drag);
     if (drag_.turning_by_drag) {
@@ -85,12 +92,12 @@ void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)
     drag_.left_button_down = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
     if (!drag_.left_button_down)
         return;
-    DrawnView *view = Piece(k);
+    const Point pointer = PointerOver(k, event);
     if (!drag_.turning_by_drag) {
-        view->move(ScreenX(event) - drag_.grab_offset_x, ScreenY(event) - drag_.grab_offset_y);
+        PutView(k, {pointer.x - drag_.grab_offset_x, pointer.y - drag_.grab_offset_y});
         return;
     }
-    MeasurePointer(k, event->position());
+    MeasurePointer(k, pointer);
     drag_.pointer_angle = DirectionOf(drag_.pointer_dx, drag_.pointer_dy);
     drag_.drag_turn_angle = drag_.pointer_angle - drag_.grab_angle_offset;
     if (drag_.drag_turn_angle > 180)

@@ -23,10 +23,11 @@ constexpr RimArc rim_arcs[] = {
 
 } // namespace
 
-void TPuzzleGameForm::BoardRedraw(QImage &picture) const
+void TPuzzleGameForm::BoardRedraw(QImage &picture, qreal scale) const
 {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1.0));
@@ -45,15 +46,15 @@ void TPuzzleGameForm::BoardRedraw(QImage &picture) const
     }
 }
 
-void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
+void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture, qreal scale) const
 {
     const bool current = piece == puzzle_.board.current_piece;
     const int angle = current ? turn_angle_ : puzzle_.board.piece_angle[piece];
     const double c = piece == 6 ? 0.6 : 0.5;  // piece 6's picture turns about a point a little up and left
-    const QSizeF size = picture.deviceIndependentSize();
-    const QPointF centre(size.width() * 0.5 - c, size.height() * 0.5 - c);
+    const QPointF centre(piece_view_size * 0.5 - c, piece_view_size * 0.5 - c);
     {
         QPainter painter(&picture);
+        painter.scale(scale, scale);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(centre);
         painter.rotate(angle);
@@ -61,6 +62,7 @@ void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture) const
         painter.drawImage(0, 0, piece_pictures_[piece - 1]);
         if (current) {
             painter.resetTransform();
+            painter.scale(scale, scale);
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(Qt::white);
             painter.drawEllipse(QRect(centre_mark_rect.left, centre_mark_rect.top,
@@ -82,10 +84,11 @@ QImage TPuzzleGameForm::PieceAtRest(int piece) const
     return piece_pictures_[piece - 1];
 }
 
-void TPuzzleGameForm::ErrorCircleImageRedraw(QImage &picture) const
+void TPuzzleGameForm::ErrorCircleImageRedraw(QImage &picture, qreal scale) const
 {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 0, 0), error_circle_pen));

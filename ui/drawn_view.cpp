@@ -9,11 +9,10 @@
 
 namespace {
 
-// Where a picture shows something, in the view's own pixels: a pixel of the view belongs to the body when any
-// pixel of the picture under it is not fully transparent.
-QRegion BodyOf(const QImage &picture)
+// Where a picture shows something, in the view's own pixels (`ratio` picture pixels to one): a pixel of the view
+// belongs to the body when any pixel of the picture under it is not fully transparent.
+QRegion BodyOf(const QImage &picture, qreal ratio)
 {
-    const qreal ratio = picture.devicePixelRatio();
     const int width = int(std::ceil(picture.width() / ratio)), height = int(std::ceil(picture.height() / ratio));
     std::vector<QRect> spans;
     std::vector<char> shown(width);
@@ -43,8 +42,8 @@ QRegion BodyOf(const QImage &picture)
 
 } // namespace
 
-DrawnView::DrawnView(QWidget *parent, const QString &name, QColor background, DrawHandler draw)
-    : QWidget(parent), background_(background), draw_(std::move(draw))
+DrawnView::DrawnView(QWidget *parent, const QString &name, QSize units, QColor background, DrawHandler draw)
+    : QWidget(parent), units_(units), background_(background), draw_(std::move(draw))
 {
     setObjectName(name);
 }
@@ -92,35 +91,37 @@ void DrawnView::FollowBody()
     if (picture_.cacheKey() == body_of_)
         return;
     body_of_ = picture_.cacheKey();
-    setMask(BodyOf(picture_));
+    setMask(BodyOf(picture_, devicePixelRatioF()));
 }
 
 void DrawnView::Build()
 {
-    // As many pixels as the screen shows for the view, so that it stays crisp on a high-density screen; the draw
-    // handler paints in the view's own coordinates all the same.
+    // As many pixels as the screen shows for the view, so that it stays crisp at any size and on a high-density
+    // screen; the draw handler paints in the game's units all the same.
     const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
     stale_ = false;
     if (finished_picture) {
         QImage finished = finished_picture();
-        if (!finished.isNull() && finished.size() == size() * ratio && finished.devicePixelRatio() == ratio) {
+        if (!finished.isNull() && finished.size() == pixels && finished.devicePixelRatio() == ratio) {
             picture_ = std::move(finished);  // shared, not copied
             FollowBody();
             return;
         }
     }
-    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(background_);
     if (draw_)
-        draw_(picture_);
+        draw_(picture_, qreal(width()) / units_.width());
     FollowBody();
 }
 
 void DrawnView::paintEvent(QPaintEvent *)
 {
+    const QImage &picture = Picture();
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture());
+    painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
 }
 
 void DrawnView::resizeEvent(QResizeEvent *)

@@ -1,4 +1,5 @@
-// A custom-drawn view: owns a picture of its own size, built by a draw handler and otherwise just composited.
+// A custom-drawn view: owns a picture of its own size, built by a draw handler and otherwise just composited. The
+// handler draws in the game's own units, the view's size on the board, whatever the view's size on the screen.
 #pragma once
 
 #include <QColor>
@@ -9,9 +10,11 @@
 
 class DrawnView : public QWidget {
 public:
-    using DrawHandler = std::function<void(QImage &picture)>;
+    // The handler draws into the picture in the game's units: `scale` is the picture's logical pixels to one unit,
+    // by which the handler scales its painter.
+    using DrawHandler = std::function<void(QImage &picture, qreal scale)>;
 
-    DrawnView(QWidget *parent, const QString &name, QColor background, DrawHandler draw);
+    DrawnView(QWidget *parent, const QString &name, QSize units, QColor background, DrawHandler draw);
 
     // Rebuilds the picture now (background fill, then the draw handler) and schedules a repaint.
     void Redraw();
@@ -46,6 +49,7 @@ private:
     void Build();
     void FollowBody();
 
+    QSize units_;        // the view's size in the game's units, in which the handler draws
     QColor background_;  // filled in before the handler draws; its alpha is the view's background opacity
     DrawHandler draw_;
     QImage picture_;

@@ -23,7 +23,7 @@ void TPuzzleGameForm::FormKeyDown(int key)
 {
     if (key == Qt::Key_D) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
-        DebugLabel->adjustSize();  // its caption is read in full
+        FitDebugLabel();  // its caption is read in full
     }
     if (key == Qt::Key_H && !PlayerNameEdit->hasFocus())
         HintButtonClick();

@@ -6,15 +6,81 @@
 
 using namespace tessaloop;
 
+// ---- The scale ----
+
+QRect TPuzzleGameForm::WindowRect(QRectF units) const
+{
+    const QPointF corner = origin_ + units.topLeft() * scale_;
+    return QRect(qRound(corner.x()), qRound(corner.y()), qRound(units.width() * scale_), qRound(units.height() * scale_));
+}
+
+QPointF TPuzzleGameForm::UnitsAt(QPointF window_point) const
+{
+    return (window_point - origin_) / scale_;
+}
+
+void TPuzzleGameForm::Place(QWidget *control, QRectF units)
+{
+    units_of_[control] = units;
+    control->setGeometry(WindowRect(units));
+}
+
+void TPuzzleGameForm::PlaceAt(QWidget *control, QPointF top_left)
+{
+    QRectF &units = units_of_[control];
+    units.moveTopLeft(top_left);
+    control->move(WindowRect(units).topLeft());
+}
+
+void TPuzzleGameForm::SizeInUnits(QWidget *control, QSizeF size)
+{
+    QRectF &units = units_of_[control];
+    units.setSize(size);
+    control->setGeometry(WindowRect(units));
+}
+
+// The layout's scale follows the window's size: the largest at which the whole layout fits, centred on the
+// window's ground. Every control, its text and every picture follow it.
+void TPuzzleGameForm::ScaleLayout()
+{
+    scale_ = std::min(width() / double(client_width), height() / double(client_height));
+    origin_ = QPointF((width() - client_width * scale_) / 2, (height() - client_height * scale_) / 2);
+    for (auto placed = units_of_.cbegin(); placed != units_of_.cend(); ++placed)
+        placed.key()->setGeometry(WindowRect(placed.value()));
+    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto *scaled = dynamic_cast<Scaled *>(control)) {
+            scaled->SetScale(scale_);
+            control->update();
+        }
+    for (auto [control, font] : {std::pair<QWidget *, QFont>{PlayerNameEdit, name_font_}, {DebugLabel, debug_font_}}) {
+        font.setPointSizeF(font.pointSizeF() * scale_);
+        control->setFont(font);
+    }
+    // Pictures drawn for as many pixels as the screen now shows them (those decoded at start-up are taken when
+    // the window's start-up is done).
+    const int resolution = ArtworkResolutionFor(scale_ * devicePixelRatioF());
+    if (resolution > artwork_resolution_ && !decoded_pictures_.valid())
+        TakeArtwork(DecodeArtwork(resolution));
+}
+
+// The diagnostics label grows to its caption, so that it is read in full.
+void TPuzzleGameForm::FitDebugLabel()
+{
+    const QSize shown = DebugLabel->sizeHint().expandedTo(DebugLabel->size());
+    SizeInUnits(DebugLabel, QSizeF(shown) / scale_);
+}
+
+// ---- The pieces ----
+
 Point TPuzzleGameForm::ViewPlace(int piece) const
 {
-    const QPoint at = Piece(piece)->pos();
-    return {at.x(), at.y()};
+    const QPointF at = units_of_.value(Piece(piece)).topLeft();
+    return {qRound(at.x()), qRound(at.y())};
 }
 
 void TPuzzleGameForm::PutView(int piece, Point place)
 {
-    Piece(piece)->move(place.x, place.y);
+    PlaceAt(Piece(piece), QPointF(place.x, place.y));
 }
 
 // Every piece view from the board state: at its place (but for a piece on its way there, which its motion takes

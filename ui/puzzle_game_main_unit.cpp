@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QWindow>
 
 #ifdef Q_OS_MACOS
 #include <QMenuBar>
@@ -73,70 +74,77 @@ TPuzzleGameForm::~TPuzzleGameForm() = default;
 // The controls where the layout puts them, created bottom to top in their stacking order.
 void TPuzzleGameForm::CreateControls()
 {
-    Board = new DrawnView(this, QStringLiteral("Board"), half_white, [this](QImage &p) { BoardRedraw(p); });
-    Board->setGeometry(0, 0, board_size, board_size);
+    Board = new DrawnView(this, QStringLiteral("Board"), {board_size, board_size}, half_white,
+                          [this](QImage &p, qreal scale) { BoardRedraw(p, scale); });
+    Place(Board, {0, 0, board_size, board_size});
     for (int k = 1; k <= piece_count; ++k) {
         piece_views[k - 1] = new DrawnView(this, QStringLiteral("Piece%1").arg(k, 2, 10, QLatin1Char('0')),
-                                           Qt::transparent, [this, k](QImage &p) { PieceRedraw(k, p); });
+                                           {piece_view_size, piece_view_size}, Qt::transparent,
+                                           [this, k](QImage &p, qreal scale) { PieceRedraw(k, p, scale); });
+        Place(Piece(k), {0, 0, piece_view_size, piece_view_size});
     }
     OutputImage = new CircleImage(this, QStringLiteral("OutputImage"));
-    OutputImage->setGeometry(776, 96, 300, 300);
+    Place(OutputImage, {776, 96, 300, 300});
     OutputLabel = new ShadowLabel(this, QStringLiteral("OutputLabel"), 50);
-    OutputLabel->setGeometry(8, 504, 1424, 94);
-    ErrorCircleImage = new DrawnView(this, QStringLiteral("ErrorCircleImage"), half_white,
-                                     [this](QImage &p) { ErrorCircleImageRedraw(p); });
-    ErrorCircleImage->setGeometry(56, 392, 34, 34);
+    Place(OutputLabel, {8, 504, 1424, 94});
+    ErrorCircleImage = new DrawnView(this, QStringLiteral("ErrorCircleImage"),
+                                     {error_circle_view_size, error_circle_view_size}, half_white,
+                                     [this](QImage &p, qreal scale) { ErrorCircleImageRedraw(p, scale); });
+    Place(ErrorCircleImage, {56, 392, 34, 34});
     DebugLabel = new QLabel(QStringLiteral("DebugLabel"), this);
     DebugLabel->setObjectName(QStringLiteral("DebugLabel"));
-    DebugLabel->setGeometry(16, 8, 63, 15);
+    Place(DebugLabel, {16, 8, 63, 15});
     DebugLabel->setAutoFillBackground(true);
     QPalette plain = DebugLabel->palette();
     plain.setColor(QPalette::Window, Qt::white);
     plain.setColor(QPalette::WindowText, Qt::black);
     DebugLabel->setPalette(plain);
     DateLabel = new ShadowLabel(this, QStringLiteral("DateLabel"), 30);
-    DateLabel->setGeometry(8, 616, 424, 64);
+    Place(DateLabel, {8, 616, 424, 64});
     FlipButton = new StyledButton(this, QStringLiteral("FlipButton"), QStringLiteral("Flip"));
-    FlipButton->setGeometry(768, 224, 132, 44);
+    Place(FlipButton, {768, 224, 132, 44});
     NewGameButton = new StyledButton(this, QStringLiteral("NewGameButton"), QStringLiteral("New game"));
-    NewGameButton->setGeometry(928, 224, 132, 44);
+    Place(NewGameButton, {928, 224, 132, 44});
     ShowSavedSolutionsButton =
         new StyledButton(this, QStringLiteral("ShowSavedSolutionsButton"), QStringLiteral("Show saved solutions"));
-    ShowSavedSolutionsButton->setGeometry(1096, 224, 224, 44);
+    Place(ShowSavedSolutionsButton, {1096, 224, 224, 44});
     AddDeletePlayerButton = new StyledButton(this, QStringLiteral("AddDeletePlayerButton"), QStringLiteral("Add player"));
-    AddDeletePlayerButton->setGeometry(1292, 70, 132, 44);
+    Place(AddDeletePlayerButton, {1292, 70, 132, 44});
     PlayerSelectComboBox = new StyledComboBox(this, QStringLiteral("PlayerSelectComboBox"));
-    PlayerSelectComboBox->setGeometry(704, 8, 720, 49);
+    Place(PlayerSelectComboBox, {704, 8, 720, 49});
     PlayerNameEdit = new QLineEdit(this);
     PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
-    PlayerNameEdit->setGeometry(704, 80, 584, 23);
+    Place(PlayerNameEdit, {704, 80, 584, 23});
 
     // Undo and redo, under Show saved solutions.
     History = new QUndoStack(this);
     UndoButton = new StyledButton(this, QStringLiteral("UndoButton"), QStringLiteral("Undo"));
-    UndoButton->setGeometry(1096, 284, 104, 44);
+    Place(UndoButton, {1096, 284, 104, 44});
     UndoButton->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
     RedoButton = new StyledButton(this, QStringLiteral("RedoButton"), QStringLiteral("Redo"));
-    RedoButton->setGeometry(1216, 284, 104, 44);
+    Place(RedoButton, {1216, 284, 104, 44});
     RedoButton->setToolTip(QStringLiteral("Make the move taken back again (Ctrl+Shift+Z)"));
 
     // A hint, and what the game knows of the board and of the player's progress, below them.
     HintButton = new StyledButton(this, QStringLiteral("HintButton"), QStringLiteral("Hint"));
-    HintButton->setGeometry(1336, 284, 88, 44);
+    Place(HintButton, {1336, 284, 88, 44});
     HintButton->setToolTip(QStringLiteral("Take one step toward the solved board nearest to yours (H)"));
     ProgressLabel = new NoteLabel(this, QStringLiteral("ProgressLabel"));
-    ProgressLabel->setGeometry(768, 396, 656, 40);
+    Place(ProgressLabel, {768, 396, 656, 40});
     ProgressLabel->setToolTip(QStringLiteral("A board, its two mirror images and its half turn count as one "
                                              "solution; every distinct board counts once among the boards."));
     PossibleLabel = new NoteLabel(this, QStringLiteral("PossibleLabel"));
-    PossibleLabel->setGeometry(768, 436, 656, 20);
+    Place(PossibleLabel, {768, 436, 656, 20});
 
     // The labels and the slideshow's picture only show: a press on them goes to whatever lies below.
     for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel})
         shown_only->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (DrawnView *view : piece_views)
         view->SetTakesPointerOnBodyOnly(true);
-    setMinimumSize(client_width, client_height);  // never so small that a control is cut off
+    // However small the window, the whole layout shows in it; half its size is the least a player can read.
+    debug_font_ = DebugLabel->font();
+    name_font_ = PlayerNameEdit->font();
+    setMinimumSize(client_width / 2, client_height / 2);
 
     auto make_timer = [this](const QString &name, int interval) {
         auto *timer = new QTimer(this);
@@ -217,16 +225,44 @@ void TPuzzleGameForm::FormCreate()
     open_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER"));
     closed_hand_ = CursorFromPicture(QStringLiteral(":/HAND_GRABBER_FIST"));
     for (DrawnView *view : piece_views) {
-        view->resize(piece_view_size, piece_view_size);
+        SizeInUnits(view, {piece_view_size, piece_view_size});
         view->setCursor(open_hand_);
     }
-    ErrorCircleImage->resize(error_circle_view_size, error_circle_view_size);
+    SizeInUnits(ErrorCircleImage, {error_circle_view_size, error_circle_view_size});
 
     ReturnAllPiecesHome();
-    Board->resize(board_size, board_size);
+    SizeInUnits(Board, {board_size, board_size});
     UpdateGameButtons();
 
-    const DecodedPictures pictures = decoded_pictures_.get();
+    TakeArtwork(decoded_pictures_.get());
+}
+
+// The artwork, drawn once at 1, 2 and 4 pixels to a unit: the views draw from the smallest that is at least as
+// large as the screen shows them, so that they stay crisp in a large window and on a high-density screen.
+int TPuzzleGameForm::ArtworkResolutionFor(double pixels_per_unit)
+{
+    return pixels_per_unit <= 1.0 ? 1 : pixels_per_unit <= 2.0 ? 2 : 4;
+}
+
+TPuzzleGameForm::DecodedPictures TPuzzleGameForm::DecodeArtwork(int resolution)
+{
+    const QString size = resolution == 1 ? QString() : QStringLiteral("@%1x").arg(resolution);
+    auto decode = [&](const QString &name) {
+        QImage picture = LoadPicture(name + size, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(resolution);
+        return picture;
+    };
+    DecodedPictures pictures;
+    pictures.resolution = resolution;
+    for (int k = 1; k <= 12; ++k)
+        pictures.parts[k - 1] = decode(QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0')));
+    pictures.slideshow = decode(QStringLiteral(":/SLIDESHOW_IMAGE"));
+    return pictures;
+}
+
+void TPuzzleGameForm::TakeArtwork(const DecodedPictures &pictures)
+{
+    artwork_resolution_ = pictures.resolution;
     for (int k = 1; k <= 12; ++k) {
         piece_pictures_[k - 1] = pictures.parts[k - 1];
         if (pictures.parts[k - 1].isNull())
@@ -236,24 +272,18 @@ void TPuzzleGameForm::FormCreate()
     }
     piece_pictures_[12] = piece_pictures_[11];  // piece 13: its own handle on PART12, which no one ever changes
     OutputImage->SetPicture(QPixmap::fromImage(pictures.slideshow));
+    for (DrawnView *view : piece_views)
+        view->Invalidate();
 }
 
 // The pictures PART01 ... PART12 and SLIDESHOW_IMAGE decode on another thread while the window makes its controls
-// and its storage_ ready; on a screen with two pixels to a point the pictures drawn at twice the size keep them crisp.
+// and its storage ready, at the size the window will first show them.
 void TPuzzleGameForm::StartDecodingPictures()
 {
-    const bool high_density = devicePixelRatioF() > 1.0;
-    decoded_pictures_ = std::async(std::launch::async, [high_density] {
-        auto decode = [high_density](const QString &name) {
-            QImage picture = LoadPicture(high_density ? name + "@2x" : name, QImage::Format_ARGB32_Premultiplied);
-            picture.setDevicePixelRatio(high_density ? 2.0 : 1.0);
-            return picture;
-        };
-        DecodedPictures pictures;
-        for (int k = 1; k <= 12; ++k)
-            pictures.parts[k - 1] = decode(QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0')));
-        pictures.slideshow = decode(QStringLiteral(":/SLIDESHOW_IMAGE"));
-        return pictures;
+    const QRect area = screen()->availableGeometry();
+    const double pixels_per_unit = devicePixelRatioF() * FittingScale(area.width(), area.height() - title_bar_allowance);
+    decoded_pictures_ = std::async(std::launch::async, [resolution = ArtworkResolutionFor(pixels_per_unit)] {
+        return DecodeArtwork(resolution);
     });
 }
 
@@ -270,10 +300,17 @@ void TPuzzleGameForm::FillPlayerSelector()
                             MessageKind::CenteredError);
 }
 
+// The window first shows at the largest scale at which the whole layout fits the screen's free area (but never
+// above its own size), with room for the title bar the window system adds, and centred in that area.
 void TPuzzleGameForm::FormShow()
 {
-    const QRect screen_area = screen()->geometry();
-    move(screen_area.x() + (screen_area.width() - width()) / 2, screen_area.y() + (screen_area.height() - height()) / 2);
+    const QRect area = screen()->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int bar = frame.top() > 0 ? frame.top() : title_bar_allowance;  // until the window system tells
+    const int sides = frame.left() + frame.right(), below = frame.bottom();
+    const double scale = FittingScale(area.width() - sides, area.height() - bar - below);
+    resize(qRound(client_width * scale), qRound(client_height * scale));
+    move(area.x() + (area.width() - sides - width()) / 2, area.y() + (area.height() - bar - below - height()) / 2);
 }
 
 void TPuzzleGameForm::showEvent(QShowEvent *event)
@@ -291,14 +328,10 @@ void TPuzzleGameForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// The selector, the name box and the add/delete button follow the window's width.
+// Everything scales with the window, keeping its proportions.
 void TPuzzleGameForm::resizeEvent(QResizeEvent *event)
 {
-    const int grow = width() - client_width;
-    PlayerSelectComboBox->resize(720 + grow, 49);
-    PlayerNameEdit->resize(584 + grow, 23);
-    AddDeletePlayerButton->move(1292 + grow, 70);
-    OutputLabel->resize(1424 + grow, 94);
+    ScaleLayout();
     QWidget::resizeEvent(event);
 }
 
@@ -411,13 +444,13 @@ void TPuzzleGameForm::SetText(View view, const std::string &text)
     if (auto *label = qobject_cast<QLabel *>(ViewWidget(view))) {
         label->setText(QString::fromStdString(text));
         if (label == DebugLabel)
-            label->adjustSize();  // the diagnostics are read in full
+            FitDebugLabel();  // the diagnostics are read in full
     }
 }
 
 void TPuzzleGameForm::MoveTo(View view, int left, int top)
 {
-    ViewWidget(view)->move(left, top);
+    PlaceAt(ViewWidget(view), QPointF(left, top));
 }
 
 void TPuzzleGameForm::BringToFront(View view)

@@ -12,6 +12,7 @@
 #include "styles.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
@@ -170,16 +171,23 @@ public:
     void ReturnAllPiecesHome();
 
     // Drawing.
-    void BoardRedraw(QImage &picture) const;
-    void PieceRedraw(int piece, QImage &picture) const;
+    // The draw handlers paint in the game's units; `scale` is the picture's pixels to one unit.
+    void BoardRedraw(QImage &picture, qreal scale) const;
+    void PieceRedraw(int piece, QImage &picture, qreal scale) const;
     QImage PieceAtRest(int piece) const;
-    void ErrorCircleImageRedraw(QImage &picture) const;
+    void ErrorCircleImageRedraw(QImage &picture, qreal scale) const;
     void RedrawCurrentPiece();
     void RedrawAllPieces();
     // Every piece view from the board state: its place, its place in the pile, its picture.
     void LayOutPieces(int moving_piece = 0);
     tessaloop::Point ViewPlace(int piece) const;        // where the piece's view stands, on the board
     void PutView(int piece, tessaloop::Point place);   // stands the piece's view at a place on the board
+
+    // The layout is in the game's units (the window's client area of 1440 x 860); the window shows it scaled to
+    // fit, keeping its proportions, on the window's own ground. `scale` is window pixels to one unit.
+    double scale() const { return scale_; }
+    QRect WindowRect(QRectF units) const;
+    QPointF UnitsAt(QPointF window_point) const;
 
     // ShowCenteredMessage's box: modal, on top, centred over the window.
     void ShowCenteredMessage(const QString &text, MessageKind kind);
@@ -202,7 +210,8 @@ private:
     void ShowSlideshowScreen(int entry, bool with_date);
     bool ReportPlayerEdit(const tessaloop::PlayerEdit &edit);
     bool AnimationRunning() const;
-    void MeasurePointer(int k, QPointF position_in_view);
+    tessaloop::Point PointerOver(int k, QMouseEvent *event) const;
+    void MeasurePointer(int k, tessaloop::Point pointer);
     void GlideArrives();
     void TurnEnds();
 
@@ -218,6 +227,11 @@ private:
     void ShowProgress();
     void UpdateStillPossible();
     void RestackPieces();
+    void Place(QWidget *control, QRectF units);
+    void PlaceAt(QWidget *control, QPointF top_left);
+    void SizeInUnits(QWidget *control, QSizeF units);
+    void ScaleLayout();
+    void FitDebugLabel();
     void ShowQueuedMessages();
     void ShowDefaultMessage(MessageKind kind, const QString &text);
     void BringToFront(QWidget *view);
@@ -232,6 +246,11 @@ private:
     void ShowErrorMessage(const std::string &text) override;
     void SaveSolution() override;
     tessaloop::LocalDateTime Now() override;
+
+    QHash<QWidget *, QRectF> units_of_;  // every control's place and size in the game's units
+    double scale_ = 1.0;
+    QPointF origin_;                     // where the layout's top-left corner lies in the window
+    QFont debug_font_, name_font_;       // the plain controls' fonts at scale 1
 
     tessaloop::Puzzle puzzle_;
     int turn_angle_ = 0;
@@ -267,7 +286,12 @@ private:
     struct DecodedPictures {
         std::array<QImage, 12> parts;  // PART01 ... PART12
         QImage slideshow;              // SLIDESHOW_IMAGE
+        int resolution = 1;            // pixels to a unit
     };
+    static int ArtworkResolutionFor(double pixels_per_unit);
+    static DecodedPictures DecodeArtwork(int resolution);
+    void TakeArtwork(const DecodedPictures &pictures);
+    int artwork_resolution_ = 1;
     std::future<DecodedPictures> decoded_pictures_;
     std::future<void> fonts_ready_;
     QCursor open_hand_;                      // cursor 1, HAND_GRABBER

@@ -71,6 +71,12 @@ QFont BoldFont(QFont font, int pixels = 0)
 
 } // namespace
 
+QRectF Scaled::UnitsBox(QPainter &painter, const QWidget *control) const
+{
+    painter.scale(scale_, scale_);
+    return QRectF(0, 0, control->width() / scale_, control->height() / scale_);
+}
+
 StyledButton::StyledButton(QWidget *parent, const QString &name, const QString &caption) : QPushButton(caption, parent)
 {
     setObjectName(name);
@@ -83,7 +89,7 @@ void StyledButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = UnitsBox(painter, this).adjusted(0.5, 0.5, -0.5, -0.5);
     const State state = isDown() ? State::Pressed : underMouse() ? State::Hover : State::Normal;
     QPainterPath shape;
     shape.addRoundedRect(box, control_radius, control_radius);
@@ -117,11 +123,17 @@ StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox
     view()->setFont(font());
 }
 
+void StyledComboBox::SetScale(qreal scale)
+{
+    Scaled::SetScale(scale);
+    view()->setFont(BoldFont(font(), qRound(18 * scale)));
+}
+
 void StyledComboBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = UnitsBox(painter, this).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool open = view()->isVisible();
     const State state = open ? State::Pressed : underMouse() ? State::Hover : State::Normal;
     QPainterPath shape;
@@ -158,11 +170,11 @@ void ShadowLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = UnitsBox(painter, this);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), label_radius, label_radius);
+    shape.addRoundedRect(box, label_radius, label_radius);
     painter.fillPath(shape, ground_);
-    DrawShadowedText(painter, QRectF(rect()).adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5},
-                     Qt::AlignCenter);
+    DrawShadowedText(painter, box.adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5}, Qt::AlignCenter);
 }
 
 NoteLabel::NoteLabel(QWidget *parent, const QString &name) : QLabel(parent)
@@ -173,6 +185,12 @@ NoteLabel::NoteLabel(QWidget *parent, const QString &name) : QLabel(parent)
     ink.setColor(QPalette::WindowText, ink_brown);
     setPalette(ink);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void NoteLabel::SetScale(qreal scale)
+{
+    Scaled::SetScale(scale);
+    setFont(BoldFont(font(), qRound(14 * scale)));
 }
 
 CircleImage::CircleImage(QWidget *parent, const QString &name) : QWidget(parent)

@@ -6,8 +6,22 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QPainter;
+
+// What every styled control shares: it is drawn in the game's units, however large the window shows it.
+class Scaled {
+public:
+    virtual ~Scaled() = default;
+    virtual void SetScale(qreal scale) { scale_ = scale; }  // window pixels to one unit
+
+protected:
+    // Scales the painter to the game's units and gives the control's box in them.
+    QRectF UnitsBox(QPainter &painter, const QWidget *control) const;
+    qreal scale_ = 1;
+};
+
 // A push button with rounded corners, a state gradient and bold shadowed text.
-class StyledButton : public QPushButton {
+class StyledButton : public QPushButton, public Scaled {
 public:
     StyledButton(QWidget *parent, const QString &name, const QString &caption);
 
@@ -16,16 +30,17 @@ protected:
 };
 
 // The player selector: the buttons' look, with its own text colours.
-class StyledComboBox : public QComboBox {
+class StyledComboBox : public QComboBox, public Scaled {
 public:
     StyledComboBox(QWidget *parent, const QString &name);
+    void SetScale(qreal scale) override;  // the open list's entries grow and shrink with it
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
 // A label on a silver rounded ground with bold light-green text and a soft shadow.
-class ShadowLabel : public QLabel {
+class ShadowLabel : public QLabel, public Scaled {
 public:
     ShadowLabel(QWidget *parent, const QString &name, int text_pixels);
     void SetGround(const QColor &ground);
@@ -39,9 +54,10 @@ private:
 };
 
 // A few words in small bold brown on the window's own ground; they only show, and let the pointer pass.
-class NoteLabel : public QLabel {
+class NoteLabel : public QLabel, public Scaled {
 public:
     NoteLabel(QWidget *parent, const QString &name);
+    void SetScale(qreal scale) override;
 };
 
 // A picture shown inside a circle.
