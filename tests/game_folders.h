@@ -1,11 +1,14 @@
-// A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, and small
-// helpers to write and read the files in them.
+// A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
+// helpers to write and read the files in them, and a nearly full disk.
 #pragma once
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 struct GameFolders {
     QTemporaryDir root;
@@ -41,4 +44,30 @@ struct GameFolders {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+};
+
+// A nearly full disk while it lives: no file can grow past `bytes`, and a write beyond that fails as it would on a
+// full disk (SIGXFSZ is ignored, so the write returns an error instead of ending the process). Neither root nor
+// a mount is needed.
+class NearlyFullDisk {
+public:
+    explicit NearlyFullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~NearlyFullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, saved_handler_);
+    }
+    NearlyFullDisk(const NearlyFullDisk &) = delete;
+    NearlyFullDisk &operator=(const NearlyFullDisk &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*saved_handler_)(int) = SIG_DFL;
 };

@@ -33,6 +33,7 @@ private slots:
     void hostileNamesStayInTheDataFolder();
     void aDataFolderThatCannotBeMadeLeavesTheGamePlayable();
     void anEmptyHomeUsesTheTemporaryFolder();
+    void aFullDiskNeverSaysSaved();
     void slideshowShowsEveryLineInTurn();
     void slideshowStepsBackFromTheStart();
     void slideshowReadsDamagedLines();
@@ -46,6 +47,7 @@ private:
     void Choose(int entry);
     void Type(const QString &name);
     void StartSlideshow();
+    void Solve(const Solution &solution);
     QStringList Entries() const;
     QByteArray PlayersFile() const { return GameFolders::Read(folders->data + "puzzle_game_players.txt"); }
 
@@ -94,6 +96,19 @@ void PlayersTest::StartSlideshow()
     QVERIFY(form->SlideshowTitlePauseTimer->isActive());
     form->SlideshowTitlePauseTimerTimer();  // the three seconds of the title are over
     QVERIFY(form->slideshow_running);
+}
+
+// Lays a solved board out piece by piece, as the player would finish it.
+void PlayersTest::Solve(const Solution &solution)
+{
+    for (int p = 1; p <= 13; ++p) {
+        const int slot = solution.piece_slot_address[p];
+        form->board().slot_content[slot] = p;
+        form->board().piece_slot_address[p] = slot;
+        form->board().piece_angle[p] = solution.piece_angle[p];
+        form->board().piece_is_flipped[p] = solution.piece_is_flipped[p];
+        form->PutPieceIntoSlot(p, slot);
+    }
 }
 
 QStringList PlayersTest::Entries() const
@@ -337,6 +352,25 @@ void PlayersTest::anEmptyHomeUsesTheTemporaryFolder()
     qputenv("TMPDIR", saved_tmpdir);
     QCOMPARE(form->storage.data_dir, QDir::cleanPath(folders->root.filePath("tmp")) + "/Library/Application Support/Fenwarra/Tessaloop/");
     QVERIFY(QFileInfo::exists(form->storage.data_dir + "Player.txt"));
+}
+
+// A solve on a disk that fills up while the file is written: the failure is reported, "Solution saved." is not
+// shown, and the player's file keeps all it had.
+void PlayersTest::aFullDiskNeverSaysSaved()
+{
+    QByteArray file;
+    for (int n = 0; n < 100; ++n)
+        file += Line(solutions[std::size_t(n)], ";\"2024-03-07   09:05\"").toUtf8() + "\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    {
+        const NearlyFullDisk full(file.size() / 2);
+        Solve(solutions[100]);
+    }
+    QVERIFY(form->OutputLabel->isVisible());  // congratulated all the same
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].first, MessageKind::GeneralError);
+    QVERIFY(messages[0].second.startsWith("The solution could not be saved"));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), file);
 }
 
 void PlayersTest::slideshowShowsEveryLineInTurn()

@@ -71,6 +71,8 @@ private slots:
     void savingAddsTheMissingFinalBreak();
     void savingKeepsAReadOnlyFile();
     void savingIsSkippedDuringTheSlideshow();
+    void aFullDiskLeavesTheOldFileWhole_data();
+    void aFullDiskLeavesTheOldFileWhole();
     void splitSavedLine_data();
     void splitSavedLine();
     void readSavedLineTakesDefaults();
@@ -460,6 +462,57 @@ void StoreTest::savingIsSkippedDuringTheSlideshow()
     QCOMPARE(result.outcome, SaveResult::Outcome::Skipped);
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(board.piece_angle[1], 120);
+}
+
+void StoreTest::aFullDiskLeavesTheOldFileWhole_data()
+{
+    QTest::addColumn<bool>("saving");  // saving a solution, or else choosing a player
+    QTest::addColumn<int>("lines");    // of the file changed; a short one fits in the toolkit's write buffer
+    QTest::newRow("saving into a short file") << true << 20;
+    QTest::newRow("saving into a long file") << true << 2000;
+    QTest::newRow("choosing a player in a short list") << false << 200;
+    QTest::newRow("choosing a player in a long list") << false << 5000;
+}
+
+// The disk fills up in the middle of the write: the change fails, and the file keeps every byte it had.
+void StoreTest::aFullDiskLeavesTheOldFileWhole()
+{
+    QFETCH(bool, saving);
+    QFETCH(int, lines);
+    Folders folders;
+    QByteArray players_list = "0\n", saved;
+    for (int n = 1; n <= lines; ++n)
+        players_list += "Player number " + QByteArray::number(n) + "\n";
+    const std::vector<Solution> all = Solver().AllSolutions();
+    for (int n = 0; n < lines; ++n)
+        saved += SolutionRecord(all[std::size_t(n) % all.size()]).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    Write(folders.data + "puzzle_game_players.txt", players_list);
+    Write(folders.data + "Player.txt", saved);
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    FillPlayerSelector(storage, players);
+    const QString path = saving ? storage.solutions_file_path : storage.players_file_path;
+    const QByteArray before = Read(path);
+    const QStringList files_before = QDir(folders.data).entryList(QDir::Files | QDir::Hidden);
+
+    bool done = false;
+    QString error;
+    {
+        const NearlyFullDisk full(before.size() / 2);
+        if (saving) {
+            BoardState board = SolvedBoard(all.back());
+            LineIndex lines_read;
+            const SaveResult result = SaveSolution(board, "2024-03-08   10:00", path, false, lines_read);
+            done = result.outcome != SaveResult::Outcome::Failed;
+            error = result.message;
+        } else {
+            done = RememberSelection(storage, players, 3, &error);
+        }
+    }
+    QVERIFY2(!done, "the change was reported as done");
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(Read(path), before);
+    QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);  // no half-written copy left
 }
 
 void StoreTest::splitSavedLine_data()
