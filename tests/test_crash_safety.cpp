@@ -1,5 +1,6 @@
 // A player's file survives a crash in the middle of a save: a process saving in a loop is killed at random
-// moments, and the file is always a whole version, never a torn one. TESSALOOP_SEED replays a run.
+// moments, and the file is always a whole version, never a torn, emptied or shortened one. TESSALOOP_SEED replays
+// a run.
 #include "model/solver.h"
 #include "store/solutions.h"
 
@@ -33,6 +34,7 @@ void CrashSafetyTest::killedWhileSaving()
     QTemporaryDir dir;
     const QString path = dir.filePath("Player.txt");
     int versions_seen = 0;
+    qsizetype longest_seen = 0;  // the file only grows: every save adds a line, and restarting adds none twice
     for (int round = 0; round < 10; ++round) {
         QProcess saver;
         saver.start(QStringLiteral(TESSALOOP_SAVE_LOOP), {path});
@@ -48,6 +50,9 @@ void CrashSafetyTest::killedWhileSaving()
         const QByteArray text = file.readAll();
         QVERIFY2(text.isEmpty() || text.endsWith('\n'), "the file ends in the middle of a line");
         QVERIFY2(expected.startsWith(text), "the file is not a whole earlier or later version");
+        QVERIFY2(longest_seen == 0 || !text.isEmpty(), "the file was seen with saved lines and is now empty");
+        QVERIFY2(text.size() >= longest_seen, "the file has lost lines it was seen with");
+        longest_seen = text.size();
         versions_seen += !text.isEmpty();
     }
     QVERIFY(versions_seen > 0);
