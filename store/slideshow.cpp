@@ -20,10 +20,11 @@ bool IsBuiltInPlayer(int entry, const LineList &players_lines)
 
 int NextSlideshowIndex(int index, int direction, int line_count)
 {
+    // The file may have lost lines since the last step: an index past its end wraps like one past the last line.
     index += direction;
-    if (direction > 0 && index >= line_count)
-        return 0;
-    if (direction < 0 && index < 0)
+    if (index >= line_count)
+        return direction > 0 ? 0 : line_count - 1;
+    if (index < 0)
         return line_count - 1;
     return index;
 }

@@ -18,6 +18,7 @@ QString SlideshowTitle(int entry, const LineList &players_lines);
 bool IsBuiltInPlayer(int entry, const LineList &players_lines);
 
 // The next line to show, wrapping at both ends; -1 (before the first step) goes to the first or the last line.
+// The result always lies inside the line count, even when the file has become shorter since the index was set.
 int NextSlideshowIndex(int index, int direction, int line_count);
 
 // "2 from 3 (total 1641 variants of solution exists)"

@@ -37,6 +37,7 @@ private slots:
     void slideshowShowsEveryLineInTurn();
     void slideshowStepsBackFromTheStart();
     void slideshowReadsDamagedLines();
+    void slideshowFollowsAFileThatShrinks();
     void slideshowNeverSaves();
     void slideshowOfTheBuiltInPlayer();
     void slideshowEndsOnAnEmptyOrMissingFile();
@@ -476,6 +477,27 @@ void PlayersTest::slideshowReadsDamagedLines()
     QCOMPARE(form->board().piece_slot_address[3], 0);
     QCOMPARE(form->Piece(2)->pos(), QPoint(home_place(2).x, home_place(2).y));
     QVERIFY(form->slideshow_running);
+}
+
+// The file is replaced by a shorter one while the slideshow is paused on its last line: the next step wraps into
+// the lines the file has now.
+void PlayersTest::slideshowFollowsAFileThatShrinks()
+{
+    QByteArray file;
+    for (int n = 0; n < 5; ++n)
+        file += Line(solutions[std::size_t(n)]).toUtf8() + "\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    StartSlideshow();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->OutputLabel->text(), QString("5 from 5 (total 1641 variants of solution exists)"));
+
+    GameFolders::Write(folders->data + "Player.txt", Line(solutions[7]).toUtf8() + "\n");
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->OutputLabel->text(), QString("1 from 1 (total 1641 variants of solution exists)"));
+    QCOMPARE(form->board().piece_slot_address[1], solutions[7].piece_slot_address[1]);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QCOMPARE(form->slideshow_index, 0);
 }
 
 void PlayersTest::slideshowNeverSaves()
