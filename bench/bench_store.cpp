@@ -56,14 +56,9 @@ int main()
         for (int run = 0; run < runs; ++run) {
             QString error;
             WriteWholeFile(path, file, &error);
-            BoardState board;
-            ApplySolution(board, all.back());
-            for (int p = 1; p <= piece_count; ++p)
-                board.slot_content[board.piece_slot_address[p]] = p;
-            LineIndex solutions_lines;
             QElapsedTimer clock;
             clock.start();
-            const SaveResult saved = SaveSolution(board, "2025-02-02   10:00", path, false, solutions_lines);
+            const SaveResult saved = SaveSolution(all.back(), "2025-02-02   10:00", path, false);
             save.push_back(clock.nsecsElapsed() / 1e6);
             if (saved.outcome != SaveResult::Outcome::Saved) {
                 std::printf("the benchmark's save did not save: %s\n", qPrintable(saved.message));

@@ -16,12 +16,7 @@ int main(int argc, char **argv)
     const QString path = QString::fromLocal8Bit(argv[1]);
     const std::vector<Solution> all = Solver().AllSolutions();
     for (std::size_t k = 0;; k = (k + 1) % all.size()) {
-        BoardState board;
-        ApplySolution(board, all[k]);
-        for (int p = 1; p <= piece_count; ++p)
-            board.slot_content[board.piece_slot_address[p]] = p;
-        LineIndex lines;
-        const SaveResult result = SaveSolution(board, QStringLiteral("2024-03-07   09:05"), path, false, lines);
+        const SaveResult result = SaveSolution(all[k], QStringLiteral("2024-03-07   09:05"), path, false);
         if (result.outcome == SaveResult::Outcome::Failed) {
             std::fprintf(stderr, "%s\n", qPrintable(result.message));
             return 1;

@@ -36,15 +36,6 @@ const Solution &FirstSolution()
     return first;
 }
 
-BoardState SolvedBoard(const Solution &solution)
-{
-    BoardState board;
-    ApplySolution(board, solution);
-    for (int p = 1; p <= piece_count; ++p)
-        board.slot_content[solution.piece_slot_address[p]] = p;
-    return board;
-}
-
 } // namespace
 
 class StoreTest : public QObject {
@@ -388,14 +379,16 @@ void StoreTest::normalizeExchangesPiecesTwelveAndThirteen()
     Solution solution = FirstSolution();
     std::swap(solution.piece_slot_address[12], solution.piece_slot_address[13]);
     std::swap(solution.piece_angle[12], solution.piece_angle[13]);
-    BoardState board = SolvedBoard(solution);
     QTemporaryDir dir;
-    LineIndex lines;
-    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", dir.filePath("Player.txt"), false, lines);
+    const SaveResult result = SaveSolution(solution, "2024-03-07   09:05", dir.filePath("Player.txt"), false);
     QVERIFY(result.normalized.exchanged_alike_pieces);
-    QVERIFY(board.piece_slot_address[12] < board.piece_slot_address[13]);
-    for (int p = 1; p <= piece_count; ++p)
-        QCOMPARE(board.slot_content[board.piece_slot_address[p]], p);
+    const Solution &canonical = result.canonical;
+    QVERIFY(canonical.piece_slot_address[12] < canonical.piece_slot_address[13]);
+    // Every slot still holds one piece: only pieces 12 and 13 changed places.
+    QCOMPARE(canonical.piece_slot_address[12], solution.piece_slot_address[13]);
+    QCOMPARE(canonical.piece_slot_address[13], solution.piece_slot_address[12]);
+    for (int p = 1; p <= 11; ++p)
+        QCOMPARE(canonical.piece_slot_address[p], solution.piece_slot_address[p]);
 }
 
 void StoreTest::savingTheSameBoardTwice()
@@ -403,9 +396,7 @@ void StoreTest::savingTheSameBoardTwice()
     QTemporaryDir dir;
     const QString path = dir.filePath("Player.txt");
     Write(path, "\n1;2;3\r\n");  // an empty line and a damaged one count in the numbering
-    LineIndex lines;
-    BoardState board = SolvedBoard(FirstSolution());
-    const SaveResult first = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
+    const SaveResult first = SaveSolution(FirstSolution(), "2024-03-07   09:05", path, false);
     QCOMPARE(first.outcome, SaveResult::Outcome::Saved);
     QCOMPARE(first.message, QString("Solution saved."));
     const QByteArray after_first = Read(path);
@@ -413,7 +404,7 @@ void StoreTest::savingTheSameBoardTwice()
     NormalizeSolution(normalized);
     QCOMPARE(after_first, "\n1;2;3\r\n" + SolutionRecord(normalized).toUtf8() + ";\"2024-03-07   09:05\"\n");
 
-    const SaveResult second = SaveSolution(board, "2025-01-01   10:00", path, false, lines);
+    const SaveResult second = SaveSolution(FirstSolution(), "2025-01-01   10:00", path, false);
     QCOMPARE(second.outcome, SaveResult::Outcome::AlreadySaved);
     QCOMPARE(second.message, QString("This solution already exists in saved file as #3 solution\n"
                                      "which was saved 2024-03-07   09:05"));
@@ -425,9 +416,7 @@ void StoreTest::savingAddsTheMissingFinalBreak()
     QTemporaryDir dir;
     const QString path = dir.filePath("Ann.txt");
     Write(path, "an older line without a break");
-    LineIndex lines;
-    BoardState board = SolvedBoard(FirstSolution());
-    QCOMPARE(SaveSolution(board, "2024-03-07   09:05", path, false, lines).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(SaveSolution(FirstSolution(), "2024-03-07   09:05", path, false).outcome, SaveResult::Outcome::Saved);
     const QList<QByteArray> written = Read(path).split('\n');
     QCOMPARE(written.size(), 3);
     QCOMPARE(written[0], QByteArray("an older line without a break"));
@@ -441,9 +430,7 @@ void StoreTest::savingKeepsAReadOnlyFile()
     const QString path = dir.filePath("Ann.txt");
     Write(path, "kept\n");
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    LineIndex lines;
-    BoardState board = SolvedBoard(FirstSolution());
-    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
+    const SaveResult result = SaveSolution(FirstSolution(), "2024-03-07   09:05", path, false);
     QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
     QVERIFY(!result.message.isEmpty());
     QVERIFY(result.message != "Solution saved.");
@@ -456,12 +443,10 @@ void StoreTest::savingIsSkippedDuringTheSlideshow()
     const QString path = dir.filePath("Player.txt");
     Solution solution = FirstSolution();
     solution.piece_angle[1] = 120;  // not canonical: a skipped save leaves the board as it is, too
-    BoardState board = SolvedBoard(solution);
-    LineIndex lines;
-    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, true, lines);
+    const SaveResult result = SaveSolution(solution, "2024-03-07   09:05", path, true);
     QCOMPARE(result.outcome, SaveResult::Outcome::Skipped);
     QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(board.piece_angle[1], 120);
+    QCOMPARE(result.canonical.piece_angle[1], 120);
 }
 
 void StoreTest::aFullDiskLeavesTheOldFileWhole_data()
@@ -500,9 +485,7 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
     {
         const NearlyFullDisk full(before.size() / 2);
         if (saving) {
-            BoardState board = SolvedBoard(all.back());
-            LineIndex lines_read;
-            const SaveResult result = SaveSolution(board, "2024-03-08   10:00", path, false, lines_read);
+            const SaveResult result = SaveSolution(all.back(), "2024-03-08   10:00", path, false);
             done = result.outcome != SaveResult::Outcome::Failed;
             error = result.message;
         } else {

@@ -366,9 +366,17 @@ void TPuzzleGameForm::ShowErrorMessage(const std::string &text)
 
 void TPuzzleGameForm::SaveSolution()
 {
-    const SaveResult result = tessaloop::SaveSolution(board(), QString::fromStdString(puzzle.solved_stamp),
-                                                      storage.solutions_file_path, slideshow_running, solutions_lines);
+    const SaveResult result = tessaloop::SaveSolution(SolutionOf(board()), QString::fromStdString(puzzle.solved_stamp),
+                                                      storage.solutions_file_path, slideshow_running);
+    if (result.outcome == SaveResult::Outcome::Skipped)
+        return;
+    // The board takes the canonical form, which looks the same; the slots and views of pieces 12 and 13 follow
+    // their exchange.
+    ApplySolution(board(), result.canonical);
     if (result.normalized.exchanged_alike_pieces) {
+        const int slot12 = board().piece_slot_address[12], slot13 = board().piece_slot_address[13];
+        if (slot12 && slot13)
+            std::swap(board().slot_content[slot12], board().slot_content[slot13]);
         const QPoint place12 = Piece(12)->pos();
         Piece(12)->move(Piece(13)->pos());
         Piece(13)->move(place12);

@@ -92,7 +92,7 @@ public:
     // Players and saved solutions.
     tessaloop::Storage storage;
     tessaloop::LineList players_lines;
-    tessaloop::LineIndex solutions_lines;  // the player's saved solutions, read afresh for every save and step
+    tessaloop::LineIndex solutions_lines;  // the player's saved solutions, as the last slideshow step read them
 
     // Seams: every message box goes through show_message; the clock stamps solves.
     MessageSeam show_message;
