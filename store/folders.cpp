@@ -27,12 +27,75 @@ QString DataDirFor(const QString &home_folder)
     return home_folder + QStringLiteral("Library/Application Support/Fenwarra/Tessaloop/");
 }
 
+namespace {
+
+// A name whose plain file would leave the data folder or be one of the game's own files.
+bool UnsafeAsFileName(const QString &name)
+{
+    return name.contains(u'/') || name.contains(QChar(0)) || IsGamesOwnFileName(name + QStringLiteral(".txt"));
+}
+
+int UpperHexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+// Undoes the escaping of a file name once; false when a "%" does not begin two upper-case hexadecimal digits.
+bool Unescape(QString &text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'%') {
+            plain += text[i];
+            continue;
+        }
+        const int high = i + 2 < text.size() ? UpperHexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? UpperHexDigit(text[i + 2]) : -1;
+        if (low < 0)
+            return false;
+        plain += QChar(high * 16 + low);
+        i += 2;
+    }
+    text = plain;
+    return true;
+}
+
+// An unsafe name is escaped; so is a name that reads as the escaped form of an escaped name, so that the two
+// cannot meet in one file. A name longer than any file name can be has no file either way and is not unescaped.
+bool NeedsEscaping(QString name)
+{
+    for (;;) {
+        if (UnsafeAsFileName(name))
+            return true;
+        if (!name.contains(u'%') || name.size() > longest_file_name || !Unescape(name))
+            return false;
+    }
+}
+
+} // namespace
+
+bool IsGamesOwnFileName(const QString &file_name)
+{
+    return file_name == players_file_name || file_name == default_player_file_name;
+}
+
 QString SolutionsFileNameFor(const QString &player_name)
 {
-    if (!player_name.contains(u'/') && !player_name.contains(QChar(0)))
+    if (!NeedsEscaping(player_name))
         return player_name + QStringLiteral(".txt");
-    QString safe = player_name;
-    safe.replace(u'%', QStringLiteral("%25")).replace(u'/', QStringLiteral("%2F")).replace(QChar(0), QStringLiteral("%00"));
+    const bool games_own = IsGamesOwnFileName(player_name + QStringLiteral(".txt"));
+    QString safe;
+    for (qsizetype i = 0; i < player_name.size(); ++i) {
+        const QChar c = player_name[i];
+        if (c == u'%' || c == u'/' || c == QChar(0) || (games_own && i == 0))
+            safe += u'%' + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+        else
+            safe += c;
+    }
     return safe + QStringLiteral(".txt");
 }
 

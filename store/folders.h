@@ -11,6 +11,7 @@ namespace tessaloop {
 
 inline const QString players_file_name = QStringLiteral("puzzle_game_players.txt");
 inline const QString default_player_file_name = QStringLiteral("Player.txt");
+inline constexpr int longest_file_name = 255;  // bytes, as the file systems the game runs on allow
 
 // The executable's folder's parent, then "Resources/".
 QString ResourcesDirFor(const QString &executable_path);
@@ -19,10 +20,15 @@ QString HomeFolderFor(const QString &home);
 // The home folder, then "Library/Application Support/Fenwarra/Tessaloop/".
 QString DataDirFor(const QString &home_folder);
 
-// The file name of a player's saved solutions: the name followed by ".txt". A name that could lead out of the
-// data folder (it holds "/" or a NUL character) has those characters and "%" written as %2F, %00 and %25, so
-// its file stays inside the folder; every other name is used exactly as stored.
+// The file name of a player's saved solutions: the name followed by ".txt", and no two names share a file.
+// A name that could lead out of the data folder (it holds "/" or a NUL character) has those characters and "%"
+// written as %2F, %00 and %25, so its file stays inside the folder; a name whose file would be one of the game's
+// own ("Player", "puzzle_game_players") has its first letter written so too (%50layer.txt), and so has a name that
+// reads as such an escaped name. Every other name is used exactly as stored.
 QString SolutionsFileNameFor(const QString &player_name);
+
+// The players list and the default player's file: no named player's file may be one of them.
+bool IsGamesOwnFileName(const QString &file_name);
 
 // The day-then-time comparison of two modification times; within one millisecond counts as equal.
 enum class Age { Older, Equal, Newer };

@@ -61,6 +61,11 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
     // A name must make one line of the list and a file name inside the data folder.
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\n') || name.contains(u'\r') || name.contains(QChar(0)))
         return edit;
+    if (IsGamesOwnFileName(name + QStringLiteral(".txt"))) {
+        edit.outcome = PlayerEdit::Outcome::Refused;
+        edit.message = QStringLiteral("Player name %1 is reserved by the game.\nPlease choose another name.").arg(name);
+        return edit;
+    }
     if (players_lines.lines.mid(1).contains(name)) {
         edit.outcome = PlayerEdit::Outcome::Refused;
         edit.message = QStringLiteral("Player with %1 name already exists.\nPlease choose another name or delete old %1 player.")
@@ -103,9 +108,9 @@ PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString
         edit.outcome = PlayerEdit::Outcome::Failed;
         return edit;
     }
-    storage.solutions_file_name = name + QStringLiteral(".txt");
+    storage.solutions_file_name = SolutionsFileNameFor(name);
     storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
-    if (!name.contains(u'/') && !name.contains(QChar(0)) && QFileInfo::exists(storage.solutions_file_path))
+    if (QFileInfo::exists(storage.solutions_file_path))
         QFile::remove(storage.solutions_file_path);
     edit.outcome = PlayerEdit::Outcome::Done;
     edit.message = QStringLiteral("Player %1 deleted.").arg(name);

@@ -29,8 +29,8 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines);
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry);
 
 // Adding a player: the name is appended to the list and selected, and gets an empty file unless one is there.
-// Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate is
-// refused.
+// Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate and a
+// name whose file would be one of the game's own are refused.
 struct PlayerEdit {
     enum class Outcome { Ignored, Refused, Done, Failed };
     Outcome outcome = Outcome::Ignored;
@@ -39,7 +39,7 @@ struct PlayerEdit {
 PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name);
 
 // Deleting the first player of that exact name: the line goes, the default player is selected, and the
-// player's file is removed (only for a name without "/"). A failed write of the list changes nothing.
+// player's file is removed. A failed write of the list changes nothing.
 PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name);
 
 // Remembers the chosen entry on the selection line; on a failed write the list stays as the file has it.

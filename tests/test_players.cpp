@@ -29,6 +29,9 @@ private slots:
     void deletingUnknownNames();
     void choosingAPlayerIsRemembered();
     void aPlayersListThatCannotBeWritten();
+    void namesOfTheGamesOwnFiles_data();
+    void namesOfTheGamesOwnFiles();
+    void aHandEditedListNeverReachesTheGamesOwnFiles();
     void hostileNamesStayInTheDataFolder_data();
     void hostileNamesStayInTheDataFolder();
     void aDataFolderThatCannotBeMadeLeavesTheGamePlayable();
@@ -254,6 +257,55 @@ void PlayersTest::aPlayersListThatCannotBeWritten()
     QCOMPARE(messages.size(), std::size_t(2));
     QVERIFY(QFileInfo::exists(folders->data + "Ann.txt"));
     QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), QByteArray("1\nAnn\n"));
+}
+
+void PlayersTest::namesOfTheGamesOwnFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the players list") << "puzzle_game_players";
+    QTest::newRow("the default player's file") << "Player";
+}
+
+// A new player whose file would be one the game itself keeps is refused, and nothing is written.
+void PlayersTest::namesOfTheGamesOwnFiles()
+{
+    QFETCH(QString, name);
+    Start("0\nAnn\n", {{"Player.txt", "the default player's\n"}, {"Ann.txt", ""}});
+    Choose(0);
+    Type(name);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredInformation,
+                                         "Player name " + name + " is reserved by the game.\nPlease choose another name."));
+    QVERIFY(form->PlayerNameEdit->isVisible());  // still adding
+    QCOMPARE(Entries().size(), 4);
+    QCOMPARE(PlayersFile(), QByteArray("0\nAnn\n"));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
+    QCOMPARE(QDir(folders->data).entryList(QDir::Files), (QStringList{"Ann.txt", "Player.txt", "puzzle_game_players.txt"}));
+}
+
+// A list edited by hand to hold such names: those players save and are deleted with files of their own, and the
+// players list and the default player's solutions stay.
+void PlayersTest::aHandEditedListNeverReachesTheGamesOwnFiles()
+{
+    Start("2\nPlayer\npuzzle_game_players\n", {{"Player.txt", "the default player's\n"}});
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("puzzle_game_players"));
+    messages.clear();  // its file is missing, as the start said
+    Solve(solutions[0]);
+    QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, QString("Solution saved.")));
+    QCOMPARE(PlayersFile(), QByteArray("2\nPlayer\npuzzle_game_players\n"));
+    Choose(3);
+    form->NewGameButtonClick();
+    Solve(solutions[1]);
+    QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, QString("Solution saved.")));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
+
+    for (const QString &name : {"puzzle_game_players", "Player"}) {
+        Choose(1);
+        Type(name);
+        QCOMPARE(messages.back(), std::make_pair(MessageKind::CenteredInformation, "Player " + name + " deleted."));
+    }
+    QCOMPARE(PlayersFile(), QByteArray("0\n"));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
 }
 
 void PlayersTest::hostileNamesStayInTheDataFolder_data()

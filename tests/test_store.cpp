@@ -54,6 +54,7 @@ private slots:
     void playersList_data();
     void playersList();
     void hostileNamesStayInsideTheDataFolder();
+    void everyPlayerHasAFileOfItsOwn();
     void normalizeNeverChangesHowAPieceLooks();
     void normalizeFollowsTheTable_data();
     void normalizeFollowsTheTable();
@@ -300,6 +301,23 @@ void StoreTest::hostileNamesStayInsideTheDataFolder()
     QCOMPARE(SolutionsFileNameFor("50%/a"), QString("50%25%2Fa.txt"));
     QCOMPARE(SolutionsFileNameFor("50%"), QString("50%.txt"));
     QCOMPARE(SolutionsFileNameFor(".."), QString("...txt"));
+}
+
+// No name in a players list, however it was written there, shares a file with another name or with the game's
+// own files: the players list and the default player's solutions.
+void StoreTest::everyPlayerHasAFileOfItsOwn()
+{
+    const QStringList names{"Player", "puzzle_game_players", "%50layer", "%2550layer", "%70uzzle_game_players",
+                            "a/b", "a%2Fb", "a%252Fb", "a%2fb", "50%", "50%/a", "50%25%2Fa", "x" + QString(QChar(0)) + "y",
+                            "x%00y", "%", "%%", "%2", "Ann", "Player ", "player", "Player.txt"};
+    QMap<QString, QString> owner;
+    for (const QString &name : names) {
+        const QString file = SolutionsFileNameFor(name);
+        QVERIFY2(file != "puzzle_game_players.txt" && file != "Player.txt", qPrintable(name + " uses " + file));
+        QVERIFY(file.endsWith(".txt") && !file.contains('/') && !file.contains(QChar(0)));
+        QVERIFY2(!owner.contains(file), qPrintable(name + " and " + owner.value(file) + " share " + file));
+        owner.insert(file, name);
+    }
 }
 
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
