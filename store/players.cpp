@@ -53,6 +53,26 @@ bool SaveOrRestore(const Storage &storage, LineList &players_lines, const LineLi
     return false;
 }
 
+// A new player's file: an existing file is taken over as it is, a missing one is made empty. False, with the
+// reason, when neither can be.
+bool MakePlayersFile(const QString &path, bool *created, QString *reason)
+{
+    const QFileInfo existing(path);
+    if (existing.isFile())
+        return true;
+    if (existing.exists()) {
+        *reason = QStringLiteral("Something other than a file is in its place.");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    *created = true;
+    return true;
+}
+
 } // namespace
 
 PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name)
@@ -72,13 +92,25 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
                            .arg(name);
         return edit;
     }
+    const QString file_name = SolutionsFileNameFor(name);
+    if (QFile::encodeName(file_name).size() > longest_file_name) {
+        edit.outcome = PlayerEdit::Outcome::Refused;
+        edit.message = QStringLiteral("Player name %1 is too long.\nPlease choose a shorter name.").arg(name);
+        return edit;
+    }
+    const QString file_path = storage.data_dir + file_name;
+    bool created = false;
+    QString reason;
+    if (!storage.players_file_path.isEmpty() && !MakePlayersFile(file_path, &created, &reason)) {
+        edit.outcome = PlayerEdit::Outcome::Refused;
+        edit.message = QStringLiteral("The file for player %1 cannot be made:\n%2\n%3").arg(name, file_path, reason);
+        return edit;
+    }
     const LineList before = players_lines;
     if (players_lines.lines.isEmpty())
         players_lines.lines << QStringLiteral("0");  // a list without a selection line gets one
     players_lines.lines << name;
     players_lines.lines[0] = QString::number(players_lines.lines.size() - 1);
-    const QString file_path = storage.data_dir + SolutionsFileNameFor(name);
-    const bool created = !QFileInfo::exists(file_path) && QFile(file_path).open(QIODevice::WriteOnly);
     if (!SaveOrRestore(storage, players_lines, before, &edit.message)) {
         if (created)
             QFile::remove(file_path);

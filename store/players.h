@@ -29,8 +29,9 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines);
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry);
 
 // Adding a player: the name is appended to the list and selected, and gets an empty file unless one is there.
-// Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate and a
-// name whose file would be one of the game's own are refused.
+// Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate, a
+// name whose file would be one of the game's own, and a name whose file cannot be made (longer than a file name
+// may be, or refused by the file system) are refused, and nothing is written.
 struct PlayerEdit {
     enum class Outcome { Ignored, Refused, Done, Failed };
     Outcome outcome = Outcome::Ignored;

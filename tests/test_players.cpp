@@ -32,6 +32,8 @@ private slots:
     void namesOfTheGamesOwnFiles_data();
     void namesOfTheGamesOwnFiles();
     void aHandEditedListNeverReachesTheGamesOwnFiles();
+    void namesWhoseFileCannotBeMade_data();
+    void namesWhoseFileCannotBeMade();
     void hostileNamesStayInTheDataFolder_data();
     void hostileNamesStayInTheDataFolder();
     void aDataFolderThatCannotBeMadeLeavesTheGamePlayable();
@@ -306,6 +308,45 @@ void PlayersTest::aHandEditedListNeverReachesTheGamesOwnFiles()
     }
     QCOMPARE(PlayersFile(), QByteArray("0\n"));
     QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
+}
+
+void PlayersTest::namesWhoseFileCannotBeMade_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder_in_the_way");  // a folder stands where the player's file would be made
+    QTest::addColumn<QString>("message");         // how the refusal begins; empty when the name is taken
+    const QString too_long = "Player name %1 is too long.\nPlease choose a shorter name.";
+    QTest::newRow("300 characters") << QString(300, u'x') << false << too_long.arg(QString(300, u'x'));
+    QTest::newRow("256 bytes with .txt") << QString(252, u'x') << false << too_long.arg(QString(252, u'x'));
+    QTest::newRow("256 bytes in 130 characters") << QString(126, u'\u00e9') << false << too_long.arg(QString(126, u'\u00e9'));
+    QTest::newRow("255 bytes with .txt") << QString(251, u'x') << false << QString();
+    QTest::newRow("a folder in its place") << "Ann" << true << "The file for player Ann cannot be made:\n";
+}
+
+// A name whose file the file system cannot hold is refused: nothing is added and nothing is written.
+void PlayersTest::namesWhoseFileCannotBeMade()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder_in_the_way);
+    QFETCH(QString, message);
+    Start("0\n");
+    if (folder_in_the_way)
+        QVERIFY(QDir().mkpath(folders->data + name + ".txt"));
+    const QStringList files_before = QDir(folders->data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    Choose(0);
+    Type(name);
+    if (message.isEmpty()) {
+        QVERIFY(messages.empty());
+        QCOMPARE(PlayersFile(), "1\n" + name.toUtf8() + "\n");
+        return;
+    }
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].first, MessageKind::CenteredInformation);
+    QVERIFY2(messages[0].second.startsWith(message), qPrintable(messages[0].second));
+    QVERIFY(form->PlayerNameEdit->isVisible());
+    QCOMPARE(Entries().size(), 3);
+    QCOMPARE(PlayersFile(), QByteArray("0\n"));
+    QCOMPARE(QDir(folders->data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files_before);
 }
 
 void PlayersTest::hostileNamesStayInTheDataFolder_data()
