@@ -1,6 +1,8 @@
 // The players list: filling the selector and the solutions-file rule.
 #include "players.h"
 
+#include "trash.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -142,10 +144,13 @@ PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString
     }
     storage.solutions_file_name = SolutionsFileNameFor(name);
     storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
-    if (QFileInfo::exists(storage.solutions_file_path))
-        QFile::remove(storage.solutions_file_path);
+    const PutAway away = PutFileAway(storage.solutions_file_path);
     edit.outcome = PlayerEdit::Outcome::Done;
     edit.message = QStringLiteral("Player %1 deleted.").arg(name);
+    if (away.place == PutAway::Place::DataFolder)
+        edit.message += QStringLiteral("\nThe player's saved solutions are kept in ") + away.path;
+    else if (away.place == PutAway::Place::Unmoved)
+        edit.message += QStringLiteral("\nThe player's saved solutions stay in ") + away.path;
     return edit;
 }
 

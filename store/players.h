@@ -40,7 +40,8 @@ struct PlayerEdit {
 PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name);
 
 // Deleting the first player of that exact name: the line goes, the default player is selected, and the
-// player's file is removed. A failed write of the list changes nothing.
+// player's file goes to the trash (PutFileAway); the message says where it went when not there. A failed write
+// of the list changes nothing.
 PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name);
 
 // Remembers the chosen entry on the selection line; on a failed write the list stays as the file has it.

@@ -1,5 +1,5 @@
 // A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
-// helpers to write and read the files in them, and a nearly full disk.
+// helpers to write and read the files in them, a desktop trash of the test's own, and a nearly full disk.
 #pragma once
 
 #include <QDateTime>
@@ -44,6 +44,42 @@ struct GameFolders {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+};
+
+// The desktop of a test program: HOME and XDG_DATA_HOME point into a temporary folder while it lives, so that
+// deleted players' files go to a trash of the test's own and never to the real user's.
+class TestDesktop {
+public:
+    TestDesktop()
+        : saved_home_(qgetenv("HOME")), saved_data_home_(qgetenv("XDG_DATA_HOME")),
+          had_data_home_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        QDir().mkpath(root_.filePath("data"));
+        qputenv("HOME", root_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", root_.filePath("data").toUtf8());
+    }
+    ~TestDesktop()
+    {
+        qputenv("HOME", saved_home_);
+        if (had_data_home_)
+            qputenv("XDG_DATA_HOME", saved_data_home_);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    QString TrashedFile(const QString &name) const { return root_.filePath("data/Trash/files/" + name); }
+    void EmptyTrash() const { QDir(root_.filePath("data/Trash")).removeRecursively(); }
+    // A trash that cannot be made: the desktop's data folder is a file.
+    void BreakTrash() const
+    {
+        GameFolders::Write(root_.filePath("not-a-folder"), "x");
+        qputenv("XDG_DATA_HOME", root_.filePath("not-a-folder").toUtf8());
+    }
+    void MendTrash() const { qputenv("XDG_DATA_HOME", root_.filePath("data").toUtf8()); }
+
+private:
+    QTemporaryDir root_;
+    QByteArray saved_home_, saved_data_home_;
+    bool had_data_home_;
 };
 
 // A nearly full disk while it lives: no file can grow past `bytes`, and a write beyond that fails as it would on a

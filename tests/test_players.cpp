@@ -21,10 +21,13 @@ class PlayersTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void addingPlayers();
     void addingIgnoresEmptyAndSlashNames();
     void deletingPlayers();
+    void deletingKeepsThePlayersSolutions_data();
+    void deletingKeepsThePlayersSolutions();
     void deletingUnknownNames_data();
     void deletingUnknownNames();
     void choosingAPlayerIsRemembered();
@@ -57,17 +60,25 @@ private:
     QStringList Entries() const;
     QByteArray PlayersFile() const { return GameFolders::Read(folders->data + "puzzle_game_players.txt"); }
 
+    std::unique_ptr<TestDesktop> desktop;
     std::unique_ptr<GameFolders> folders;
     std::unique_ptr<TPuzzleGameForm> form;
     std::vector<std::pair<MessageKind, QString>> messages;
     std::vector<Solution> solutions = Solver().AllSolutions();
 };
 
+void PlayersTest::initTestCase()
+{
+    desktop = std::make_unique<TestDesktop>();
+}
+
 void PlayersTest::cleanup()
 {
     form.reset();
     folders.reset();
     messages.clear();
+    desktop->MendTrash();
+    desktop->EmptyTrash();
 }
 
 void PlayersTest::Start(const QByteArray &players_list, const QMap<QString, QByteArray> &files)
@@ -187,6 +198,49 @@ void PlayersTest::deletingPlayers()
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Player"));
     QCOMPARE(messages.back(), std::make_pair(MessageKind::CenteredInformation, QString("Player Bob deleted.")));
     QVERIFY(form->FlipButton->isVisible() && !form->AddDeletePlayerButton->isVisible());
+}
+
+void PlayersTest::deletingKeepsThePlayersSolutions_data()
+{
+    QTest::addColumn<bool>("trash_works");
+    QTest::newRow("to the trash") << true;
+    QTest::newRow("kept in the data folder when the trash cannot take it") << false;
+}
+
+// A deleted player's saved solutions can be brought back: they go to the desktop's trash, or else stay in the data
+// folder under a name no player's file can have, and the message says where.
+void PlayersTest::deletingKeepsThePlayersSolutions()
+{
+    QFETCH(bool, trash_works);
+    if (!trash_works)
+        desktop->BreakTrash();
+    const QString cwd_before = QDir::currentPath();
+    const QStringList cwd_entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    Start("1\nAnn\nBob\n", {{"Ann.txt", "Ann's\n"}});
+    Choose(1);
+    Type("Ann");
+    QCOMPARE(PlayersFile(), QByteArray("0\nBob\n"));
+    QVERIFY(!QFileInfo::exists(folders->data + "Ann.txt"));
+    QCOMPARE(messages.back().first, MessageKind::CenteredInformation);
+    const QString message = messages.back().second;
+    if (trash_works) {
+        QCOMPARE(message, QString("Player Ann deleted."));
+        QCOMPARE(GameFolders::Read(desktop->TrashedFile("Ann.txt")), QByteArray("Ann's\n"));
+    } else {
+        QVERIFY2(message.startsWith("Player Ann deleted.\nThe player's saved solutions are kept in " + folders->data),
+                 qPrintable(message));
+        const QString kept = message.section('\n', 1).section(" kept in ", 1);
+        QCOMPARE(GameFolders::Read(kept), QByteArray("Ann's\n"));
+        QVERIFY(!kept.endsWith(".txt"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), cwd_entries);  // nothing put elsewhere
+
+        // A new Ann starts afresh, and the kept file stays as it is.
+        Choose(0);
+        Type("Ann");
+        QCOMPARE(GameFolders::Read(folders->data + "Ann.txt"), QByteArray());
+        QCOMPARE(GameFolders::Read(kept), QByteArray("Ann's\n"));
+    }
+    QCOMPARE(QDir::currentPath(), cwd_before);
 }
 
 void PlayersTest::deletingUnknownNames_data()
