@@ -1,6 +1,8 @@
 // The data and resource folders, CopyIfNewer and the storage start-up.
 #include "folders.h"
 
+#include "folder_lock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,32 +134,38 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
     Storage storage;
     storage.resources_dir = ResourcesDirFor(executable_path);
     storage.data_dir = DataDirFor(HomeFolderFor(home));
+    storage.solutions_file_name = default_player_file_name;
+    storage.solutions_file_path = storage.data_dir + default_player_file_name;
     QDir().mkpath(storage.data_dir);
     if (!QFileInfo(storage.data_dir).isDir()) {
         storage.problem = QStringLiteral("Error: cannot create the folder for players and saved solutions:\n")
                           + storage.data_dir + QStringLiteral("\nSolutions will not be saved.");
-    } else {
-        storage.players_file_path = storage.data_dir + players_file_name;
-        CopyIfNewer(storage.resources_dir + players_file_name, storage.players_file_path);
-        const QFileInfo players_file(storage.players_file_path);
-        // A missing list is created holding "0"; so is a list that holds no line at all.
-        if (!players_file.exists() || (players_file.isFile() && players_file.size() == 0)) {
-            players_lines.lines = {QStringLiteral("0")};
-            if (!players_lines.Save(storage.players_file_path, &storage.problem))
-                storage.problem = QStringLiteral("Error: cannot write the players list:\n")
-                                  + storage.players_file_path + u'\n' + storage.problem;
-        }
+        return storage;
     }
-    storage.solutions_file_name = default_player_file_name;
-    storage.solutions_file_path = storage.data_dir + default_player_file_name;
-    if (!storage.players_file_path.isEmpty()) {
-        CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
-        if (!QFileInfo::exists(storage.solutions_file_path)) {
-            QFile empty(storage.solutions_file_path);
-            if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
-                storage.problem = QStringLiteral("Error: cannot create the file of saved solutions:\n")
-                                  + storage.solutions_file_path + u'\n' + empty.errorString();
-        }
+    storage.players_file_path = storage.data_dir + players_file_name;
+
+    // Another copy of the game may be starting or saving too: the files are made and copied under the lock.
+    const FolderLock lock(storage.data_dir);
+    if (!lock.held()) {
+        storage.problem = QStringLiteral("Error: the players list and the saved solutions cannot be changed now:\n")
+                          + lock.problem();
+        return storage;
+    }
+    CopyIfNewer(storage.resources_dir + players_file_name, storage.players_file_path);
+    const QFileInfo players_file(storage.players_file_path);
+    // A missing list is created holding "0"; so is a list that holds no line at all.
+    if (!players_file.exists() || (players_file.isFile() && players_file.size() == 0)) {
+        players_lines.lines = {QStringLiteral("0")};
+        if (!players_lines.Save(storage.players_file_path, &storage.problem))
+            storage.problem = QStringLiteral("Error: cannot write the players list:\n")
+                              + storage.players_file_path + u'\n' + storage.problem;
+    }
+    CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
+    if (!QFileInfo::exists(storage.solutions_file_path)) {
+        QFile empty(storage.solutions_file_path);
+        if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
+            storage.problem = QStringLiteral("Error: cannot create the file of saved solutions:\n")
+                              + storage.solutions_file_path + u'\n' + empty.errorString();
     }
     return storage;
 }

@@ -11,6 +11,7 @@ namespace tessaloop {
 
 inline const QString players_file_name = QStringLiteral("puzzle_game_players.txt");
 inline const QString default_player_file_name = QStringLiteral("Player.txt");
+inline const QString lock_file_name = QStringLiteral(".puzzle_game.lock");  // not ".txt": no player's file
 inline constexpr int longest_file_name = 255;  // bytes, as the file systems the game runs on allow
 
 // The executable's folder's parent, then "Resources/".
@@ -48,8 +49,8 @@ struct Storage {
     QString problem;              // what went wrong at start-up, for one clear message; empty when all is well
 };
 
-// Folders, copying of shipped files, creation of a missing players list ("0") and of an empty "Player.txt".
-// An empty players list is repaired to "0".
+// Folders, copying of shipped files, creation of a missing players list ("0") and of an empty "Player.txt",
+// under the data folder's lock. An empty players list is repaired to "0".
 Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines);
 
 } // namespace tessaloop

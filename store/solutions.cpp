@@ -1,6 +1,8 @@
 // Saved solutions: canonical form, record text, the duplicate rule and appending, and reading lines back.
 #include "solutions.h"
 
+#include "folder_lock.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -156,6 +158,14 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
     result.normalized = NormalizeSolution(result.canonical);
     const QString record = SolutionRecord(result.canonical);
 
+    // Another copy of the game may be saving into the same file: the file is read, checked and written while
+    // holding the data folder's lock, so that no copy writes back lines it read before another copy's save.
+    const FolderLock lock(QFileInfo(solutions_file_path).absolutePath());
+    if (!lock.held()) {
+        result.outcome = SaveResult::Outcome::Failed;
+        result.message = lock.problem();
+        return result;
+    }
     QByteArray text;
     if (QFileInfo::exists(solutions_file_path) && !ReadWholeFile(solutions_file_path, &text, &result.message)) {
         result.outcome = SaveResult::Outcome::Failed;

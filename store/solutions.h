@@ -36,7 +36,8 @@ struct SaveResult {
 
 // Stores a solved board in the player's file unless the slideshow runs or the file already holds it, and gives
 // back its canonical form, which the caller's board takes (slot_content follows an exchange of pieces 12 and 13).
-// The file is read afresh, and written whole and atomically: a failure leaves it as it was.
+// Under the data folder's lock the file is read afresh, checked for the solution, and written whole and atomically:
+// a failure leaves it as it was.
 SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QString &solutions_file_path,
                         bool slideshow_running);
 

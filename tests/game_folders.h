@@ -1,5 +1,6 @@
 // A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
-// helpers to write and read the files in them, a desktop trash of the test's own, and a nearly full disk.
+// helpers to write and read the files in them, a desktop trash of the test's own, an ordinary user for tests run
+// by root, and a nearly full disk.
 #pragma once
 
 #include <QDateTime>
@@ -7,8 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QDirIterator>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 struct GameFolders {
     QTemporaryDir root;
@@ -80,6 +84,35 @@ private:
     QTemporaryDir root_;
     QByteArray saved_home_, saved_data_home_;
     bool had_data_home_;
+};
+
+// Root may read any file, whatever its permissions say. While this lives, a test run by root runs as the ordinary
+// user "nobody", who is given the folder, so that a file the player cannot read is one the test cannot read
+// either; a test run by an ordinary user stays as it is.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const QString &folder)
+    {
+        if (geteuid() != 0)
+            return;
+        Give(folder);
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            Give(it.next());
+        active_ = setegid(nobody) == 0 && seteuid(nobody) == 0;
+    }
+    ~OrdinaryUser()
+    {
+        if (active_ && seteuid(0) == 0)
+            (void)setegid(0);
+    }
+    OrdinaryUser(const OrdinaryUser &) = delete;
+    OrdinaryUser &operator=(const OrdinaryUser &) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    static void Give(const QString &path) { (void)lchown(QFile::encodeName(path).constData(), nobody, nobody); }
+    bool active_ = false;
 };
 
 // A nearly full disk while it lives: no file can grow past `bytes`, and a write beyond that fails as it would on a

@@ -42,6 +42,7 @@ class StoreTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void foldersAreComposedAsPlainText();
     void firstRunInAnEmptyHome();
     void dataFolderThatCannotBeMade();
@@ -54,6 +55,9 @@ private slots:
     void playersList_data();
     void playersList();
     void hostileNamesStayInsideTheDataFolder();
+    void twoCopiesOfTheGame_data();
+    void twoCopiesOfTheGame();
+    void aListThatCannotBeReadIsNeverWritten();
     void everyPlayerHasAFileOfItsOwn();
     void normalizeNeverChangesHowAPieceLooks();
     void normalizeFollowsTheTable_data();
@@ -68,7 +72,15 @@ private slots:
     void splitSavedLine_data();
     void splitSavedLine();
     void readSavedLineTakesDefaults();
+
+private:
+    std::unique_ptr<TestDesktop> desktop;  // deleted players' files go to a trash of the test's own
 };
+
+void StoreTest::initTestCase()
+{
+    desktop = std::make_unique<TestDesktop>();
+}
 
 void StoreTest::foldersAreComposedAsPlainText()
 {
@@ -318,6 +330,89 @@ void StoreTest::everyPlayerHasAFileOfItsOwn()
         QVERIFY2(!owner.contains(file), qPrintable(name + " and " + owner.value(file) + " share " + file));
         owner.insert(file, name);
     }
+}
+
+void StoreTest::twoCopiesOfTheGame_data()
+{
+    QTest::addColumn<QByteArray>("list");     // the players list both copies start with
+    QTest::addColumn<QStringList>("first");   // what the first copy does then: "add Ann", "delete Ann", "choose 3"
+    QTest::addColumn<QString>("second");      // what the second copy, started before, does afterwards
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("second_done");    // the second copy's change went through
+    QTest::newRow("choosing keeps a player the other copy added")
+        << QByteArray("0\n") << QStringList{"add Ann"} << "choose 2" << QByteArray("0\nAnn\n") << true;
+    QTest::newRow("adding keeps a player the other copy added")
+        << QByteArray("0\n") << QStringList{"add Ann"} << "add Bob" << QByteArray("2\nAnn\nBob\n") << true;
+    QTest::newRow("adding a name the other copy added")
+        << QByteArray("0\n") << QStringList{"add Ann"} << "add Ann" << QByteArray("1\nAnn\n") << false;
+    QTest::newRow("deleting keeps a player the other copy added")
+        << QByteArray("0\nAnn\n") << QStringList{"add Bob"} << "delete Ann" << QByteArray("0\nBob\n") << true;
+    QTest::newRow("choosing finds the player where the list has it now")
+        << QByteArray("0\nAnn\nBob\n") << QStringList{"delete Ann"} << "choose 4" << QByteArray("1\nBob\n") << true;
+    QTest::newRow("choosing a player the other copy deleted changes nothing")
+        << QByteArray("0\nAnn\nBob\n") << QStringList{"delete Bob", "choose 3"} << "choose 4" << QByteArray("1\nAnn\n")
+        << true;
+    QTest::newRow("deleting a player the other copy deleted")
+        << QByteArray("1\nAnn\n") << QStringList{"delete Ann"} << "delete Ann" << QByteArray("0\n") << false;
+}
+
+// Two copies of the game on one data folder: each change is made to the list as the file holds it then, so
+// neither copy loses what the other did.
+void StoreTest::twoCopiesOfTheGame()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, first);
+    QFETCH(QString, second);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, second_done);
+    Folders folders;
+    Write(folders.data + "puzzle_game_players.txt", list);
+    struct Copy {
+        LineList players;
+        Storage storage;
+    } copies[2];
+    for (Copy &copy : copies) {
+        copy.storage = StartStorage(folders.executable, folders.home, copy.players);
+        FillPlayerSelector(copy.storage, copy.players);
+    }
+    auto run = [](Copy &copy, const QString &action) {
+        const QString verb = action.section(' ', 0, 0), what = action.section(' ', 1);
+        QString error;
+        if (verb == "choose")
+            return RememberSelection(copy.storage, copy.players, what.toInt(), &error);
+        const PlayerEdit edit = verb == "add" ? AddPlayer(copy.storage, copy.players, what)
+                                              : DeletePlayer(copy.storage, copy.players, what);
+        return edit.outcome == PlayerEdit::Outcome::Done;
+    };
+    for (const QString &action : first)
+        QVERIFY(run(copies[0], action));
+    QCOMPARE(run(copies[1], second), second_done);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), expected);
+}
+
+// A players list the game cannot read is never replaced: choosing, adding and deleting leave it as it is.
+void StoreTest::aListThatCannotBeReadIsNeverWritten()
+{
+    Folders folders;
+    const QString list = folders.data + "puzzle_game_players.txt";
+    Write(list, "1\nAnn\n");
+    Write(folders.data + "Ann.txt", "Ann's\n");
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    QVERIFY(QFile::setPermissions(list, QFileDevice::WriteOwner));
+    {
+        const OrdinaryUser user(folders.root.path());
+        QCOMPARE(FillPlayerSelector(storage, players).entries.size(), 3);
+        QString error;
+        QVERIFY(!RememberSelection(storage, players, 2, &error));
+        QVERIFY2(error.contains(list), qPrintable(error));
+        QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Failed);
+        QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Failed);
+    }
+    QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(Read(list), QByteArray("1\nAnn\n"));
+    QCOMPARE(Read(folders.data + "Ann.txt"), QByteArray("Ann's\n"));
+    QVERIFY(!QFileInfo::exists(folders.data + "Bob.txt"));
 }
 
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
