@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tessaloop {
 
@@ -129,6 +130,17 @@ void CopyIfNewer(const QString &source, const QString &target)
     WriteWholeFile(target, bytes, &ignored);  // a new file, so it carries the time of copying
 }
 
+void RemoveStaleTemporaries(const QString &data_dir)
+{
+    // Every file the game writes ends in ".txt"; its temporary adds "." and six letters or digits.
+    static const QRegularExpression temporary(QStringLiteral("^.+\\.txt\\.[A-Za-z0-9]{6}$"));
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-stale_temporary_seconds);
+    const QFileInfoList files = QDir(data_dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &file : files)
+        if (temporary.match(file.fileName()).hasMatch() && file.lastModified() < stale)
+            QFile::remove(file.filePath());
+}
+
 Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines)
 {
     Storage storage;
@@ -151,6 +163,7 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
                           + lock.problem();
         return storage;
     }
+    RemoveStaleTemporaries(storage.data_dir);
     CopyIfNewer(storage.resources_dir + players_file_name, storage.players_file_path);
     const QFileInfo players_file(storage.players_file_path);
     // A missing list is created holding "0"; so is a list that holds no line at all.

@@ -47,6 +47,8 @@ private slots:
     void firstRunInAnEmptyHome();
     void dataFolderThatCannotBeMade();
     void emptyPlayersListIsRepaired();
+    void staleTemporariesAreRemovedAtStart_data();
+    void staleTemporariesAreRemovedAtStart();
     void copyIfNewer_data();
     void copyIfNewer();
     void shippedFilesNeverOverwriteThePlayersOwn();
@@ -132,6 +134,38 @@ void StoreTest::emptyPlayersListIsRepaired()
     Storage storage = StartStorage(folders.executable, folders.home, players);
     QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), QByteArray("0\n"));
     QCOMPARE(FillPlayerSelector(storage, players).selected, 2);
+}
+
+void StoreTest::staleTemporariesAreRemovedAtStart_data()
+{
+    QTest::addColumn<QString>("name");  // of a file in the data folder
+    QTest::addColumn<int>("age_seconds");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a killed save's temporary") << "Player.txt.Ab12Cd" << 120 << false;
+    QTest::newRow("the players list's temporary") << "puzzle_game_players.txt.q1W2e3" << 3600 << false;
+    QTest::newRow("a running copy's temporary") << "Ann.txt.Xy34Zw" << 5 << true;
+    QTest::newRow("a deleted player's kept file") << "Ann.txt.deleted-20240307-090500" << 3600 << true;
+    QTest::newRow("not the game's naming") << "Ann.txt.bak" << 3600 << true;
+    QTest::newRow("not six letters and digits") << "Ann.txt.ab-cde" << 3600 << true;
+    QTest::newRow("a player's file") << "Ab12Cd.txt" << 3600 << true;
+}
+
+// A save killed at the wrong moment can leave its temporary beside the file; the next start removes it, but never
+// a temporary a running copy may still be writing, nor any other file.
+void StoreTest::staleTemporariesAreRemovedAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(int, age_seconds);
+    QFETCH(bool, kept);
+    Folders folders;
+    Write(folders.data + name, "half a save");
+    SetModified(folders.data + name, QDateTime::currentDateTime().addSecs(-age_seconds));
+    Write(folders.home + "/Player.txt.Ab12Cd", "not in the data folder");
+    SetModified(folders.home + "/Player.txt.Ab12Cd", QDateTime::currentDateTime().addSecs(-3600));
+    LineList players;
+    StartStorage(folders.executable, folders.home, players);
+    QCOMPARE(QFileInfo::exists(folders.data + name), kept);
+    QVERIFY(QFileInfo::exists(folders.home + "/Player.txt.Ab12Cd"));
 }
 
 void StoreTest::copyIfNewer_data()
