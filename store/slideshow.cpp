@@ -1,5 +1,7 @@
-// The slideshow's texts and its wrap-around stepping.
+// The slideshow's texts, its file and its wrap-around stepping.
 #include "slideshow.h"
+
+#include <QFileInfo>
 
 namespace tessaloop {
 
@@ -27,6 +29,27 @@ int NextSlideshowIndex(int index, int direction, int line_count)
     if (index < 0)
         return line_count - 1;
     return index;
+}
+
+bool SlideshowFile::Refresh(const QString &path, QString *error)
+{
+    // The size and time are taken before reading: a change made during the read shows at the next step.
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    if (path == path_ && size == size_ && modified == modified_)
+        return true;
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, error)) {
+        path_.clear();
+        lines_ = LineIndex();
+        return false;
+    }
+    path_ = path;
+    size_ = size;
+    modified_ = modified;
+    lines_ = LineIndex(std::move(bytes));
+    return true;
 }
 
 QString SlideshowCounter(int index, int line_count)

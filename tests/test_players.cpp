@@ -46,6 +46,7 @@ private slots:
     void slideshowStepsBackFromTheStart();
     void slideshowReadsDamagedLines();
     void slideshowFollowsAFileThatShrinks();
+    void slideshowReadsTheFileOnlyWhenItChanges();
     void slideshowNeverSaves();
     void slideshowOfTheBuiltInPlayer();
     void slideshowEndsOnAnEmptyOrMissingFile();
@@ -645,6 +646,35 @@ void PlayersTest::slideshowFollowsAFileThatShrinks()
     QCOMPARE(form->board().piece_slot_address[1], solutions[7].piece_slot_address[1]);
     QTest::keyClick(form.get(), Qt::Key_Right);
     QCOMPARE(form->slideshow_index, 0);
+}
+
+// A step reuses what the last one read while the file keeps its size and modification time, so that a long file
+// costs one read, not one a second; a file that changes is read again.
+void PlayersTest::slideshowReadsTheFileOnlyWhenItChanges()
+{
+    const QString path = "Player.txt";
+    auto file = [&](const char *stamp) {
+        return Line(solutions[0], QString(";\"%1\"").arg(stamp)).toUtf8() + "\n" + Line(solutions[1]).toUtf8() + "\n";
+    };
+    Start(QByteArray(), {{path, file("2024-03-07   09:05")}});
+    const QDateTime modified = QFileInfo(folders->data + path).lastModified();
+    StartSlideshow();
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(form->DateLabel->text(), QString("2024-03-07   09:05"));
+
+    // The same size and time: what was read is shown.
+    GameFolders::Write(folders->data + path, file("2025-11-30   23:59"));
+    GameFolders::SetModified(folders->data + path, modified);
+    form->ShowSolutionsTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(form->DateLabel->text(), QString("2024-03-07   09:05"));
+
+    // A line saved meanwhile is read, and shown in its turn.
+    GameFolders::Write(folders->data + path, file("2025-11-30   23:59") + Line(solutions[2]).toUtf8() + "\n");
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(form->OutputLabel->text(), QString("2 from 3 (total 1641 variants of solution exists)"));
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->DateLabel->text(), QString("2025-11-30   23:59"));
 }
 
 void PlayersTest::slideshowNeverSaves()

@@ -7,6 +7,7 @@
 #include "store/folders.h"
 #include "store/players.h"
 #include "store/line_list.h"
+#include "store/slideshow.h"
 #include "styles.h"
 
 #include <QCursor>
@@ -92,7 +93,7 @@ public:
     // Players and saved solutions.
     tessaloop::Storage storage;
     tessaloop::LineList players_lines;
-    tessaloop::LineIndex solutions_lines;  // the player's saved solutions, as the last slideshow step read them
+    tessaloop::SlideshowFile solutions_lines;  // the player's saved solutions, as the slideshow last read them
 
     // Seams: every message box goes through show_message; the clock stamps solves.
     MessageSeam show_message;

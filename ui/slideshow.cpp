@@ -97,21 +97,20 @@ void TPuzzleGameForm::StepSlideshow(int direction)
         show_message(MessageKind::Plain, QStringLiteral("Error: puzzle saved solutions file not found.\n") + path);
         return;
     }
-    QByteArray text;
     QString error;
-    if (!ReadWholeFile(path, &text, &error)) {
+    if (!solutions_lines.Refresh(path, &error)) {
         ShowSavedSolutionsButtonClick();
         show_message(MessageKind::GeneralError, QStringLiteral("The saved solutions could not be read:\n%1\n%2").arg(path, error));
         return;
     }
-    solutions_lines = LineIndex(text);
-    const int count = int(solutions_lines.size());
+    const LineIndex &lines = solutions_lines.lines();
+    const int count = int(lines.size());
     if (count == 0) {
         ShowSavedSolutionsButtonClick();
         return;
     }
     slideshow_index = NextSlideshowIndex(slideshow_index, direction, count);
-    LayOutSavedSolution(solutions_lines.Line(slideshow_index));
+    LayOutSavedSolution(lines.Line(slideshow_index));
     OutputLabel->setText(SlideshowCounter(slideshow_index, count));
     DateLabel->setText(QString::fromStdString(puzzle.solved_stamp));
     RedrawAllPieces();
