@@ -58,11 +58,11 @@ public:
     explicit ListChange(const Storage &storage) : storage_(storage), lock_(storage.data_dir)
     {
         if (storage.players_file_path.isEmpty())
-            Fail(QStringLiteral("The folder for players and saved solutions is not available."));
+            NotSaved(QStringLiteral("The folder for players and saved solutions is not available."));
         else if (!lock_.held())
-            Fail(lock_.problem());
+            NotSaved(lock_.problem());
         else if (QFileInfo::exists(storage.players_file_path) && !list.Load(storage.players_file_path, &reason_))
-            Fail(QStringLiteral("The players list could not be read:\n%1\n%2").arg(storage.players_file_path, reason_));
+            error_ = QStringLiteral("The players list could not be read:\n%1\n%2").arg(storage.players_file_path, reason_);
     }
     bool ready() const { return error_.isEmpty(); }
     QString error() const { return error_; }
@@ -72,14 +72,17 @@ public:
     {
         if (list.Save(storage_.players_file_path, &reason_))
             return true;
-        Fail(QStringLiteral("The players list could not be saved:\n%1\n%2").arg(storage_.players_file_path, reason_));
+        NotSaved(reason_);
         return false;
     }
 
     LineList list;
 
 private:
-    void Fail(const QString &error) { error_ = error; }
+    void NotSaved(const QString &reason)
+    {
+        error_ = QStringLiteral("The players list could not be saved:\n%1\n%2").arg(storage_.players_file_path, reason);
+    }
     const Storage &storage_;
     FolderLock lock_;
     QString reason_, error_;
