@@ -1,6 +1,8 @@
 // Benchmark: saving a solution and one slideshow step with files of 1,000, 10,000 and 100,000 saved lines,
-// against the floor of reading the file whole. Both should grow linearly; at 100,000 lines a save takes at most
-// 50 ms and a step at most 20 ms.
+// against the floor of reading the file whole. A save grows linearly, on top of a fixed wait for the disk (the
+// data folder's lock and the sync of the new file, a few milliseconds each on a plain disk); a step reuses the
+// file read by the step before it, so it stays the same whatever the file's size (only the first step after a
+// change reads the file, at about the floor). At 100,000 lines a save takes at most 50 ms and a step at most 20 ms.
 #include "model/moves.h"
 #include "model/solver.h"
 #include "store/slideshow.h"
@@ -56,25 +58,21 @@ int main()
         for (int run = 0; run < runs; ++run) {
             QString error;
             WriteWholeFile(path, file, &error);
-            BoardState board;
-            ApplySolution(board, all.back());
-            for (int p = 1; p <= piece_count; ++p)
-                board.slot_content[board.piece_slot_address[p]] = p;
-            LineIndex solutions_lines;
             QElapsedTimer clock;
             clock.start();
-            const SaveResult saved = SaveSolution(board, "2025-02-02   10:00", path, false, solutions_lines);
+            const SaveResult saved = SaveSolution(all.back(), "2025-02-02   10:00", path, false);
             save.push_back(clock.nsecsElapsed() / 1e6);
             if (saved.outcome != SaveResult::Outcome::Saved) {
                 std::printf("the benchmark's save did not save: %s\n", qPrintable(saved.message));
                 return 1;
             }
 
-            // A slideshow step: the file read afresh, one line laid out and seated.
+            // A slideshow step: the file as the step before read it, one line laid out and seated.
+            SlideshowFile solutions_lines;
+            solutions_lines.Refresh(path, &error);  // the step before
             clock.restart();
-            QByteArray text;
-            ReadWholeFile(path, &text, &error);
-            const LineIndex shown(text);
+            solutions_lines.Refresh(path, &error);
+            const LineIndex &shown = solutions_lines.lines();
             Puzzle puzzle;
             QuietIndicators indicators;
             LayOutSavedBoard(puzzle.board, ReadSavedLine(shown.Line(run * 997 % shown.size())).solution);

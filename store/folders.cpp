@@ -1,9 +1,12 @@
 // The data and resource folders, CopyIfNewer and the storage start-up.
 #include "folders.h"
 
+#include "folder_lock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tessaloop {
 
@@ -27,12 +30,75 @@ QString DataDirFor(const QString &home_folder)
     return home_folder + QStringLiteral("Library/Application Support/Fenwarra/Tessaloop/");
 }
 
+namespace {
+
+// A name whose plain file would leave the data folder or be one of the game's own files.
+bool UnsafeAsFileName(const QString &name)
+{
+    return name.contains(u'/') || name.contains(QChar(0)) || IsGamesOwnFileName(name + QStringLiteral(".txt"));
+}
+
+int UpperHexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+// Undoes the escaping of a file name once; false when a "%" does not begin two upper-case hexadecimal digits.
+bool Unescape(QString &text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'%') {
+            plain += text[i];
+            continue;
+        }
+        const int high = i + 2 < text.size() ? UpperHexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? UpperHexDigit(text[i + 2]) : -1;
+        if (low < 0)
+            return false;
+        plain += QChar(high * 16 + low);
+        i += 2;
+    }
+    text = plain;
+    return true;
+}
+
+// An unsafe name is escaped; so is a name that reads as the escaped form of an escaped name, so that the two
+// cannot meet in one file. A name longer than any file name can be has no file either way and is not unescaped.
+bool NeedsEscaping(QString name)
+{
+    for (;;) {
+        if (UnsafeAsFileName(name))
+            return true;
+        if (!name.contains(u'%') || name.size() > longest_file_name || !Unescape(name))
+            return false;
+    }
+}
+
+} // namespace
+
+bool IsGamesOwnFileName(const QString &file_name)
+{
+    return file_name == players_file_name || file_name == default_player_file_name;
+}
+
 QString SolutionsFileNameFor(const QString &player_name)
 {
-    if (!player_name.contains(u'/') && !player_name.contains(QChar(0)))
+    if (!NeedsEscaping(player_name))
         return player_name + QStringLiteral(".txt");
-    QString safe = player_name;
-    safe.replace(u'%', QStringLiteral("%25")).replace(u'/', QStringLiteral("%2F")).replace(QChar(0), QStringLiteral("%00"));
+    const bool games_own = IsGamesOwnFileName(player_name + QStringLiteral(".txt"));
+    QString safe;
+    for (qsizetype i = 0; i < player_name.size(); ++i) {
+        const QChar c = player_name[i];
+        if (c == u'%' || c == u'/' || c == QChar(0) || (games_own && i == 0))
+            safe += u'%' + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+        else
+            safe += c;
+    }
     return safe + QStringLiteral(".txt");
 }
 
@@ -64,37 +130,55 @@ void CopyIfNewer(const QString &source, const QString &target)
     WriteWholeFile(target, bytes, &ignored);  // a new file, so it carries the time of copying
 }
 
+void RemoveStaleTemporaries(const QString &data_dir)
+{
+    // Every file the game writes ends in ".txt"; its temporary adds "." and six letters or digits.
+    static const QRegularExpression temporary(QStringLiteral("^.+\\.txt\\.[A-Za-z0-9]{6}$"));
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-stale_temporary_seconds);
+    const QFileInfoList files = QDir(data_dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &file : files)
+        if (temporary.match(file.fileName()).hasMatch() && file.lastModified() < stale)
+            QFile::remove(file.filePath());
+}
+
 Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines)
 {
     Storage storage;
     storage.resources_dir = ResourcesDirFor(executable_path);
     storage.data_dir = DataDirFor(HomeFolderFor(home));
+    storage.solutions_file_name = default_player_file_name;
+    storage.solutions_file_path = storage.data_dir + default_player_file_name;
     QDir().mkpath(storage.data_dir);
     if (!QFileInfo(storage.data_dir).isDir()) {
         storage.problem = QStringLiteral("Error: cannot create the folder for players and saved solutions:\n")
                           + storage.data_dir + QStringLiteral("\nSolutions will not be saved.");
-    } else {
-        storage.players_file_path = storage.data_dir + players_file_name;
-        CopyIfNewer(storage.resources_dir + players_file_name, storage.players_file_path);
-        const QFileInfo players_file(storage.players_file_path);
-        // A missing list is created holding "0"; so is a list that holds no line at all.
-        if (!players_file.exists() || (players_file.isFile() && players_file.size() == 0)) {
-            players_lines.lines = {QStringLiteral("0")};
-            if (!players_lines.Save(storage.players_file_path, &storage.problem))
-                storage.problem = QStringLiteral("Error: cannot write the players list:\n")
-                                  + storage.players_file_path + u'\n' + storage.problem;
-        }
+        return storage;
     }
-    storage.solutions_file_name = default_player_file_name;
-    storage.solutions_file_path = storage.data_dir + default_player_file_name;
-    if (!storage.players_file_path.isEmpty()) {
-        CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
-        if (!QFileInfo::exists(storage.solutions_file_path)) {
-            QFile empty(storage.solutions_file_path);
-            if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
-                storage.problem = QStringLiteral("Error: cannot create the file of saved solutions:\n")
-                                  + storage.solutions_file_path + u'\n' + empty.errorString();
-        }
+    storage.players_file_path = storage.data_dir + players_file_name;
+
+    // Another copy of the game may be starting or saving too: the files are made and copied under the lock.
+    const FolderLock lock(storage.data_dir);
+    if (!lock.held()) {
+        storage.problem = QStringLiteral("Error: the players list and the saved solutions cannot be changed now:\n")
+                          + lock.problem();
+        return storage;
+    }
+    RemoveStaleTemporaries(storage.data_dir);
+    CopyIfNewer(storage.resources_dir + players_file_name, storage.players_file_path);
+    const QFileInfo players_file(storage.players_file_path);
+    // A missing list is created holding "0"; so is a list that holds no line at all.
+    if (!players_file.exists() || (players_file.isFile() && players_file.size() == 0)) {
+        players_lines.lines = {QStringLiteral("0")};
+        if (!players_lines.Save(storage.players_file_path, &storage.problem))
+            storage.problem = QStringLiteral("Error: cannot write the players list:\n")
+                              + storage.players_file_path + u'\n' + storage.problem;
+    }
+    CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
+    if (!QFileInfo::exists(storage.solutions_file_path)) {
+        QFile empty(storage.solutions_file_path);
+        if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
+            storage.problem = QStringLiteral("Error: cannot create the file of saved solutions:\n")
+                              + storage.solutions_file_path + u'\n' + empty.errorString();
     }
     return storage;
 }

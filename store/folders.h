@@ -11,6 +11,9 @@ namespace tessaloop {
 
 inline const QString players_file_name = QStringLiteral("puzzle_game_players.txt");
 inline const QString default_player_file_name = QStringLiteral("Player.txt");
+inline const QString lock_file_name = QStringLiteral(".puzzle_game.lock");  // not ".txt": no player's file
+inline constexpr int longest_file_name = 255;  // bytes, as the file systems the game runs on allow
+inline constexpr int stale_temporary_seconds = 60;  // a save's temporary this old belongs to no running copy
 
 // The executable's folder's parent, then "Resources/".
 QString ResourcesDirFor(const QString &executable_path);
@@ -19,10 +22,15 @@ QString HomeFolderFor(const QString &home);
 // The home folder, then "Library/Application Support/Fenwarra/Tessaloop/".
 QString DataDirFor(const QString &home_folder);
 
-// The file name of a player's saved solutions: the name followed by ".txt". A name that could lead out of the
-// data folder (it holds "/" or a NUL character) has those characters and "%" written as %2F, %00 and %25, so
-// its file stays inside the folder; every other name is used exactly as stored.
+// The file name of a player's saved solutions: the name followed by ".txt", and no two names share a file.
+// A name that could lead out of the data folder (it holds "/" or a NUL character) has those characters and "%"
+// written as %2F, %00 and %25, so its file stays inside the folder; a name whose file would be one of the game's
+// own ("Player", "puzzle_game_players") has its first letter written so too (%50layer.txt), and so has a name that
+// reads as such an escaped name. Every other name is used exactly as stored.
 QString SolutionsFileNameFor(const QString &player_name);
+
+// The players list and the default player's file: no named player's file may be one of them.
+bool IsGamesOwnFileName(const QString &file_name);
 
 // The day-then-time comparison of two modification times; within one millisecond counts as equal.
 enum class Age { Older, Equal, Newer };
@@ -31,6 +39,10 @@ Age CompareModificationTimes(const QDateTime &source, const QDateTime &target);
 // Copies a shipped file over the player's when the player has none or the shipped one is newer. The copy
 // gets the time of copying. A missing or unreadable source, or a failed copy, changes nothing.
 void CopyIfNewer(const QString &source, const QString &target);
+
+// Removes what killed saves left in the data folder: the temporaries of the game's own writes ("Player.txt."
+// followed by six letters or digits), once they are older than a minute, so that a running copy's stays.
+void RemoveStaleTemporaries(const QString &data_dir);
 
 // Everything the storage start-up decides, for the rest of the run.
 struct Storage {
@@ -42,8 +54,8 @@ struct Storage {
     QString problem;              // what went wrong at start-up, for one clear message; empty when all is well
 };
 
-// Folders, copying of shipped files, creation of a missing players list ("0") and of an empty "Player.txt".
-// An empty players list is repaired to "0".
+// Folders, removal of stale temporaries, copying of shipped files, creation of a missing players list ("0") and
+// of an empty "Player.txt", under the data folder's lock. An empty players list is repaired to "0".
 Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines);
 
 } // namespace tessaloop

@@ -6,11 +6,35 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+
 namespace tessaloop {
 
 namespace {
+
 const QByteArray byte_order_mark("\xEF\xBB\xBF");
+
+// Waits until the file's bytes are on the disk; false when the system says they cannot be.
+bool SyncToDisk(int handle)
+{
+#ifdef Q_OS_WIN
+    return _commit(handle) == 0;
+#else
+    int result;
+    do
+        result = ::fsync(handle);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+#endif
 }
+
+} // namespace
 
 LineIndex::LineIndex(QByteArray bytes) : bytes_(std::move(bytes))
 {
@@ -100,7 +124,23 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // The new content replaces the file only once every byte is known to be on the disk: a full disk shows at the
+    // write, at the flush of the toolkit's buffer, or at the sync, and each is checked before the commit.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!SyncToDisk(file.handle())) {
+        *error = qt_error_string(errno);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
         *error = file.errorString();
         return false;
     }

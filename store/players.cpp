@@ -1,5 +1,9 @@
-// The players list: filling the selector and the solutions-file rule.
+// The players list: filling the selector, the solutions-file rule, and adding, deleting and choosing players, each
+// change made to the list as the file holds it at that moment.
 #include "players.h"
+
+#include "folder_lock.h"
+#include "trash.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +19,11 @@ void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int
     storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
 }
 
+QStringList SelectorEntries(const LineList &players_lines)
+{
+    return QStringList{add_player_entry, delete_player_entry, default_player_entry} + players_lines.lines.mid(1);
+}
+
 PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines)
 {
     PlayerSelector selector;
@@ -23,11 +32,13 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines)
         || players_lines.lines.isEmpty())
         return selector;
 
-    for (qsizetype k = 1; k < players_lines.lines.size(); ++k) {
-        const QString &name = players_lines.lines[k];
-        selector.entries << name;
-        const QString file_name = SolutionsFileNameFor(name);
-        CopyIfNewer(storage.resources_dir + file_name, storage.data_dir + file_name);
+    selector.entries = SelectorEntries(players_lines);
+    {
+        const FolderLock lock(storage.data_dir);  // without it, no shipped file is copied in this time
+        for (qsizetype k = 1; k < players_lines.lines.size() && lock.held(); ++k) {
+            const QString file_name = SolutionsFileNameFor(players_lines.lines[k]);
+            CopyIfNewer(storage.resources_dir + file_name, storage.data_dir + file_name);
+        }
     }
     bool number = false;
     const int selection = players_lines.lines[0].trimmed().toInt(&number);
@@ -40,85 +51,172 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines)
 
 namespace {
 
-// Saves the list; on failure puts back what it held before and says why.
-bool SaveOrRestore(const Storage &storage, LineList &players_lines, const LineList &before, QString *error)
+// A change of the players list: while it lives the data folder is locked, and `list` holds the list as the file
+// has it now (a missing file is an empty list). When ready() is false, nothing may be written and error() says why.
+class ListChange {
+public:
+    explicit ListChange(const Storage &storage) : storage_(storage), lock_(storage.data_dir)
+    {
+        if (storage.players_file_path.isEmpty())
+            NotSaved(QStringLiteral("The folder for players and saved solutions is not available."));
+        else if (!lock_.held())
+            NotSaved(lock_.problem());
+        else if (QFileInfo::exists(storage.players_file_path) && !list.Load(storage.players_file_path, &reason_))
+            error_ = QStringLiteral("The players list could not be read:\n%1\n%2").arg(storage.players_file_path, reason_);
+    }
+    bool ready() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+
+    // Writes `list` back; false, with the reason in error(), when it could not be.
+    bool Write()
+    {
+        if (list.Save(storage_.players_file_path, &reason_))
+            return true;
+        NotSaved(reason_);
+        return false;
+    }
+
+    LineList list;
+
+private:
+    void NotSaved(const QString &reason)
+    {
+        error_ = QStringLiteral("The players list could not be saved:\n%1\n%2").arg(storage_.players_file_path, reason);
+    }
+    const Storage &storage_;
+    FolderLock lock_;
+    QString reason_, error_;
+};
+
+// A new player's file: an existing file is taken over as it is, a missing one is made empty. False, with the
+// reason, when neither can be.
+bool MakePlayersFile(const QString &path, bool *created, QString *reason)
 {
-    QString reason;
-    if (storage.players_file_path.isEmpty())
-        reason = QStringLiteral("The folder for players and saved solutions is not available.");
-    else if (players_lines.Save(storage.players_file_path, &reason))
+    const QFileInfo existing(path);
+    if (existing.isFile())
         return true;
-    players_lines = before;
-    *error = QStringLiteral("The players list could not be saved:\n%1\n%2").arg(storage.players_file_path, reason);
-    return false;
+    if (existing.exists()) {
+        *reason = QStringLiteral("Something other than a file is in its place.");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    *created = true;
+    return true;
+}
+
+PlayerEdit Refusal(const QString &message)
+{
+    return {PlayerEdit::Outcome::Refused, message};
+}
+
+PlayerEdit Failure(const QString &message)
+{
+    return {PlayerEdit::Outcome::Failed, message};
 }
 
 } // namespace
 
 PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name)
 {
-    PlayerEdit edit;
     // A name must make one line of the list and a file name inside the data folder.
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\n') || name.contains(u'\r') || name.contains(QChar(0)))
-        return edit;
-    if (players_lines.lines.mid(1).contains(name)) {
-        edit.outcome = PlayerEdit::Outcome::Refused;
-        edit.message = QStringLiteral("Player with %1 name already exists.\nPlease choose another name or delete old %1 player.")
-                           .arg(name);
-        return edit;
-    }
-    const LineList before = players_lines;
-    if (players_lines.lines.isEmpty())
-        players_lines.lines << QStringLiteral("0");  // a list without a selection line gets one
-    players_lines.lines << name;
-    players_lines.lines[0] = QString::number(players_lines.lines.size() - 1);
-    const QString file_path = storage.data_dir + SolutionsFileNameFor(name);
-    const bool created = !QFileInfo::exists(file_path) && QFile(file_path).open(QIODevice::WriteOnly);
-    if (!SaveOrRestore(storage, players_lines, before, &edit.message)) {
+        return {};
+    if (IsGamesOwnFileName(name + QStringLiteral(".txt")))
+        return Refusal(QStringLiteral("Player name %1 is reserved by the game.\nPlease choose another name.").arg(name));
+    const QString file_name = SolutionsFileNameFor(name);
+    if (QFile::encodeName(file_name).size() > longest_file_name)
+        return Refusal(QStringLiteral("Player name %1 is too long.\nPlease choose a shorter name.").arg(name));
+
+    ListChange change(storage);
+    if (!change.ready())
+        return Failure(change.error());
+    LineList &list = change.list;
+    if (list.lines.mid(1).contains(name))
+        return Refusal(QStringLiteral("Player with %1 name already exists.\nPlease choose another name or delete old %1 player.")
+                           .arg(name));
+    const QString file_path = storage.data_dir + file_name;
+    bool created = false;
+    QString reason;
+    if (!MakePlayersFile(file_path, &created, &reason))
+        return Refusal(QStringLiteral("The file for player %1 cannot be made:\n%2\n%3").arg(name, file_path, reason));
+    if (list.lines.isEmpty())
+        list.lines << QStringLiteral("0");  // a list without a selection line gets one
+    list.lines << name;
+    list.lines[0] = QString::number(list.lines.size() - 1);
+    if (!change.Write()) {
         if (created)
             QFile::remove(file_path);
-        edit.outcome = PlayerEdit::Outcome::Failed;
-        return edit;
+        return Failure(change.error());
     }
+    players_lines = list;
     ApplySolutionsFileRule(storage, players_lines, first_player_entry + int(players_lines.lines.size()) - 1);
-    edit.outcome = PlayerEdit::Outcome::Done;
-    return edit;
+    return {PlayerEdit::Outcome::Done, QString()};
 }
 
 PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name)
 {
-    PlayerEdit edit;
-    const qsizetype line = players_lines.lines.indexOf(name, 1);
-    if (line < 1) {
-        edit.outcome = PlayerEdit::Outcome::Refused;
-        edit.message = QStringLiteral("Unable to delete player with name %1.\n%1 was not found.\n"
-                                      "Hint: please write the name case-sensitive.")
-                           .arg(name);
-        return edit;
-    }
-    const LineList before = players_lines;
-    players_lines.lines.removeAt(line);
-    players_lines.lines[0] = QStringLiteral("0");
-    if (!SaveOrRestore(storage, players_lines, before, &edit.message)) {
-        edit.outcome = PlayerEdit::Outcome::Failed;
-        return edit;
-    }
-    storage.solutions_file_name = name + QStringLiteral(".txt");
+    const PlayerEdit not_found = Refusal(QStringLiteral("Unable to delete player with name %1.\n%1 was not found.\n"
+                                                        "Hint: please write the name case-sensitive.")
+                                             .arg(name));
+    if (storage.players_file_path.isEmpty())
+        return not_found;  // no folder, so no players
+    ListChange change(storage);
+    if (!change.ready())
+        return Failure(change.error());
+    LineList &list = change.list;
+    const qsizetype line = list.lines.indexOf(name, 1);
+    if (line < 1)
+        return not_found;
+    list.lines.removeAt(line);
+    list.lines[0] = QStringLiteral("0");
+    if (!change.Write())
+        return Failure(change.error());
+    players_lines = list;
+
+    storage.solutions_file_name = SolutionsFileNameFor(name);
     storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
-    if (!name.contains(u'/') && !name.contains(QChar(0)) && QFileInfo::exists(storage.solutions_file_path))
-        QFile::remove(storage.solutions_file_path);
-    edit.outcome = PlayerEdit::Outcome::Done;
-    edit.message = QStringLiteral("Player %1 deleted.").arg(name);
+    const PutAway away = PutFileAway(storage.solutions_file_path);
+    PlayerEdit edit{PlayerEdit::Outcome::Done, QStringLiteral("Player %1 deleted.").arg(name)};
+    if (away.place == PutAway::Place::DataFolder)
+        edit.message += QStringLiteral("\nThe player's saved solutions are kept in ") + away.path;
+    else if (away.place == PutAway::Place::Unmoved)
+        edit.message += QStringLiteral("\nThe player's saved solutions stay in ") + away.path;
     return edit;
 }
 
 bool RememberSelection(Storage &storage, LineList &players_lines, int entry, QString *error)
 {
-    const LineList before = players_lines;
-    if (players_lines.lines.isEmpty())
-        players_lines.lines << QString();
-    players_lines.lines[0] = QString::number(entry - first_player_entry);
-    return SaveOrRestore(storage, players_lines, before, error);
+    const int line = entry - first_player_entry;
+    const bool named = line >= 1 && line < players_lines.lines.size();
+    ListChange change(storage);
+    if (!change.ready()) {
+        *error = change.error();
+        return false;
+    }
+    // The chosen player is looked for by name in the list as it is now: another copy of the game may have added
+    // or deleted players since this one read it. A player deleted meanwhile has nothing to remember.
+    LineList &list = change.list;
+    qsizetype number = 0;
+    if (named) {
+        const QString &name = players_lines.lines[line];
+        number = line < list.lines.size() && list.lines[line] == name ? line : list.lines.indexOf(name, 1);
+        if (number < 1)
+            return true;
+    }
+    if (list.lines.isEmpty())
+        list.lines << QString();
+    if (list.lines[0] == QString::number(number))
+        return true;
+    list.lines[0] = QString::number(number);
+    if (!change.Write()) {
+        *error = change.error();
+        return false;
+    }
+    return true;
 }
 
 } // namespace tessaloop

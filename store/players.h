@@ -18,6 +18,9 @@ struct PlayerSelector {
     bool solutions_file_missing = false;  // the selected player's file is not in the data folder
 };
 
+// The selector's entries for a players list: the three fixed ones, then the named players in file order.
+QStringList SelectorEntries(const LineList &players_lines);
+
 // Reloads players_lines from the players list file, copies each named player's shipped file in when newer,
 // selects the stored player and applies the solutions-file rule. A list that cannot be read, or holds no line,
 // leaves the three fixed entries with the default player selected. A selection number that names no player
@@ -28,9 +31,14 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines);
 // player named on line e - 2 of the list.
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry);
 
+// Adding, deleting and choosing a player each change the players list as the file holds it at that moment, under
+// the data folder's lock, so that a change made meanwhile by another copy of the game is kept. A list that is
+// there but cannot be read is never written. After an add or a delete, players_lines is that list.
+
 // Adding a player: the name is appended to the list and selected, and gets an empty file unless one is there.
-// Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate is
-// refused.
+// Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate, a
+// name whose file would be one of the game's own, and a name whose file cannot be made (longer than a file name
+// may be, or refused by the file system) are refused, and nothing is written.
 struct PlayerEdit {
     enum class Outcome { Ignored, Refused, Done, Failed };
     Outcome outcome = Outcome::Ignored;
@@ -39,10 +47,13 @@ struct PlayerEdit {
 PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name);
 
 // Deleting the first player of that exact name: the line goes, the default player is selected, and the
-// player's file is removed (only for a name without "/"). A failed write of the list changes nothing.
+// player's file goes to the trash (PutFileAway); the message says where it went when not there. A failed write
+// of the list changes nothing.
 PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name);
 
-// Remembers the chosen entry on the selection line; on a failed write the list stays as the file has it.
+// Remembers the chosen entry on the selection line of the list as it is now, where the chosen player is found by
+// name; a player deleted meanwhile by another copy leaves the file as it is. players_lines keeps its names (the
+// selector's entries); on a failed read or write the file stays as it was.
 bool RememberSelection(Storage &storage, LineList &players_lines, int entry, QString *error);
 
 } // namespace tessaloop

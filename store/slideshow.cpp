@@ -1,5 +1,7 @@
-// The slideshow's texts and its wrap-around stepping.
+// The slideshow's texts, its file and its wrap-around stepping.
 #include "slideshow.h"
+
+#include <QFileInfo>
 
 namespace tessaloop {
 
@@ -20,12 +22,34 @@ bool IsBuiltInPlayer(int entry, const LineList &players_lines)
 
 int NextSlideshowIndex(int index, int direction, int line_count)
 {
+    // The file may have lost lines since the last step: an index past its end wraps like one past the last line.
     index += direction;
-    if (direction > 0 && index >= line_count)
-        return 0;
-    if (direction < 0 && index < 0)
+    if (index >= line_count)
+        return direction > 0 ? 0 : line_count - 1;
+    if (index < 0)
         return line_count - 1;
     return index;
+}
+
+bool SlideshowFile::Refresh(const QString &path, QString *error)
+{
+    // The size and time are taken before reading: a change made during the read shows at the next step.
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    if (path == path_ && size == size_ && modified == modified_)
+        return true;
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, error)) {
+        path_.clear();
+        lines_ = LineIndex();
+        return false;
+    }
+    path_ = path;
+    size_ = size;
+    modified_ = modified;
+    lines_ = LineIndex(std::move(bytes));
+    return true;
 }
 
 QString SlideshowCounter(int index, int line_count)

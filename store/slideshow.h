@@ -4,6 +4,7 @@
 #include "line_list.h"
 #include "model/puzzle.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace tessaloop {
@@ -18,7 +19,25 @@ QString SlideshowTitle(int entry, const LineList &players_lines);
 bool IsBuiltInPlayer(int entry, const LineList &players_lines);
 
 // The next line to show, wrapping at both ends; -1 (before the first step) goes to the first or the last line.
+// The result always lies inside the line count, even when the file has become shorter since the index was set.
 int NextSlideshowIndex(int index, int direction, int line_count);
+
+// The saved-solutions file as the slideshow steps through it: read whole, and read again only when its size or
+// modification time has changed since, so that a step costs the same whatever the file's size. A save, by this
+// copy of the game or another, changes both.
+class SlideshowFile {
+public:
+    // Brings the lines up to date with the file at `path`; false, with the system's text in *error, when the file
+    // cannot be read.
+    bool Refresh(const QString &path, QString *error);
+    const LineIndex &lines() const { return lines_; }
+
+private:
+    QString path_;  // of the file the lines were read from; empty when none were
+    qint64 size_ = -1;
+    QDateTime modified_;
+    LineIndex lines_;
+};
 
 // "2 from 3 (total 1641 variants of solution exists)"
 QString SlideshowCounter(int index, int line_count);

@@ -1,6 +1,8 @@
 // Saved solutions: canonical form, record text, the duplicate rule and appending, and reading lines back.
 #include "solutions.h"
 
+#include "folder_lock.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -146,27 +148,30 @@ SavedDuplicate FindSavedDuplicate(const LineIndex &lines, const QString &record)
     return {};
 }
 
-SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
-                        bool slideshow_running, LineIndex &solutions_lines)
+SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QString &solutions_file_path,
+                        bool slideshow_running)
 {
     SaveResult result;
+    result.canonical = solution;
     if (slideshow_running)
         return result;
+    result.normalized = NormalizeSolution(result.canonical);
+    const QString record = SolutionRecord(result.canonical);
 
+    // Another copy of the game may be saving into the same file: the file is read, checked and written while
+    // holding the data folder's lock, so that no copy writes back lines it read before another copy's save.
+    const FolderLock lock(QFileInfo(solutions_file_path).absolutePath());
+    if (!lock.held()) {
+        result.outcome = SaveResult::Outcome::Failed;
+        result.message = lock.problem();
+        return result;
+    }
     QByteArray text;
     if (QFileInfo::exists(solutions_file_path) && !ReadWholeFile(solutions_file_path, &text, &result.message)) {
         result.outcome = SaveResult::Outcome::Failed;
         return result;
     }
-    solutions_lines = LineIndex(text);
-
-    Solution solution = SolutionOf(board);
-    result.normalized = NormalizeSolution(solution);
-    ApplySolution(board, solution);
-    if (result.normalized.exchanged_alike_pieces && board.piece_slot_address[12] && board.piece_slot_address[13])
-        std::swap(board.slot_content[board.piece_slot_address[12]], board.slot_content[board.piece_slot_address[13]]);
-    const QString record = SolutionRecord(solution);
-
+    const LineIndex solutions_lines(text);
     const SavedDuplicate duplicate = FindSavedDuplicate(solutions_lines, record);
     if (duplicate.number) {
         result.outcome = SaveResult::Outcome::AlreadySaved;

@@ -25,19 +25,21 @@ Normalized NormalizeSolution(Solution &solution);
 Solution SolutionOf(const BoardState &board);
 void ApplySolution(BoardState &board, const Solution &solution);
 
-// The outcome of a save, for the window to show.
+// The outcome of a save, for the window to show and to apply to its board.
 struct SaveResult {
     enum class Outcome { Skipped, AlreadySaved, Saved, Failed };
     Outcome outcome = Outcome::Skipped;
-    QString message;  // the duplicate message, "Solution saved." or the system's error text
+    QString message;     // the duplicate message, "Solution saved." or the system's error text
+    Solution canonical;  // the solution in canonical form; as it was given when the save was skipped
     Normalized normalized;
 };
 
-// Stores the solved board in the player's file unless the slideshow runs or the file already holds it.
-// The board in play takes the canonical form (slot_content follows an exchange of pieces 12 and 13).
-// The file is read afresh, and written whole and atomically: a failure leaves it as it was.
-SaveResult SaveSolution(BoardState &board, const QString &solved_stamp, const QString &solutions_file_path,
-                        bool slideshow_running, LineIndex &solutions_lines);
+// Stores a solved board in the player's file unless the slideshow runs or the file already holds it, and gives
+// back its canonical form, which the caller's board takes (slot_content follows an exchange of pieces 12 and 13).
+// Under the data folder's lock the file is read afresh, checked for the solution, and written whole and atomically:
+// a failure leaves it as it was.
+SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QString &solutions_file_path,
+                        bool slideshow_running);
 
 // The duplicate rule: the first line whose text before the ";" that precedes its first double quote equals the
 // record. Gives the line's number (from 1) and its stamp (after the first quote, without the last character).

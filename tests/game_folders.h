@@ -1,11 +1,18 @@
-// A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, and small
-// helpers to write and read the files in them.
+// A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
+// helpers to write and read the files in them, a desktop trash of the test's own, an ordinary user for tests run
+// by root, and a nearly full disk.
 #pragma once
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <QDirIterator>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 struct GameFolders {
     QTemporaryDir root;
@@ -41,4 +48,95 @@ struct GameFolders {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+};
+
+// The desktop of a test program: HOME and XDG_DATA_HOME point into a temporary folder while it lives, so that
+// deleted players' files go to a trash of the test's own and never to the real user's.
+class TestDesktop {
+public:
+    TestDesktop()
+        : saved_home_(qgetenv("HOME")), saved_data_home_(qgetenv("XDG_DATA_HOME")),
+          had_data_home_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        QDir().mkpath(root_.filePath("data"));
+        qputenv("HOME", root_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", root_.filePath("data").toUtf8());
+    }
+    ~TestDesktop()
+    {
+        qputenv("HOME", saved_home_);
+        if (had_data_home_)
+            qputenv("XDG_DATA_HOME", saved_data_home_);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    QString TrashedFile(const QString &name) const { return root_.filePath("data/Trash/files/" + name); }
+    void EmptyTrash() const { QDir(root_.filePath("data/Trash")).removeRecursively(); }
+    // A trash that cannot be made: the desktop's data folder is a file.
+    void BreakTrash() const
+    {
+        GameFolders::Write(root_.filePath("not-a-folder"), "x");
+        qputenv("XDG_DATA_HOME", root_.filePath("not-a-folder").toUtf8());
+    }
+    void MendTrash() const { qputenv("XDG_DATA_HOME", root_.filePath("data").toUtf8()); }
+
+private:
+    QTemporaryDir root_;
+    QByteArray saved_home_, saved_data_home_;
+    bool had_data_home_;
+};
+
+// Root may read any file, whatever its permissions say. While this lives, a test run by root runs as the ordinary
+// user "nobody", who is given the folder, so that a file the player cannot read is one the test cannot read
+// either; a test run by an ordinary user stays as it is.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const QString &folder)
+    {
+        if (geteuid() != 0)
+            return;
+        Give(folder);
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            Give(it.next());
+        active_ = setegid(nobody) == 0 && seteuid(nobody) == 0;
+    }
+    ~OrdinaryUser()
+    {
+        if (active_ && seteuid(0) == 0)
+            (void)setegid(0);
+    }
+    OrdinaryUser(const OrdinaryUser &) = delete;
+    OrdinaryUser &operator=(const OrdinaryUser &) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    static void Give(const QString &path) { (void)lchown(QFile::encodeName(path).constData(), nobody, nobody); }
+    bool active_ = false;
+};
+
+// A nearly full disk while it lives: no file can grow past `bytes`, and a write beyond that fails as it would on a
+// full disk (SIGXFSZ is ignored, so the write returns an error instead of ending the process). Neither root nor
+// a mount is needed.
+class NearlyFullDisk {
+public:
+    explicit NearlyFullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~NearlyFullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, saved_handler_);
+    }
+    NearlyFullDisk(const NearlyFullDisk &) = delete;
+    NearlyFullDisk &operator=(const NearlyFullDisk &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*saved_handler_)(int) = SIG_DFL;
 };

@@ -727,7 +727,7 @@ void PlayTest::theNameBoxTakesTheFocusAndReturn()
         QTest::keyClick(form->windowHandle(), c);
     Key(Qt::Key_Enter);
     QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), QByteArray("0\n"));
-    QCOMPARE(messages.back().second, QString("Player Ann deleted."));
+    QVERIFY(messages.back().second.startsWith("Player Ann deleted."));
 }
 
 // ---- What a player sees of a press, a glide, Flip, the marker and the slideshow's guards ----

@@ -21,21 +21,32 @@ class PlayersTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void addingPlayers();
     void addingIgnoresEmptyAndSlashNames();
     void deletingPlayers();
+    void deletingKeepsThePlayersSolutions_data();
+    void deletingKeepsThePlayersSolutions();
     void deletingUnknownNames_data();
     void deletingUnknownNames();
     void choosingAPlayerIsRemembered();
     void aPlayersListThatCannotBeWritten();
+    void namesOfTheGamesOwnFiles_data();
+    void namesOfTheGamesOwnFiles();
+    void aHandEditedListNeverReachesTheGamesOwnFiles();
+    void namesWhoseFileCannotBeMade_data();
+    void namesWhoseFileCannotBeMade();
     void hostileNamesStayInTheDataFolder_data();
     void hostileNamesStayInTheDataFolder();
     void aDataFolderThatCannotBeMadeLeavesTheGamePlayable();
     void anEmptyHomeUsesTheTemporaryFolder();
+    void aFullDiskNeverSaysSaved();
     void slideshowShowsEveryLineInTurn();
     void slideshowStepsBackFromTheStart();
     void slideshowReadsDamagedLines();
+    void slideshowFollowsAFileThatShrinks();
+    void slideshowReadsTheFileOnlyWhenItChanges();
     void slideshowNeverSaves();
     void slideshowOfTheBuiltInPlayer();
     void slideshowEndsOnAnEmptyOrMissingFile();
@@ -46,20 +57,29 @@ private:
     void Choose(int entry);
     void Type(const QString &name);
     void StartSlideshow();
+    void Solve(const Solution &solution);
     QStringList Entries() const;
     QByteArray PlayersFile() const { return GameFolders::Read(folders->data + "puzzle_game_players.txt"); }
 
+    std::unique_ptr<TestDesktop> desktop;
     std::unique_ptr<GameFolders> folders;
     std::unique_ptr<TPuzzleGameForm> form;
     std::vector<std::pair<MessageKind, QString>> messages;
     std::vector<Solution> solutions = Solver().AllSolutions();
 };
 
+void PlayersTest::initTestCase()
+{
+    desktop = std::make_unique<TestDesktop>();
+}
+
 void PlayersTest::cleanup()
 {
     form.reset();
     folders.reset();
     messages.clear();
+    desktop->MendTrash();
+    desktop->EmptyTrash();
 }
 
 void PlayersTest::Start(const QByteArray &players_list, const QMap<QString, QByteArray> &files)
@@ -94,6 +114,16 @@ void PlayersTest::StartSlideshow()
     QVERIFY(form->SlideshowTitlePauseTimer->isActive());
     form->SlideshowTitlePauseTimerTimer();  // the three seconds of the title are over
     QVERIFY(form->slideshow_running());
+}
+
+// Lays a solved board out piece by piece, as the player would finish it.
+void PlayersTest::Solve(const Solution &solution)
+{
+    for (int p = 1; p <= 13; ++p) {
+        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+        while (form->MoveToNearestSlotAnimationTimer->isActive())
+            form->MoveToNearestSlotAnimationTimerTimer();
+    }
 }
 
 QStringList PlayersTest::Entries() const
@@ -168,6 +198,49 @@ void PlayersTest::deletingPlayers()
     QVERIFY(form->FlipButton->isVisible() && !form->AddDeletePlayerButton->isVisible());
 }
 
+void PlayersTest::deletingKeepsThePlayersSolutions_data()
+{
+    QTest::addColumn<bool>("trash_works");
+    QTest::newRow("to the trash") << true;
+    QTest::newRow("kept in the data folder when the trash cannot take it") << false;
+}
+
+// A deleted player's saved solutions can be brought back: they go to the desktop's trash, or else stay in the data
+// folder under a name no player's file can have, and the message says where.
+void PlayersTest::deletingKeepsThePlayersSolutions()
+{
+    QFETCH(bool, trash_works);
+    if (!trash_works)
+        desktop->BreakTrash();
+    const QString cwd_before = QDir::currentPath();
+    const QStringList cwd_entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    Start("1\nAnn\nBob\n", {{"Ann.txt", "Ann's\n"}});
+    Choose(1);
+    Type("Ann");
+    QCOMPARE(PlayersFile(), QByteArray("0\nBob\n"));
+    QVERIFY(!QFileInfo::exists(folders->data + "Ann.txt"));
+    QCOMPARE(messages.back().first, MessageKind::CenteredInformation);
+    const QString message = messages.back().second;
+    if (trash_works) {
+        QCOMPARE(message, QString("Player Ann deleted."));
+        QCOMPARE(GameFolders::Read(desktop->TrashedFile("Ann.txt")), QByteArray("Ann's\n"));
+    } else {
+        QVERIFY2(message.startsWith("Player Ann deleted.\nThe player's saved solutions are kept in " + folders->data),
+                 qPrintable(message));
+        const QString kept = message.section('\n', 1).section(" kept in ", 1);
+        QCOMPARE(GameFolders::Read(kept), QByteArray("Ann's\n"));
+        QVERIFY(!kept.endsWith(".txt"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), cwd_entries);  // nothing put elsewhere
+
+        // A new Ann starts afresh, and the kept file stays as it is.
+        Choose(0);
+        Type("Ann");
+        QCOMPARE(GameFolders::Read(folders->data + "Ann.txt"), QByteArray());
+        QCOMPARE(GameFolders::Read(kept), QByteArray("Ann's\n"));
+    }
+    QCOMPARE(QDir::currentPath(), cwd_before);
+}
+
 void PlayersTest::deletingUnknownNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -238,6 +311,94 @@ void PlayersTest::aPlayersListThatCannotBeWritten()
     QCOMPARE(messages.size(), std::size_t(2));
     QVERIFY(QFileInfo::exists(folders->data + "Ann.txt"));
     QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), QByteArray("1\nAnn\n"));
+}
+
+void PlayersTest::namesOfTheGamesOwnFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the players list") << "puzzle_game_players";
+    QTest::newRow("the default player's file") << "Player";
+}
+
+// A new player whose file would be one the game itself keeps is refused, and nothing is written.
+void PlayersTest::namesOfTheGamesOwnFiles()
+{
+    QFETCH(QString, name);
+    Start("0\nAnn\n", {{"Player.txt", "the default player's\n"}, {"Ann.txt", ""}});
+    Choose(0);
+    Type(name);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0], std::make_pair(MessageKind::CenteredInformation,
+                                         "Player name " + name + " is reserved by the game.\nPlease choose another name."));
+    QVERIFY(form->PlayerNameEdit->isVisible());  // still adding
+    QCOMPARE(Entries().size(), 4);
+    QCOMPARE(PlayersFile(), QByteArray("0\nAnn\n"));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
+    QCOMPARE(QDir(folders->data).entryList(QDir::Files), (QStringList{"Ann.txt", "Player.txt", "puzzle_game_players.txt"}));
+}
+
+// A list edited by hand to hold such names: those players save and are deleted with files of their own, and the
+// players list and the default player's solutions stay.
+void PlayersTest::aHandEditedListNeverReachesTheGamesOwnFiles()
+{
+    Start("2\nPlayer\npuzzle_game_players\n", {{"Player.txt", "the default player's\n"}});
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("puzzle_game_players"));
+    messages.clear();  // its file is missing, as the start said
+    Solve(solutions[0]);
+    QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, QString("Solution saved.")));
+    QCOMPARE(PlayersFile(), QByteArray("2\nPlayer\npuzzle_game_players\n"));
+    Choose(3);
+    form->NewGameButtonClick();
+    Solve(solutions[1]);
+    QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, QString("Solution saved.")));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
+
+    for (const QString &name : {"puzzle_game_players", "Player"}) {
+        Choose(1);
+        Type(name);
+        QCOMPARE(messages.back(), std::make_pair(MessageKind::CenteredInformation, "Player " + name + " deleted."));
+    }
+    QCOMPARE(PlayersFile(), QByteArray("0\n"));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
+}
+
+void PlayersTest::namesWhoseFileCannotBeMade_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder_in_the_way");  // a folder stands where the player's file would be made
+    QTest::addColumn<QString>("message");         // how the refusal begins; empty when the name is taken
+    const QString too_long = "Player name %1 is too long.\nPlease choose a shorter name.";
+    QTest::newRow("300 characters") << QString(300, u'x') << false << too_long.arg(QString(300, u'x'));
+    QTest::newRow("256 bytes with .txt") << QString(252, u'x') << false << too_long.arg(QString(252, u'x'));
+    QTest::newRow("256 bytes in 130 characters") << QString(126, u'\u00e9') << false << too_long.arg(QString(126, u'\u00e9'));
+    QTest::newRow("255 bytes with .txt") << QString(251, u'x') << false << QString();
+    QTest::newRow("a folder in its place") << "Ann" << true << "The file for player Ann cannot be made:\n";
+}
+
+// A name whose file the file system cannot hold is refused: nothing is added and nothing is written.
+void PlayersTest::namesWhoseFileCannotBeMade()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder_in_the_way);
+    QFETCH(QString, message);
+    Start("0\n");
+    if (folder_in_the_way)
+        QVERIFY(QDir().mkpath(folders->data + name + ".txt"));
+    const QStringList files_before = QDir(folders->data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    Choose(0);
+    Type(name);
+    if (message.isEmpty()) {
+        QVERIFY(messages.empty());
+        QCOMPARE(PlayersFile(), "1\n" + name.toUtf8() + "\n");
+        return;
+    }
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].first, MessageKind::CenteredInformation);
+    QVERIFY2(messages[0].second.startsWith(message), qPrintable(messages[0].second));
+    QVERIFY(form->PlayerNameEdit->isVisible());
+    QCOMPARE(Entries().size(), 3);
+    QCOMPARE(PlayersFile(), QByteArray("0\n"));
+    QCOMPARE(QDir(folders->data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files_before);
 }
 
 void PlayersTest::hostileNamesStayInTheDataFolder_data()
@@ -334,6 +495,25 @@ void PlayersTest::anEmptyHomeUsesTheTemporaryFolder()
     qputenv("TMPDIR", saved_tmpdir);
     QCOMPARE(form->storage().data_dir, QDir::cleanPath(folders->root.filePath("tmp")) + "/Library/Application Support/Fenwarra/Tessaloop/");
     QVERIFY(QFileInfo::exists(form->storage().data_dir + "Player.txt"));
+}
+
+// A solve on a disk that fills up while the file is written: the failure is reported, "Solution saved." is not
+// shown, and the player's file keeps all it had.
+void PlayersTest::aFullDiskNeverSaysSaved()
+{
+    QByteArray file;
+    for (int n = 0; n < 100; ++n)
+        file += Line(solutions[std::size_t(n)], ";\"2024-03-07   09:05\"").toUtf8() + "\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    {
+        const NearlyFullDisk full(file.size() / 2);
+        Solve(solutions[100]);
+    }
+    QVERIFY(form->OutputLabel->isVisible());  // congratulated all the same
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].first, MessageKind::GeneralError);
+    QVERIFY(messages[0].second.startsWith("The solution could not be saved"));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), file);
 }
 
 void PlayersTest::slideshowShowsEveryLineInTurn()
@@ -439,6 +619,56 @@ void PlayersTest::slideshowReadsDamagedLines()
     QCOMPARE(form->board().piece_slot_address[3], 0);
     QCOMPARE(form->Piece(2)->pos(), QPoint(home_place(2).x, home_place(2).y));
     QVERIFY(form->slideshow_running());
+}
+
+// The file is replaced by a shorter one while the slideshow is paused on its last line: the next step wraps into
+// the lines the file has now.
+void PlayersTest::slideshowFollowsAFileThatShrinks()
+{
+    QByteArray file;
+    for (int n = 0; n < 5; ++n)
+        file += Line(solutions[std::size_t(n)]).toUtf8() + "\n";
+    Start(QByteArray(), {{"Player.txt", file}});
+    StartSlideshow();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->OutputLabel->text(), QString("5 from 5 (total 1641 variants of solution exists)"));
+
+    GameFolders::Write(folders->data + "Player.txt", Line(solutions[7]).toUtf8() + "\n");
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->OutputLabel->text(), QString("1 from 1 (total 1641 variants of solution exists)"));
+    QCOMPARE(form->board().piece_slot_address[1], solutions[7].piece_slot_address[1]);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QCOMPARE(form->slideshow_index(), 0);
+}
+
+// A step reuses what the last one read while the file keeps its size and modification time, so that a long file
+// costs one read, not one a second; a file that changes is read again.
+void PlayersTest::slideshowReadsTheFileOnlyWhenItChanges()
+{
+    const QString path = "Player.txt";
+    auto file = [&](const char *stamp) {
+        return Line(solutions[0], QString(";\"%1\"").arg(stamp)).toUtf8() + "\n" + Line(solutions[1]).toUtf8() + "\n";
+    };
+    Start(QByteArray(), {{path, file("2024-03-07   09:05")}});
+    const QDateTime modified = QFileInfo(folders->data + path).lastModified();
+    StartSlideshow();
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(form->DateLabel->text(), QString("2024-03-07   09:05"));
+
+    // The same size and time: what was read is shown.
+    GameFolders::Write(folders->data + path, file("2025-11-30   23:59"));
+    GameFolders::SetModified(folders->data + path, modified);
+    form->ShowSolutionsTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(form->DateLabel->text(), QString("2024-03-07   09:05"));
+
+    // A line saved meanwhile is read, and shown in its turn.
+    GameFolders::Write(folders->data + path, file("2025-11-30   23:59") + Line(solutions[2]).toUtf8() + "\n");
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(form->OutputLabel->text(), QString("2 from 3 (total 1641 variants of solution exists)"));
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->DateLabel->text(), QString("2025-11-30   23:59"));
 }
 
 void PlayersTest::slideshowNeverSaves()

@@ -36,25 +36,19 @@ const Solution &FirstSolution()
     return first;
 }
 
-BoardState SolvedBoard(const Solution &solution)
-{
-    BoardState board;
-    ApplySolution(board, solution);
-    for (int p = 1; p <= piece_count; ++p)
-        board.slot_content[solution.piece_slot_address[p]] = p;
-    return board;
-}
-
 } // namespace
 
 class StoreTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void foldersAreComposedAsPlainText();
     void firstRunInAnEmptyHome();
     void dataFolderThatCannotBeMade();
     void emptyPlayersListIsRepaired();
+    void staleTemporariesAreRemovedAtStart_data();
+    void staleTemporariesAreRemovedAtStart();
     void copyIfNewer_data();
     void copyIfNewer();
     void shippedFilesNeverOverwriteThePlayersOwn();
@@ -63,6 +57,10 @@ private slots:
     void playersList_data();
     void playersList();
     void hostileNamesStayInsideTheDataFolder();
+    void twoCopiesOfTheGame_data();
+    void twoCopiesOfTheGame();
+    void aListThatCannotBeReadIsNeverWritten();
+    void everyPlayerHasAFileOfItsOwn();
     void normalizeNeverChangesHowAPieceLooks();
     void normalizeFollowsTheTable_data();
     void normalizeFollowsTheTable();
@@ -71,10 +69,20 @@ private slots:
     void savingAddsTheMissingFinalBreak();
     void savingKeepsAReadOnlyFile();
     void savingIsSkippedDuringTheSlideshow();
+    void aFullDiskLeavesTheOldFileWhole_data();
+    void aFullDiskLeavesTheOldFileWhole();
     void splitSavedLine_data();
     void splitSavedLine();
     void readSavedLineTakesDefaults();
+
+private:
+    std::unique_ptr<TestDesktop> desktop;  // deleted players' files go to a trash of the test's own
 };
+
+void StoreTest::initTestCase()
+{
+    desktop = std::make_unique<TestDesktop>();
+}
 
 void StoreTest::foldersAreComposedAsPlainText()
 {
@@ -126,6 +134,38 @@ void StoreTest::emptyPlayersListIsRepaired()
     Storage storage = StartStorage(folders.executable, folders.home, players);
     QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), QByteArray("0\n"));
     QCOMPARE(FillPlayerSelector(storage, players).selected, 2);
+}
+
+void StoreTest::staleTemporariesAreRemovedAtStart_data()
+{
+    QTest::addColumn<QString>("name");  // of a file in the data folder
+    QTest::addColumn<int>("age_seconds");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a killed save's temporary") << "Player.txt.Ab12Cd" << 120 << false;
+    QTest::newRow("the players list's temporary") << "puzzle_game_players.txt.q1W2e3" << 3600 << false;
+    QTest::newRow("a running copy's temporary") << "Ann.txt.Xy34Zw" << 5 << true;
+    QTest::newRow("a deleted player's kept file") << "Ann.txt.deleted-20240307-090500" << 3600 << true;
+    QTest::newRow("not the game's naming") << "Ann.txt.bak" << 3600 << true;
+    QTest::newRow("not six letters and digits") << "Ann.txt.ab-cde" << 3600 << true;
+    QTest::newRow("a player's file") << "Ab12Cd.txt" << 3600 << true;
+}
+
+// A save killed at the wrong moment can leave its temporary beside the file; the next start removes it, but never
+// a temporary a running copy may still be writing, nor any other file.
+void StoreTest::staleTemporariesAreRemovedAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(int, age_seconds);
+    QFETCH(bool, kept);
+    Folders folders;
+    Write(folders.data + name, "half a save");
+    SetModified(folders.data + name, QDateTime::currentDateTime().addSecs(-age_seconds));
+    Write(folders.home + "/Player.txt.Ab12Cd", "not in the data folder");
+    SetModified(folders.home + "/Player.txt.Ab12Cd", QDateTime::currentDateTime().addSecs(-3600));
+    LineList players;
+    StartStorage(folders.executable, folders.home, players);
+    QCOMPARE(QFileInfo::exists(folders.data + name), kept);
+    QVERIFY(QFileInfo::exists(folders.home + "/Player.txt.Ab12Cd"));
 }
 
 void StoreTest::copyIfNewer_data()
@@ -309,6 +349,106 @@ void StoreTest::hostileNamesStayInsideTheDataFolder()
     QCOMPARE(SolutionsFileNameFor(".."), QString("...txt"));
 }
 
+// No name in a players list, however it was written there, shares a file with another name or with the game's
+// own files: the players list and the default player's solutions.
+void StoreTest::everyPlayerHasAFileOfItsOwn()
+{
+    const QStringList names{"Player", "puzzle_game_players", "%50layer", "%2550layer", "%70uzzle_game_players",
+                            "a/b", "a%2Fb", "a%252Fb", "a%2fb", "50%", "50%/a", "50%25%2Fa", "x" + QString(QChar(0)) + "y",
+                            "x%00y", "%", "%%", "%2", "Ann", "Player ", "player", "Player.txt"};
+    QMap<QString, QString> owner;
+    for (const QString &name : names) {
+        const QString file = SolutionsFileNameFor(name);
+        QVERIFY2(file != "puzzle_game_players.txt" && file != "Player.txt", qPrintable(name + " uses " + file));
+        QVERIFY(file.endsWith(".txt") && !file.contains('/') && !file.contains(QChar(0)));
+        QVERIFY2(!owner.contains(file), qPrintable(name + " and " + owner.value(file) + " share " + file));
+        owner.insert(file, name);
+    }
+}
+
+void StoreTest::twoCopiesOfTheGame_data()
+{
+    QTest::addColumn<QByteArray>("list");     // the players list both copies start with
+    QTest::addColumn<QStringList>("first");   // what the first copy does then: "add Ann", "delete Ann", "choose 3"
+    QTest::addColumn<QString>("second");      // what the second copy, started before, does afterwards
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("second_done");    // the second copy's change went through
+    QTest::newRow("choosing keeps a player the other copy added")
+        << QByteArray("0\n") << QStringList{"add Ann"} << "choose 2" << QByteArray("0\nAnn\n") << true;
+    QTest::newRow("adding keeps a player the other copy added")
+        << QByteArray("0\n") << QStringList{"add Ann"} << "add Bob" << QByteArray("2\nAnn\nBob\n") << true;
+    QTest::newRow("adding a name the other copy added")
+        << QByteArray("0\n") << QStringList{"add Ann"} << "add Ann" << QByteArray("1\nAnn\n") << false;
+    QTest::newRow("deleting keeps a player the other copy added")
+        << QByteArray("0\nAnn\n") << QStringList{"add Bob"} << "delete Ann" << QByteArray("0\nBob\n") << true;
+    QTest::newRow("choosing finds the player where the list has it now")
+        << QByteArray("0\nAnn\nBob\n") << QStringList{"delete Ann"} << "choose 4" << QByteArray("1\nBob\n") << true;
+    QTest::newRow("choosing a player the other copy deleted changes nothing")
+        << QByteArray("0\nAnn\nBob\n") << QStringList{"delete Bob", "choose 3"} << "choose 4" << QByteArray("1\nAnn\n")
+        << true;
+    QTest::newRow("deleting a player the other copy deleted")
+        << QByteArray("1\nAnn\n") << QStringList{"delete Ann"} << "delete Ann" << QByteArray("0\n") << false;
+}
+
+// Two copies of the game on one data folder: each change is made to the list as the file holds it then, so
+// neither copy loses what the other did.
+void StoreTest::twoCopiesOfTheGame()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, first);
+    QFETCH(QString, second);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, second_done);
+    Folders folders;
+    Write(folders.data + "puzzle_game_players.txt", list);
+    struct Copy {
+        LineList players;
+        Storage storage;
+    } copies[2];
+    for (Copy &copy : copies) {
+        copy.storage = StartStorage(folders.executable, folders.home, copy.players);
+        FillPlayerSelector(copy.storage, copy.players);
+    }
+    auto run = [](Copy &copy, const QString &action) {
+        const QString verb = action.section(' ', 0, 0), what = action.section(' ', 1);
+        QString error;
+        if (verb == "choose")
+            return RememberSelection(copy.storage, copy.players, what.toInt(), &error);
+        const PlayerEdit edit = verb == "add" ? AddPlayer(copy.storage, copy.players, what)
+                                              : DeletePlayer(copy.storage, copy.players, what);
+        return edit.outcome == PlayerEdit::Outcome::Done;
+    };
+    for (const QString &action : first)
+        QVERIFY(run(copies[0], action));
+    QCOMPARE(run(copies[1], second), second_done);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), expected);
+}
+
+// A players list the game cannot read is never replaced: choosing, adding and deleting leave it as it is.
+void StoreTest::aListThatCannotBeReadIsNeverWritten()
+{
+    Folders folders;
+    const QString list = folders.data + "puzzle_game_players.txt";
+    Write(list, "1\nAnn\n");
+    Write(folders.data + "Ann.txt", "Ann's\n");
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    QVERIFY(QFile::setPermissions(list, QFileDevice::WriteOwner));
+    {
+        const OrdinaryUser user(folders.root.path());
+        QCOMPARE(FillPlayerSelector(storage, players).entries.size(), 3);
+        QString error;
+        QVERIFY(!RememberSelection(storage, players, 2, &error));
+        QVERIFY2(error.contains(list), qPrintable(error));
+        QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Failed);
+        QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Failed);
+    }
+    QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(Read(list), QByteArray("1\nAnn\n"));
+    QCOMPARE(Read(folders.data + "Ann.txt"), QByteArray("Ann's\n"));
+    QVERIFY(!QFileInfo::exists(folders.data + "Bob.txt"));
+}
+
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
 {
     for (int piece = 1; piece <= piece_count; ++piece) {
@@ -386,14 +526,16 @@ void StoreTest::normalizeExchangesPiecesTwelveAndThirteen()
     Solution solution = FirstSolution();
     std::swap(solution.piece_slot_address[12], solution.piece_slot_address[13]);
     std::swap(solution.piece_angle[12], solution.piece_angle[13]);
-    BoardState board = SolvedBoard(solution);
     QTemporaryDir dir;
-    LineIndex lines;
-    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", dir.filePath("Player.txt"), false, lines);
+    const SaveResult result = SaveSolution(solution, "2024-03-07   09:05", dir.filePath("Player.txt"), false);
     QVERIFY(result.normalized.exchanged_alike_pieces);
-    QVERIFY(board.piece_slot_address[12] < board.piece_slot_address[13]);
-    for (int p = 1; p <= piece_count; ++p)
-        QCOMPARE(board.slot_content[board.piece_slot_address[p]], p);
+    const Solution &canonical = result.canonical;
+    QVERIFY(canonical.piece_slot_address[12] < canonical.piece_slot_address[13]);
+    // Every slot still holds one piece: only pieces 12 and 13 changed places.
+    QCOMPARE(canonical.piece_slot_address[12], solution.piece_slot_address[13]);
+    QCOMPARE(canonical.piece_slot_address[13], solution.piece_slot_address[12]);
+    for (int p = 1; p <= 11; ++p)
+        QCOMPARE(canonical.piece_slot_address[p], solution.piece_slot_address[p]);
 }
 
 void StoreTest::savingTheSameBoardTwice()
@@ -401,9 +543,7 @@ void StoreTest::savingTheSameBoardTwice()
     QTemporaryDir dir;
     const QString path = dir.filePath("Player.txt");
     Write(path, "\n1;2;3\r\n");  // an empty line and a damaged one count in the numbering
-    LineIndex lines;
-    BoardState board = SolvedBoard(FirstSolution());
-    const SaveResult first = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
+    const SaveResult first = SaveSolution(FirstSolution(), "2024-03-07   09:05", path, false);
     QCOMPARE(first.outcome, SaveResult::Outcome::Saved);
     QCOMPARE(first.message, QString("Solution saved."));
     const QByteArray after_first = Read(path);
@@ -411,7 +551,7 @@ void StoreTest::savingTheSameBoardTwice()
     NormalizeSolution(normalized);
     QCOMPARE(after_first, "\n1;2;3\r\n" + SolutionRecord(normalized).toUtf8() + ";\"2024-03-07   09:05\"\n");
 
-    const SaveResult second = SaveSolution(board, "2025-01-01   10:00", path, false, lines);
+    const SaveResult second = SaveSolution(FirstSolution(), "2025-01-01   10:00", path, false);
     QCOMPARE(second.outcome, SaveResult::Outcome::AlreadySaved);
     QCOMPARE(second.message, QString("This solution already exists in saved file as #3 solution\n"
                                      "which was saved 2024-03-07   09:05"));
@@ -423,9 +563,7 @@ void StoreTest::savingAddsTheMissingFinalBreak()
     QTemporaryDir dir;
     const QString path = dir.filePath("Ann.txt");
     Write(path, "an older line without a break");
-    LineIndex lines;
-    BoardState board = SolvedBoard(FirstSolution());
-    QCOMPARE(SaveSolution(board, "2024-03-07   09:05", path, false, lines).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(SaveSolution(FirstSolution(), "2024-03-07   09:05", path, false).outcome, SaveResult::Outcome::Saved);
     const QList<QByteArray> written = Read(path).split('\n');
     QCOMPARE(written.size(), 3);
     QCOMPARE(written[0], QByteArray("an older line without a break"));
@@ -439,9 +577,7 @@ void StoreTest::savingKeepsAReadOnlyFile()
     const QString path = dir.filePath("Ann.txt");
     Write(path, "kept\n");
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    LineIndex lines;
-    BoardState board = SolvedBoard(FirstSolution());
-    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, false, lines);
+    const SaveResult result = SaveSolution(FirstSolution(), "2024-03-07   09:05", path, false);
     QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
     QVERIFY(!result.message.isEmpty());
     QVERIFY(result.message != "Solution saved.");
@@ -454,12 +590,59 @@ void StoreTest::savingIsSkippedDuringTheSlideshow()
     const QString path = dir.filePath("Player.txt");
     Solution solution = FirstSolution();
     solution.piece_angle[1] = 120;  // not canonical: a skipped save leaves the board as it is, too
-    BoardState board = SolvedBoard(solution);
-    LineIndex lines;
-    const SaveResult result = SaveSolution(board, "2024-03-07   09:05", path, true, lines);
+    const SaveResult result = SaveSolution(solution, "2024-03-07   09:05", path, true);
     QCOMPARE(result.outcome, SaveResult::Outcome::Skipped);
     QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(board.piece_angle[1], 120);
+    QCOMPARE(result.canonical.piece_angle[1], 120);
+}
+
+void StoreTest::aFullDiskLeavesTheOldFileWhole_data()
+{
+    QTest::addColumn<bool>("saving");  // saving a solution, or else choosing a player
+    QTest::addColumn<int>("lines");    // of the file changed; a short one fits in the toolkit's write buffer
+    QTest::newRow("saving into a short file") << true << 20;
+    QTest::newRow("saving into a long file") << true << 2000;
+    QTest::newRow("choosing a player in a short list") << false << 200;
+    QTest::newRow("choosing a player in a long list") << false << 5000;
+}
+
+// The disk fills up in the middle of the write: the change fails, and the file keeps every byte it had.
+void StoreTest::aFullDiskLeavesTheOldFileWhole()
+{
+    QFETCH(bool, saving);
+    QFETCH(int, lines);
+    Folders folders;
+    QByteArray players_list = "0\n", saved;
+    for (int n = 1; n <= lines; ++n)
+        players_list += "Player number " + QByteArray::number(n) + "\n";
+    const std::vector<Solution> all = Solver().AllSolutions();
+    for (int n = 0; n < lines; ++n)
+        saved += SolutionRecord(all[std::size_t(n) % all.size()]).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    Write(folders.data + "puzzle_game_players.txt", players_list);
+    Write(folders.data + "Player.txt", saved);
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    FillPlayerSelector(storage, players);
+    const QString path = saving ? storage.solutions_file_path : storage.players_file_path;
+    const QByteArray before = Read(path);
+    const QStringList files_before = QDir(folders.data).entryList(QDir::Files | QDir::Hidden);
+
+    bool done = false;
+    QString error;
+    {
+        const NearlyFullDisk full(before.size() / 2);
+        if (saving) {
+            const SaveResult result = SaveSolution(all.back(), "2024-03-08   10:00", path, false);
+            done = result.outcome != SaveResult::Outcome::Failed;
+            error = result.message;
+        } else {
+            done = RememberSelection(storage, players, 3, &error);
+        }
+    }
+    QVERIFY2(!done, "the change was reported as done");
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(Read(path), before);
+    QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);  // no half-written copy left
 }
 
 void StoreTest::splitSavedLine_data()

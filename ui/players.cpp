@@ -75,8 +75,10 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
     if (entry == 0) {
         if (!ReportPlayerEdit(AddPlayer(storage_, players_lines_, name)))
             return;
+        // The list as the file holds it now (another copy of the game may have added to it), the new player last.
         const QSignalBlocker quiet(PlayerSelectComboBox);
-        PlayerSelectComboBox->addItem(name);
+        PlayerSelectComboBox->clear();
+        PlayerSelectComboBox->addItems(SelectorEntries(players_lines_));
         PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
     } else if (entry == 1) {
         const PlayerEdit edit = DeletePlayer(storage_, players_lines_, name);

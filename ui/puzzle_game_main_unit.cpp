@@ -470,17 +470,23 @@ void TPuzzleGameForm::ShowErrorMessage(const std::string &text)
 
 void TPuzzleGameForm::SaveSolution()
 {
-    const SaveResult result = tessaloop::SaveSolution(puzzle_.board, QString::fromStdString(puzzle_.solved_stamp),
-                                                      storage_.solutions_file_path, slideshow_running_, solutions_lines_);
-    // The board has taken its canonical form, which looks the same: pieces 12 and 13 may have changed slots, and
-    // turns and mirrors their canonical values. Every view follows.
-    if (result.normalized.exchanged_alike_pieces)
+    const SaveResult result = tessaloop::SaveSolution(SolutionOf(puzzle_.board), QString::fromStdString(puzzle_.solved_stamp),
+                                                      storage_.solutions_file_path, slideshow_running_);
+    if (result.outcome == SaveResult::Outcome::Skipped)
+        return;
+    // The board takes the canonical form, which looks the same: pieces 12 and 13 may exchange their slots, and
+    // turns and mirrors take their canonical values. Every view follows.
+    ApplySolution(puzzle_.board, result.canonical);
+    if (result.normalized.exchanged_alike_pieces) {
+        const int slot12 = puzzle_.board.piece_slot_address[12], slot13 = puzzle_.board.piece_slot_address[13];
+        if (slot12 && slot13)
+            std::swap(puzzle_.board.slot_content[slot12], puzzle_.board.slot_content[slot13]);
         std::swap(puzzle_.board.piece_place[12], puzzle_.board.piece_place[13]);
-    if (result.outcome != SaveResult::Outcome::Skipped)
-        LayOutPieces();
+    }
+    LayOutPieces();
     if (result.outcome == SaveResult::Outcome::Saved) {
         if (progress_ && solved_boards_) {
-            progress_news_ = NewsText(AddToProgress(*progress_, SolutionOf(puzzle_.board), *solved_boards_));
+            progress_news_ = NewsText(AddToProgress(*progress_, result.canonical, *solved_boards_));
             ShowProgress();
         } else {
             RecountProgress();

@@ -9,6 +9,7 @@
 #include "store/players.h"
 #include "store/line_list.h"
 #include "store/progress.h"
+#include "store/slideshow.h"
 #include "styles.h"
 
 #include <QCursor>
@@ -260,7 +261,7 @@ private:
     AnimationState animation_;
     tessaloop::Storage storage_;
     tessaloop::LineList players_lines_;
-    tessaloop::LineIndex solutions_lines_;  // the player's saved solutions, read afresh for every save and step
+    tessaloop::SlideshowFile solutions_lines_;  // the player's saved solutions, as the slideshow last read them
     std::shared_ptr<const tessaloop::SolvedBoards> solved_boards_;
     std::optional<tessaloop::Progress> progress_;  // the current player's, once counted
     QString progress_news_;                        // what the last save added to it

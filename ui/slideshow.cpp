@@ -105,21 +105,20 @@ void TPuzzleGameForm::StepSlideshow(int direction)
         show_message(MessageKind::Plain, QStringLiteral("Error: puzzle saved solutions file not found.\n") + path);
         return;
     }
-    QByteArray text;
     QString error;
-    if (!ReadWholeFile(path, &text, &error)) {
+    if (!solutions_lines_.Refresh(path, &error)) {
         ShowSavedSolutionsButtonClick();
         show_message(MessageKind::GeneralError, QStringLiteral("The saved solutions could not be read:\n%1\n%2").arg(path, error));
         return;
     }
-    solutions_lines_ = LineIndex(text);
-    const int count = int(solutions_lines_.size());
+    const LineIndex &lines = solutions_lines_.lines();
+    const int count = int(lines.size());
     if (count == 0) {
         ShowSavedSolutionsButtonClick();
         return;
     }
     slideshow_index_ = NextSlideshowIndex(slideshow_index_, direction, count);
-    LayOutSavedSolution(solutions_lines_.Line(slideshow_index_));
+    LayOutSavedSolution(lines.Line(slideshow_index_));
     OutputLabel->setText(SlideshowCounter(slideshow_index_, count));
     DateLabel->setText(QString::fromStdString(puzzle_.solved_stamp));
     RedrawAllPieces();

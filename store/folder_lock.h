@@ -1,0 +1,27 @@
+// The lock of the data folder: a change of a file that another copy of the game may change too (the players list,
+// a player's saved solutions) reads the file, changes it and writes it back while holding this lock.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+namespace tessaloop {
+
+inline constexpr int lock_wait_ms = 5000;  // how long a change waits for another copy's change to end
+inline constexpr int lock_retry_ms = 10;   // between two tries
+
+class FolderLock {
+public:
+    // Takes the lock of the folder, waiting for another copy's change to end; a lock left by a copy that has
+    // died is taken over. The lock is let go when this ends.
+    explicit FolderLock(const QString &folder);
+    bool held() const { return held_; }
+    QString problem() const;  // why the lock could not be taken, for a message
+
+private:
+    QString folder_;
+    QLockFile lock_;
+    bool held_ = false;
+};
+
+} // namespace tessaloop

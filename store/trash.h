@@ -1,0 +1,20 @@
+// Putting a deleted player's file out of the way so that it can be brought back: the desktop's trash, or a name
+// beside it that no player's file can have.
+#pragma once
+
+#include <QString>
+
+namespace tessaloop {
+
+struct PutAway {
+    enum class Place { NoFile, Trash, DataFolder, Unmoved };
+    Place place = Place::NoFile;
+    QString path;  // where the file is now
+};
+
+// Moves the file to the desktop's trash. Where the trash cannot take it, the file is renamed beside itself to
+// "<file>.deleted-<date>-<time>", which does not end in ".txt" and so is no player's file; where that fails too,
+// it stays where it is. Nothing is ever removed.
+PutAway PutFileAway(const QString &path);
+
+} // namespace tessaloop
