@@ -81,4 +81,20 @@ void ResetBoardState(BoardState &board)
     board.piece_angle.fill(0);
 }
 
+Solution SolutionOf(const BoardState &board)
+{
+    Solution solution;
+    solution.piece_slot_address = board.piece_slot_address;
+    solution.piece_angle = board.piece_angle;
+    solution.piece_is_flipped = board.piece_is_flipped;
+    return solution;
+}
+
+void ApplySolution(BoardState &board, const Solution &solution)
+{
+    board.piece_slot_address = solution.piece_slot_address;
+    board.piece_angle = solution.piece_angle;
+    board.piece_is_flipped = solution.piece_is_flipped;
+}
+
 } // namespace tessaloop

@@ -101,4 +101,9 @@ struct Solution {
     bool operator==(const Solution &) const = default;
 };
 
+// The board in play as a solution (every piece's slot, turn and mirror), and a solution put onto the board's
+// pieces (their slots, turns and mirrors only: the slots' contents are the caller's).
+Solution SolutionOf(const BoardState &board);
+void ApplySolution(BoardState &board, const Solution &solution);
+
 } // namespace tessaloop

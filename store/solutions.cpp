@@ -112,22 +112,6 @@ Normalized NormalizeSolution(Solution &s)
     return result;
 }
 
-Solution SolutionOf(const BoardState &board)
-{
-    Solution solution;
-    solution.piece_slot_address = board.piece_slot_address;
-    solution.piece_angle = board.piece_angle;
-    solution.piece_is_flipped = board.piece_is_flipped;
-    return solution;
-}
-
-void ApplySolution(BoardState &board, const Solution &solution)
-{
-    board.piece_slot_address = solution.piece_slot_address;
-    board.piece_angle = solution.piece_angle;
-    board.piece_is_flipped = solution.piece_is_flipped;
-}
-
 // ---- Saving ----
 
 SavedDuplicate FindSavedDuplicate(const LineIndex &lines, const QString &record)

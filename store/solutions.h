@@ -21,9 +21,6 @@ struct Normalized {
 };
 Normalized NormalizeSolution(Solution &solution);
 
-// The board in play as a solution, and back.
-Solution SolutionOf(const BoardState &board);
-void ApplySolution(BoardState &board, const Solution &solution);
 
 // The outcome of a save, for the window to show and to apply to its board.
 struct SaveResult {
