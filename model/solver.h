@@ -58,6 +58,10 @@ private:
     std::array<Meeting, 40> meetings_{};
     std::array<uint64_t, 13> slot_points_{};  // the six points of each slot
 
+    using LooksBySlot = std::array<int8_t, 13>;  // the look the search placed in each slot, -1 for none
+    Solution Assemble(const Solution &partial, const LooksBySlot &looks) const;
+    uint64_t EveryLook() const;
+
     struct Search;
     friend struct Search;
 };
