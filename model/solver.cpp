@@ -52,6 +52,11 @@ int MovedCorners(int mask, const Symmetry &symmetry)
     return moved;
 }
 
+// The pieces that pick one board of each set of images (see AllSolutions): piece 1 is held to a few slots, and
+// piece 8, the one piece that no symmetry leaves in the same look, to a few looks.
+constexpr int anchor_piece = 1;
+constexpr int lopsided_piece = 8;
+
 int MaskOf(const Corners &corners)
 {
     int mask = 0;
@@ -134,6 +139,19 @@ Solver::Solver()
     }
     assert(looks_.size() <= 64);
 
+    // Each look's image under each symmetry: the look of the same kind with the moved corners.
+    for (std::size_t g = 0; g < symmetries.size(); ++g) {
+        for (std::size_t l = 0; l < looks_.size(); ++l) {
+            const Look &look = looks_[l];
+            const int corners = MovedCorners(look.corners, symmetries[g]);
+            const auto image = std::find_if(looks_.begin(), looks_.end(), [&](const Look &other) {
+                return other.kind == look.kind && other.corners == corners;
+            });
+            assert(image != looks_.end());
+            look_image_[g][l] = static_cast<int8_t>(image - looks_.begin());
+            assert(look.kind != KindOf(lopsided_piece) || look_image_[g][l] != static_cast<int8_t>(l));
+        }
+    }
 }
 
 // The search keeps, for every slot, the set of looks still possible there: a look is struck out when its slot
@@ -142,6 +160,7 @@ struct Solver::Search {
     const Solver &solver;
     const Solution &partial;
     const std::function<void(const Solution &)> &found;
+    std::vector<LooksBySlot> *listed = nullptr;  // where set, found boards are kept here as looks, not assembled
     std::size_t count = 0;
     uint64_t covered = 0;                    // points that carry a spike
     std::array<uint64_t, 14> possible{};     // looks still possible in each slot; 0 once filled; [13] stays 0
@@ -242,7 +261,9 @@ struct Solver::Search {
     {
         if (covered == all_points) {
             ++count;
-            if (found)
+            if (listed)
+                listed->push_back(look_in_slot);
+            else if (found)
                 found(solver.Assemble(partial, look_in_slot));
             return;
         }
@@ -358,8 +379,55 @@ std::size_t Solver::Enumerate(const Solution &partial, const std::function<void(
 
 std::vector<Solution> Solver::AllSolutions() const
 {
+    // The empty board is its own image under the board's symmetries, so its solved boards come in fours: a board
+    // and its three images. Piece 8 lies in a different look in each of the four, so they are four different
+    // boards. The search lists one board of each four and adds its images: the one with piece 1 in the lowest
+    // slot of that slot's images (slots 1, 2, 5, 6 and 7). Where symmetries keep that slot, the boards with
+    // piece 1 there differ in piece 8's look, and piece 8 is held to the first look of each set of looks those
+    // symmetries exchange. The images are assembled as the search assembles a board (each look in its first
+    // form, pieces 12 and 13 lower slot first), so the list holds the very solutions a plain search finds.
+    const Solution empty;
+    std::vector<LooksBySlot> representatives;
+    for (int anchor = 1; anchor <= slot_count; ++anchor) {
+        bool lowest = true;
+        std::vector<std::size_t> keeping;  // the symmetries that keep the slot
+        for (std::size_t g = 0; g < symmetries.size(); ++g) {
+            lowest = lowest && symmetries[g].slot[anchor - 1] >= anchor;
+            if (symmetries[g].slot[anchor - 1] == anchor)
+                keeping.push_back(g);
+        }
+        if (!lowest)
+            continue;
+        uint64_t lopsided_looks = 0;  // the first of each set of looks that those symmetries exchange
+        for (uint64_t looks = kind_looks_[KindOf(lopsided_piece)]; looks; looks &= looks - 1) {
+            const int look = std::countr_zero(looks);
+            if (std::none_of(keeping.begin(), keeping.end(),
+                             [&](std::size_t g) { return lopsided_looks >> look_image_[g][look] & 1; }))
+                lopsided_looks |= uint64_t{1} << look;
+        }
+        std::array<uint64_t, 13> allowed;
+        allowed.fill((EveryLook() & ~kind_looks_[KindOf(lopsided_piece)]) | lopsided_looks);
+        for (int s = 1; s <= slot_count; ++s)
+            if (s != anchor)
+                allowed[s - 1] &= ~kind_looks_[KindOf(anchor_piece)];
+        Search search{*this, empty, nullptr};
+        search.listed = &representatives;
+        search.Start(allowed);
+        search.Run();
+    }
+
+    // Each board, then its three images.
     std::vector<Solution> solutions;
-    Enumerate(Solution{}, [&](const Solution &board) { solutions.push_back(board); });
+    solutions.reserve(representatives.size() * (symmetries.size() + 1));
+    for (const LooksBySlot &looks : representatives) {
+        solutions.push_back(Assemble(empty, looks));
+        for (std::size_t g = 0; g < symmetries.size(); ++g) {
+            LooksBySlot image;
+            for (int s = 0; s < slot_count; ++s)
+                image[symmetries[g].slot[s] - 1] = looks[s] < 0 ? looks[s] : look_image_[g][looks[s]];
+            solutions.push_back(Assemble(empty, image));
+        }
+    }
     return solutions;
 }
 
