@@ -1,5 +1,6 @@
-// Benchmark: listing every solved board (goal: at most 20 ms on one core), against the floor of checking every
-// listed board once: each piece's corner values as it lies, put on the board's corner points.
+// Benchmark: listing every solved board (goal: at most 10 ms on one core), against the floor of checking every
+// listed board once: each piece's corner values as it lies, put on the board's corner points. Ends with the
+// goal's line.
 #include "model/solver.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 using namespace tessaloop;
 
 namespace {
+
+constexpr double goal_ms = 10;
 
 // The floor's work: every listed board's spikes counted at the slots' corners.
 int CountSpikes(const std::vector<Solution> &boards)
@@ -50,8 +53,9 @@ int main()
         floor.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
     const double l = Median(listing), f = Median(floor);
-    std::printf("solver: %zu boards listed in %.2f ms (median of %d; goal: at most 20 ms); floor (checking every "
-                "listed board once) %.2f ms; ratio %.1f\n",
+    std::printf("solver: %zu boards listed in %.2f ms (median of %d); floor (checking every listed board once) "
+                "%.2f ms; ratio %.1f\n",
                 boards, l, runs, f, l / f);
+    std::printf("goal solver: %.2f ms against %g ms: %s\n", l, goal_ms, l <= goal_ms ? "met" : "not met");
     return 0;
 }

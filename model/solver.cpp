@@ -30,6 +30,33 @@ constexpr uint64_t all_points = (uint64_t{1} << point_count) - 1;
 
 int KindOf(int piece) { return std::min(piece, 12) - 1; }
 
+// The board's symmetries, in the order of BoardSymmetry: the image of each slot, and of each corner of a piece
+// lying in it (index 0..5 for corners 1..6). A mirror of the board mirrors every piece; the half turn turns it.
+struct Symmetry {
+    std::array<int, 13> slot;
+    std::array<int, 6> corner;
+};
+constexpr std::array<Symmetry, 3> symmetries{{
+    {{4, 3, 2, 1, 9, 8, 7, 6, 5, 13, 12, 11, 10}, {1, 6, 5, 4, 3, 2}},  // left to right
+    {{10, 11, 12, 13, 5, 6, 7, 8, 9, 1, 2, 3, 4}, {4, 3, 2, 1, 6, 5}},  // top to bottom
+    {{13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {4, 5, 6, 1, 2, 3}},  // the half turn
+}};
+
+// The spiked corners `mask` (bit k - 1 for corner k) as the symmetry leaves them.
+int MovedCorners(int mask, const Symmetry &symmetry)
+{
+    int moved = 0;
+    for (int k = 0; k < corner_count; ++k)
+        if (mask & (1 << k))
+            moved |= 1 << (symmetry.corner[k] - 1);
+    return moved;
+}
+
+// The pieces that pick one board of each set of images (see AllSolutions): piece 1 is held to a few slots, and
+// piece 8, the one piece that no symmetry leaves in the same look, to a few looks.
+constexpr int anchor_piece = 1;
+constexpr int lopsided_piece = 8;
+
 int MaskOf(const Corners &corners)
 {
     int mask = 0;
@@ -55,28 +82,10 @@ BoardKey KeyOf(const Solution &solution)
 
 BoardKey Transformed(const BoardKey &key, BoardSymmetry symmetry)
 {
-    // Image of each slot and of each corner (index 0..5 for corners 1..6).
-    static constexpr std::array<int, 13> left_right_slot{4, 3, 2, 1, 9, 8, 7, 6, 5, 13, 12, 11, 10};
-    static constexpr std::array<int, 13> top_bottom_slot{10, 11, 12, 13, 5, 6, 7, 8, 9, 1, 2, 3, 4};
-    static constexpr std::array<int, 13> half_turn_slot{13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    static constexpr std::array<int, 6> left_right_corner{1, 6, 5, 4, 3, 2};
-    static constexpr std::array<int, 6> top_bottom_corner{4, 3, 2, 1, 6, 5};
-    static constexpr std::array<int, 6> half_turn_corner{4, 5, 6, 1, 2, 3};
-    const auto &slots = symmetry == BoardSymmetry::LeftRight   ? left_right_slot
-                        : symmetry == BoardSymmetry::TopBottom ? top_bottom_slot
-                                                               : half_turn_slot;
-    const auto &corners = symmetry == BoardSymmetry::LeftRight   ? left_right_corner
-                          : symmetry == BoardSymmetry::TopBottom ? top_bottom_corner
-                                                                 : half_turn_corner;
+    const Symmetry &moved = symmetries[static_cast<int>(symmetry)];
     BoardKey image{};
-    for (int s = 0; s < slot_count; ++s) {
-        const int mask = key[s] & 63;
-        int moved = 0;
-        for (int k = 0; k < corner_count; ++k)
-            if (mask & (1 << k))
-                moved |= 1 << (corners[k] - 1);
-        image[slots[s] - 1] = static_cast<uint16_t>((key[s] & ~63) | moved);
-    }
+    for (int s = 0; s < slot_count; ++s)
+        image[moved.slot[s] - 1] = static_cast<uint16_t>((key[s] & ~63) | MovedCorners(key[s] & 63, moved));
     return image;
 }
 
@@ -129,6 +138,20 @@ Solver::Solver()
         }
     }
     assert(looks_.size() <= 64);
+
+    // Each look's image under each symmetry: the look of the same kind with the moved corners.
+    for (std::size_t g = 0; g < symmetries.size(); ++g) {
+        for (std::size_t l = 0; l < looks_.size(); ++l) {
+            const Look &look = looks_[l];
+            const int corners = MovedCorners(look.corners, symmetries[g]);
+            const auto image = std::find_if(looks_.begin(), looks_.end(), [&](const Look &other) {
+                return other.kind == look.kind && other.corners == corners;
+            });
+            assert(image != looks_.end());
+            look_image_[g][l] = static_cast<int8_t>(image - looks_.begin());
+            assert(look.kind != KindOf(lopsided_piece) || look_image_[g][l] != static_cast<int8_t>(l));
+        }
+    }
 }
 
 // The search keeps, for every slot, the set of looks still possible there: a look is struck out when its slot
@@ -137,11 +160,12 @@ struct Solver::Search {
     const Solver &solver;
     const Solution &partial;
     const std::function<void(const Solution &)> &found;
+    std::vector<LooksBySlot> *listed = nullptr;  // where set, found boards are kept here as looks, not assembled
     std::size_t count = 0;
     uint64_t covered = 0;                    // points that carry a spike
     std::array<uint64_t, 14> possible{};     // looks still possible in each slot; 0 once filled; [13] stays 0
     std::array<int, kind_count> remaining{}; // pieces of each kind still to place
-    std::array<int, 13> look_in_slot{};      // look placed by the search, -1 for none
+    LooksBySlot look_in_slot{};              // look placed by the search, -1 for none
     unsigned free_slots = (1u << 13) - 1;    // bit s - 1 set while slot s is empty
 
     // A piece of `kind` with these spiked corners fills `slot`; strikes out the looks that this rules out.
@@ -173,9 +197,39 @@ struct Solver::Search {
         return changed;
     }
 
+    // Empties the board but for the fixed pieces of `partial`, with only the `allowed` looks in each slot, and
+    // makes the moves these force. False when two fixed pieces share a slot or their spikes meet.
+    bool Start(const std::array<uint64_t, 13> &allowed)
+    {
+        look_in_slot.fill(-1);
+        remaining.fill(1);
+        remaining[kind_count - 1] = 2;
+        std::copy(allowed.begin(), allowed.end(), possible.begin());
+        possible[no_slot] = 0;
+
+        // Fixed pieces: each in its own slot, spikes not meeting.
+        std::array<bool, 13> taken{};
+        uint64_t changed = all_points;  // the first look at every point
+        for (int p = 1; p <= piece_count; ++p) {
+            const int slot = partial.piece_slot_address[p];
+            if (slot == 0)
+                continue;
+            if (slot < 1 || slot > slot_count || taken[slot - 1])
+                return false;
+            taken[slot - 1] = true;
+            const int corners = MaskOf(PlacedSpikes(p, partial.piece_angle[p], partial.piece_is_flipped[p]));
+            for (int k = 1; k <= corner_count; ++k)
+                if ((corners >> (k - 1) & 1) && (covered >> solver.point_of_[slot - 1][k - 1] & 1))
+                    return false;
+            changed |= Occupy(slot, corners, KindOf(p));
+        }
+        Propagate(changed);
+        return true;
+    }
+
     void Place(int slot, int look)
     {
-        look_in_slot[slot - 1] = look;
+        look_in_slot[slot - 1] = static_cast<int8_t>(look);
         Propagate(Occupy(slot, solver.looks_[look].corners, solver.looks_[look].kind));
     }
 
@@ -207,8 +261,10 @@ struct Solver::Search {
     {
         if (covered == all_points) {
             ++count;
-            if (found)
-                found(Assemble());
+            if (listed)
+                listed->push_back(look_in_slot);
+            else if (found)
+                found(solver.Assemble(partial, look_in_slot));
             return;
         }
         // Every point needs one spike, every empty slot one piece, every kind its pieces: branch on the need
@@ -282,63 +338,96 @@ struct Solver::Search {
         look_in_slot = saved.look_in_slot;
         free_slots = saved.free_slots;
     }
-
-    Solution Assemble() const
-    {
-        Solution board = partial;
-        std::vector<int> alike_pieces;  // 12 and 13, whichever the partial board left free
-        for (int p : {12, 13})
-            if (partial.piece_slot_address[p] == 0)
-                alike_pieces.push_back(p);
-        std::size_t next_alike = 0;
-        for (int s = 1; s <= slot_count; ++s) {
-            if (look_in_slot[s - 1] < 0)
-                continue;
-            const Look &look = solver.looks_[look_in_slot[s - 1]];
-            const int piece = look.kind == kind_count - 1 ? alike_pieces[next_alike++] : look.kind + 1;
-            board.piece_slot_address[piece] = s;
-            board.piece_angle[piece] = look.angle;
-            board.piece_is_flipped[piece] = look.flipped;
-        }
-        return board;
-    }
 };
+
+Solution Solver::Assemble(const Solution &partial, const LooksBySlot &looks) const
+{
+    Solution board = partial;
+    std::array<int, 2> alike_pieces{};  // 12 and 13, whichever the partial board left free, lower slot first
+    int free_alike = 0;
+    for (int p : {12, 13})
+        if (partial.piece_slot_address[p] == 0)
+            alike_pieces[free_alike++] = p;
+    int next_alike = 0;
+    for (int s = 1; s <= slot_count; ++s) {
+        if (looks[s - 1] < 0)
+            continue;
+        const Look &look = looks_[looks[s - 1]];
+        const int piece = look.kind == kind_count - 1 ? alike_pieces[next_alike++] : look.kind + 1;
+        board.piece_slot_address[piece] = s;
+        board.piece_angle[piece] = look.angle;
+        board.piece_is_flipped[piece] = look.flipped;
+    }
+    return board;
+}
+
+uint64_t Solver::EveryLook() const
+{
+    return looks_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << looks_.size()) - 1;
+}
 
 std::size_t Solver::Enumerate(const Solution &partial, const std::function<void(const Solution &)> &found) const
 {
     Search search{*this, partial, found};
-    search.look_in_slot.fill(-1);
-    search.remaining.fill(1);
-    search.remaining[kind_count - 1] = 2;
-    const uint64_t every_look = looks_.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << looks_.size()) - 1;
-    search.possible.fill(every_look);
-    search.possible[no_slot] = 0;
-
-    // Fixed pieces: each in its own slot, spikes not meeting.
-    std::array<bool, 13> taken{};
-    uint64_t changed = all_points;  // the first look at every point
-    for (int p = 1; p <= piece_count; ++p) {
-        const int slot = partial.piece_slot_address[p];
-        if (slot == 0)
-            continue;
-        if (slot < 1 || slot > slot_count || taken[slot - 1])
-            return 0;
-        taken[slot - 1] = true;
-        const int corners = MaskOf(PlacedSpikes(p, partial.piece_angle[p], partial.piece_is_flipped[p]));
-        for (int k = 1; k <= corner_count; ++k)
-            if ((corners >> (k - 1) & 1) && (search.covered >> point_of_[slot - 1][k - 1] & 1))
-                return 0;
-        changed |= search.Occupy(slot, corners, KindOf(p));
-    }
-    search.Propagate(changed);
+    std::array<uint64_t, 13> allowed;
+    allowed.fill(EveryLook());
+    if (!search.Start(allowed))
+        return 0;
     search.Run();
     return search.count;
 }
 
 std::vector<Solution> Solver::AllSolutions() const
 {
+    // The empty board is its own image under the board's symmetries, so its solved boards come in fours: a board
+    // and its three images. Piece 8 lies in a different look in each of the four, so they are four different
+    // boards. The search lists one board of each four and adds its images: the one with piece 1 in the lowest
+    // slot of that slot's images (slots 1, 2, 5, 6 and 7). Where symmetries keep that slot, the boards with
+    // piece 1 there differ in piece 8's look, and piece 8 is held to the first look of each set of looks those
+    // symmetries exchange. The images are assembled as the search assembles a board (each look in its first
+    // form, pieces 12 and 13 lower slot first), so the list holds the very solutions a plain search finds.
+    const Solution empty;
+    std::vector<LooksBySlot> representatives;
+    for (int anchor = 1; anchor <= slot_count; ++anchor) {
+        bool lowest = true;
+        std::vector<std::size_t> keeping;  // the symmetries that keep the slot
+        for (std::size_t g = 0; g < symmetries.size(); ++g) {
+            lowest = lowest && symmetries[g].slot[anchor - 1] >= anchor;
+            if (symmetries[g].slot[anchor - 1] == anchor)
+                keeping.push_back(g);
+        }
+        if (!lowest)
+            continue;
+        uint64_t lopsided_looks = 0;  // the first of each set of looks that those symmetries exchange
+        for (uint64_t looks = kind_looks_[KindOf(lopsided_piece)]; looks; looks &= looks - 1) {
+            const int look = std::countr_zero(looks);
+            if (std::none_of(keeping.begin(), keeping.end(),
+                             [&](std::size_t g) { return lopsided_looks >> look_image_[g][look] & 1; }))
+                lopsided_looks |= uint64_t{1} << look;
+        }
+        std::array<uint64_t, 13> allowed;
+        allowed.fill((EveryLook() & ~kind_looks_[KindOf(lopsided_piece)]) | lopsided_looks);
+        for (int s = 1; s <= slot_count; ++s)
+            if (s != anchor)
+                allowed[s - 1] &= ~kind_looks_[KindOf(anchor_piece)];
+        Search search{*this, empty, nullptr};
+        search.listed = &representatives;
+        search.Start(allowed);
+        search.Run();
+    }
+
+    // Each board, then its three images.
     std::vector<Solution> solutions;
-    Enumerate(Solution{}, [&](const Solution &board) { solutions.push_back(board); });
+    solutions.reserve(representatives.size() * (symmetries.size() + 1));
+    for (const LooksBySlot &looks : representatives) {
+        solutions.push_back(Assemble(empty, looks));
+        for (std::size_t g = 0; g < symmetries.size(); ++g) {
+            LooksBySlot image;
+            for (int s = 0; s < slot_count; ++s)
+                image[symmetries[g].slot[s] - 1] = looks[s] < 0 ? looks[s] : look_image_[g][looks[s]];
+            solutions.push_back(Assemble(empty, image));
+        }
+    }
     return solutions;
 }
 

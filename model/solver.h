@@ -34,6 +34,7 @@ public:
     // Returns the number of completions. A partial board that breaks the fit rule has none.
     std::size_t Enumerate(const Solution &partial, const std::function<void(const Solution &)> &found) const;
 
+    // Every solved board, each once: the same solutions as Enumerate lists for the empty board, in another order.
     std::vector<Solution> AllSolutions() const;
     std::size_t CountCompletions(const Solution &partial) const;
     std::optional<Solution> FirstCompletion(const Solution &partial) const;
@@ -57,6 +58,11 @@ private:
     };
     std::array<Meeting, 40> meetings_{};
     std::array<uint64_t, 13> slot_points_{};  // the six points of each slot
+    std::array<std::array<int8_t, 64>, 3> look_image_{};  // each look under each symmetry, as BoardSymmetry orders them
+
+    using LooksBySlot = std::array<int8_t, 13>;  // the look the search placed in each slot, -1 for none
+    Solution Assemble(const Solution &partial, const LooksBySlot &looks) const;
+    uint64_t EveryLook() const;
 
     struct Search;
     friend struct Search;

@@ -18,6 +18,7 @@ private slots:
     void everyBoardIsRecognisedAsASolve();
     void boardsAreDistinctAndClosedUnderSymmetry();
     void countsAgree();
+    void listingAgreesWithAPlainSearch();
     void partialBoardsComplete();
     void partialBoardWithACollisionHasNoCompletion();
     void stillPossibleAgreesWithTheSolver_data();
@@ -82,6 +83,26 @@ void SolverTest::countsAgree()
     QVERIFY(counts.up_to_symmetry * 4 >= counts.boards);
     QVERIFY(counts.up_to_symmetry <= counts.boards);
     qInfo("%zu boards, %zu up to symmetry", counts.boards, counts.up_to_symmetry);
+}
+
+// The listing searches one board of each set of images and adds the images: the very same solutions (slots,
+// turns, mirrors, pieces 12 and 13 alike) as a plain search of the empty board.
+void SolverTest::listingAgreesWithAPlainSearch()
+{
+    using Flat = std::array<int, 3 * piece_count>;
+    auto sorted = [](const std::vector<Solution> &solutions) {
+        std::vector<Flat> flat;
+        for (const Solution &s : solutions) {
+            Flat &f = flat.emplace_back();
+            for (int p = 1; p <= piece_count; ++p)
+                f[3 * p - 3] = s.piece_slot_address[p], f[3 * p - 2] = s.piece_angle[p], f[3 * p - 1] = s.piece_is_flipped[p];
+        }
+        std::sort(flat.begin(), flat.end());
+        return flat;
+    };
+    std::vector<Solution> plain;
+    solver.Enumerate(Solution{}, [&](const Solution &board) { plain.push_back(board); });
+    QVERIFY(sorted(all) == sorted(plain));
 }
 
 void SolverTest::partialBoardsComplete()
