@@ -40,6 +40,10 @@ inline constexpr Rect centre_mark_rect{88, 88, 112, 112};  // in a piece view's 
 
 inline constexpr int board_size = 1000;
 
+// The marks of playing with the keys: a ring around the chosen piece, and one around the slot the digits chose.
+inline constexpr int focus_mark_size = 224;
+inline constexpr int slot_cursor_size = 128;
+
 // The window's client area: every position of the game is given in it, in units that the window shows scaled.
 inline constexpr int client_width = 1440;
 inline constexpr int client_height = 860;

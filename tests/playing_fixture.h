@@ -52,14 +52,22 @@ protected:
         QTest::mouseRelease(form->windowHandle(), button, {}, at);
     }
 
-    QPoint ViewPoint(int piece, QPoint in_view) const { return form->Piece(piece)->pos() + in_view; }
+    // A point given in the game's units, where the window shows it (the same at the classic scale).
+    QPoint Shown(QPointF units) const { return form->WindowRect(QRectF(units, QSizeF())).topLeft(); }
 
-    // Presses the piece at a point of its view and lets it go with its view at `to_view_place`.
+    // A point of a piece's view, in units from the view's corner, where the window shows it.
+    QPoint ViewPoint(int piece, QPointF in_view) const
+    {
+        const tessaloop::Point place = form->ViewPlace(piece);
+        return Shown(QPointF(place.x, place.y) + in_view);
+    }
+
+    // Presses the piece at a point of its view and lets it go with its view at `to_view_place` (units).
     void Drag(int piece, QPoint from_in_view, QPoint to_view_place)
     {
         const QPoint start = ViewPoint(piece, from_in_view);
         Press(start);
-        const QPoint end = to_view_place + from_in_view;
+        const QPoint end = Shown(to_view_place + from_in_view);
         MoveTo((start + end) / 2);
         MoveTo(end);
         Release(end);
@@ -68,12 +76,12 @@ protected:
     // Turns a piece by pressing its rim and sweeping round by `degrees`, clockwise on screen.
     void TurnBy(int piece, int degrees)
     {
-        const QPoint centre = ViewPoint(piece, {measure_centre, measure_centre});
-        Press(centre + rim_grip);
+        const QPointF centre(measure_centre, measure_centre);
+        Press(ViewPoint(piece, centre + rim_grip));
         const double start = std::atan2(rim_grip.y(), rim_grip.x()), radius = std::hypot(rim_grip.x(), rim_grip.y());
         for (int step = 1; step <= 4; ++step) {
             const double a = start + qDegreesToRadians(degrees * step / 4.0);
-            MoveTo(centre + QPoint(qRound(radius * std::cos(a)), qRound(radius * std::sin(a))));
+            MoveTo(ViewPoint(piece, centre + QPointF(radius * std::cos(a), radius * std::sin(a))));
         }
         Release(last_pointer);
     }

@@ -36,6 +36,7 @@ private slots:
     void flip();
     void keys();
     void piecesIgnoreThePointerInCommandEntries();
+    void aWholeSolutionByGesturesAlone_data();
     void aWholeSolutionByGesturesAlone();
 
     // Faults players met, each with the board that showed it.
@@ -378,8 +379,20 @@ void PlayTest::piecesIgnoreThePointerInCommandEntries()
 
 // Every piece dragged to its slot, turned by its rim and flipped with the button: the congratulation shows and
 // the player's file gains exactly one line.
+void PlayTest::aWholeSolutionByGesturesAlone_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("the classic size") << 1.0;
+    QTest::newRow("a window at 0.8 of it") << 0.8;
+}
+
+// The same gestures at any scale: the pointer is turned into the game's units where it arrives, so the board, the
+// solve and the saved line are those of the classic size.
 void PlayTest::aWholeSolutionByGesturesAlone()
 {
+    QFETCH(double, scale);
+    form->resize(qRound(1440 * scale), qRound(860 * scale));
+    QCOMPARE(form->scale(), scale);
     const std::vector<Solution> all = Solver().AllSolutions();
     Solution target = all[all.size() / 3];
     for (const Solution &solution : all) {  // one with mirrored pieces, to use Flip

@@ -25,7 +25,8 @@ bool Transparent(const QImage &picture, double x, double y)
 }
 
 // The controls the game has beyond the classic layout, all in its free space, and shown from the start.
-const QStringList added_controls{"UndoButton", "RedoButton", "HintButton", "ProgressLabel", "PossibleLabel"};
+const QStringList added_controls{"UndoButton", "RedoButton", "HintButton", "HelpButton", "ProgressLabel",
+                                 "PossibleLabel"};
 
 } // namespace
 
@@ -56,6 +57,7 @@ private slots:
     void theOpenPlayerListReads();
     void theDiagnosticsCaptionShowsInFull();
     void theWindowNeverHidesAControl();
+    void everythingScalesWithTheWindow();
 
 private:
     template <typename Edit>
@@ -519,6 +521,33 @@ void WindowTest::theWindowNeverHidesAControl()
     for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (control->isVisible() && control != form->Board)
             QVERIFY2(form->rect().contains(control->geometry()), qPrintable(control->objectName()));
+}
+
+// Resized, the window shows the whole layout at the largest scale that fits, centred on its own ground; the
+// board's state and the pieces' places in it do not change.
+void WindowTest::everythingScalesWithTheWindow()
+{
+    Change([](BoardState &board) {
+        Seat(board, 5, 7);
+        board.piece_angle[5] = 120;
+    });
+    form->resize(1152, 688);
+    QCOMPARE(form->scale(), 0.8);
+    QCOMPARE(form->FlipButton->geometry(), QRect(614, 179, 106, 35));
+    QCOMPARE(form->Piece(5)->geometry(), QRect(qRound(slot_left(7) * 0.8), qRound(slot_top(7) * 0.8), 160, 160));
+    QCOMPARE(form->Piece(5)->Picture().size(), QSize(160, 160));  // drawn for the pixels shown
+    QCOMPARE(form->Board->Picture().size(), QSize(800, 800));
+    // Still the same piece: its spike at corner 1 turned by 120 degrees shows at corner 3.
+    const Corners spikes = PlacedSpikes(form->board(), 5);
+    const double a = corner_angle(3);
+    QCOMPARE(qAlpha(form->Piece(5)->Picture().pixel(int(80 + 76 * std::cos(a)), int(80 + 76 * std::sin(a)))) > 200,
+             bool(spikes[3]));
+
+    form->resize(2000, 860);  // wider than the layout: the same scale, with ground on either side
+    QCOMPARE(form->scale(), 1.0);
+    QCOMPARE(form->FlipButton->geometry(), QRect(768 + 280, 224, 132, 44));
+    QCOMPARE(form->Piece(5)->pos(), QPoint(slot_left(7) + 280, slot_top(7)));
+    QCOMPARE(form->board().piece_place[5], (Point{slot_left(7), slot_top(7)}));
 }
 
 QTEST_MAIN(WindowTest)

@@ -61,6 +61,8 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
         return;
     FinishMotion();  // the piece that was moving comes to rest and is seated first
     BeginGesture();
+    keyboard_mode_ = false;  // the pointer plays now: the keys' marks go
+    UpdateKeyboardMarks();
     ErrorCircleImage->hide();
     puzzle_.board.current_piece = k;
     puzzle_.board.current_slot = puzzle_.board.piece_slot_address[k];

@@ -96,6 +96,36 @@ void TPuzzleGameForm::ErrorCircleImageRedraw(QImage &picture, qreal scale) const
     painter.drawEllipse(QPointF(middle, middle), error_circle_radius, error_circle_radius);
 }
 
+// The marks of playing with the keys: a ring in amber on a dark edge around the chosen piece, and one in green
+// around the chosen slot, so that both read on the board and on the window's ground.
+namespace {
+
+void DrawRing(QImage &picture, qreal scale, int size, qreal radius, QColor colour)
+{
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QPointF middle(size / 2.0, size / 2.0);
+    painter.setPen(QPen(QColor(40, 30, 20, 200), 8));
+    painter.drawEllipse(middle, radius, radius);
+    painter.setPen(QPen(colour, 4));
+    painter.drawEllipse(middle, radius, radius);
+}
+
+} // namespace
+
+void TPuzzleGameForm::FocusMarkRedraw(QImage &picture, qreal scale) const
+{
+    DrawRing(picture, scale, focus_mark_size, focus_mark_size / 2.0 - 6, QColor(255, 176, 0));
+}
+
+void TPuzzleGameForm::SlotCursorRedraw(QImage &picture, qreal scale) const
+{
+    DrawRing(picture, scale, slot_cursor_size, slot_cursor_size / 2.0 - 6, QColor(64, 200, 96));
+}
+
 void TPuzzleGameForm::RedrawCurrentPiece()
 {
     const int piece = puzzle_.board.current_piece;

@@ -1,4 +1,5 @@
-// The Flip button and the keyboard: D shows or hides the diagnostics; six keys steer the running slideshow.
+// The Flip button and the keyboard: D shows or hides the diagnostics; six keys steer the running slideshow; the
+// rest of the keys play (ui/keyboard_play.cpp), ask for a hint or for help.
 #include "puzzle_game_main_unit.h"
 
 #include <QApplication>
@@ -19,14 +20,22 @@ void TPuzzleGameForm::FlipButtonClick()
     CommitGesture();
 }
 
-void TPuzzleGameForm::FormKeyDown(int key)
+void TPuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_D) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
         FitDebugLabel();  // its caption is read in full
     }
-    if (key == Qt::Key_H && !PlayerNameEdit->hasFocus())
-        HintButtonClick();
+    // Keys of the game's own beyond those: never while the name box has the focus, and never with Ctrl or Alt.
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && !PlayerNameEdit->hasFocus()) {
+        if (key == Qt::Key_F1)
+            HelpButtonClick();
+        else if (key == Qt::Key_H)
+            HintButtonClick();
+        else
+            PlayKey(key);
+    }
     if (!slideshow_running_)
         return;
     switch (key) {
@@ -66,7 +75,7 @@ bool TPuzzleGameForm::eventFilter(QObject *watched, QEvent *event)
                           || (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this);
         if (ours) {
             previewed_key_ = event;
-            FormKeyDown(static_cast<QKeyEvent *>(event)->key());
+            FormKeyDown(static_cast<QKeyEvent *>(event)->key(), static_cast<QKeyEvent *>(event)->modifiers());
         }
     }
     return false;

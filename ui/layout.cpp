@@ -81,6 +81,8 @@ Point TPuzzleGameForm::ViewPlace(int piece) const
 void TPuzzleGameForm::PutView(int piece, Point place)
 {
     PlaceAt(Piece(piece), QPointF(place.x, place.y));
+    if (FocusMark->isVisible() && piece == puzzle_.board.current_piece)
+        FollowWithFocusMark(piece);
 }
 
 // Every piece view from the board state: at its place (but for a piece on its way there, which its motion takes

@@ -131,4 +131,5 @@ void TPuzzleGameForm::UpdateGameButtons()
     UndoButton->setEnabled(allowed && History->canUndo());
     RedoButton->setEnabled(allowed && History->canRedo());
     HintButton->setEnabled(allowed && solved_boards_ && !APieceMoves() && solved_boards_->Hint(puzzle_.board));
+    UpdateKeyboardMarks();  // the modes that hide them are the modes that turn these buttons off
 }

@@ -5,6 +5,7 @@
 #include "store/solutions.h"
 
 #include <QBitmap>
+#include <QDir>
 #include <QFontDatabase>
 #include <QApplication>
 #include <QMessageBox>
@@ -125,7 +126,11 @@ void TPuzzleGameForm::CreateControls()
     Place(RedoButton, {1216, 284, 104, 44});
     RedoButton->setToolTip(QStringLiteral("Make the move taken back again (Ctrl+Shift+Z)"));
 
-    // A hint, and what the game knows of the board and of the player's progress, below them.
+    // Help beside the game's buttons; a hint, and what the game knows of the board and of the player's progress,
+    // below them.
+    HelpButton = new StyledButton(this, QStringLiteral("HelpButton"), QStringLiteral("?"));
+    Place(HelpButton, {1336, 224, 88, 44});
+    HelpButton->setToolTip(QStringLiteral("How to play (F1)"));
     HintButton = new StyledButton(this, QStringLiteral("HintButton"), QStringLiteral("Hint"));
     Place(HintButton, {1336, 284, 88, 44});
     HintButton->setToolTip(QStringLiteral("Take one step toward the solved board nearest to yours (H)"));
@@ -136,8 +141,24 @@ void TPuzzleGameForm::CreateControls()
     PossibleLabel = new NoteLabel(this, QStringLiteral("PossibleLabel"));
     Place(PossibleLabel, {768, 436, 656, 20});
 
-    // The labels and the slideshow's picture only show: a press on them goes to whatever lies below.
-    for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel})
+    // The marks of playing with the keys.
+    FocusMark = new DrawnView(this, QStringLiteral("FocusMark"), {focus_mark_size, focus_mark_size}, Qt::transparent,
+                              [this](QImage &p, qreal scale) { FocusMarkRedraw(p, scale); });
+    Place(FocusMark, {0, 0, focus_mark_size, focus_mark_size});
+    SlotCursor = new DrawnView(this, QStringLiteral("SlotCursor"), {slot_cursor_size, slot_cursor_size},
+                               Qt::transparent, [this](QImage &p, qreal scale) { SlotCursorRedraw(p, scale); });
+    Place(SlotCursor, {0, 0, slot_cursor_size, slot_cursor_size});
+
+    // Tooltips say what each button does, and its key.
+    FlipButton->setToolTip(QStringLiteral("Mirror the piece you touched last (F)"));
+    NewGameButton->setToolTip(QStringLiteral("Send every piece back to the tray"));
+    ShowSavedSolutionsButton->setToolTip(QStringLiteral("Replay your saved solutions, one a second; press again to stop"));
+    AddDeletePlayerButton->setToolTip(QStringLiteral("Add or delete the player named in the box (Return)"));
+    PlayerSelectComboBox->setToolTip(QStringLiteral("Choose the player whose solutions are saved, or add or delete one"));
+
+    // The labels, the slideshow's picture and the marks only show: a press on them goes to whatever lies below.
+    for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel,
+                                                                 FocusMark, SlotCursor})
         shown_only->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (DrawnView *view : piece_views)
         view->SetTakesPointerOnBodyOnly(true);
@@ -178,6 +199,7 @@ void TPuzzleGameForm::CreateControls()
     }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
     connect(HintButton, &QPushButton::clicked, this, &TPuzzleGameForm::HintButtonClick);
+    connect(HelpButton, &QPushButton::clicked, this, &TPuzzleGameForm::HelpButtonClick);
     connect(UndoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Undo);
     connect(RedoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Redo);
     connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
@@ -201,6 +223,8 @@ void TPuzzleGameForm::FormCreate()
     PlayerNameEdit->clear();
     PlayerNameEdit->hide();
     AddDeletePlayerButton->hide();
+    FocusMark->hide();
+    SlotCursor->hide();
     DebugLabel->hide();
     OutputImage->hide();
     OutputLabel->hide();
@@ -210,6 +234,7 @@ void TPuzzleGameForm::FormCreate()
     storage_ = StartStorage(environment_.executable_path, environment_.home, players_lines_);
     if (!storage_.problem.isEmpty())
         ShowCenteredMessage(storage_.problem, MessageKind::CenteredError);
+    Help = new HelpBox(this, QDir::toNativeSeparators(storage_.data_dir));
     FillPlayerSelector();
 
     puzzle_.board.current_slot = 0;
@@ -375,6 +400,13 @@ void TPuzzleGameForm::ShowCenteredMessage(const QString &text, MessageKind kind)
         start_up_messages_.emplace_back(kind, text);  // centred over the window once it is on screen
     else
         show_message(kind, text);
+}
+
+// The help opens once the key or click that asked for it has been handled, as a message box does.
+void TPuzzleGameForm::HelpButtonClick()
+{
+    if (!Help->isVisible())
+        QTimer::singleShot(0, Help, &QDialog::open);
 }
 
 void TPuzzleGameForm::ShowQueuedMessages()

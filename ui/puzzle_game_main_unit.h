@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawn_view.h"
+#include "help.h"
 #include "messages.h"
 #include "model/moves.h"
 #include "model/solved_boards.h"
@@ -68,6 +69,10 @@ public:
     StyledButton *UndoButton;
     StyledButton *RedoButton;
     StyledButton *HintButton;
+    StyledButton *HelpButton;
+    HelpBox *Help;                        // how to play, opened by "?" and F1
+    DrawnView *FocusMark;                 // around the piece the keys have chosen
+    DrawnView *SlotCursor;                // around the slot the digits have chosen
     QLabel *ProgressLabel;                // how many of the puzzle's solutions the player has found
     QLabel *PossibleLabel;                // how many solved boards the board in play can still become
 
@@ -134,7 +139,12 @@ public:
     void NewGameButtonClick();
     void ErrorCircleImageMouseDown();
     void FlipButtonClick();
-    void FormKeyDown(int key);
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    void HelpButtonClick();
+
+    // Playing with the keys: choosing a piece, a slot for it, turning, flipping, sending it home.
+    void PlayKey(int key);
+    void ChoosePiece(int piece);
 
     // Players.
     void PlayerSelectComboBoxChange();
@@ -177,6 +187,8 @@ public:
     void PieceRedraw(int piece, QImage &picture, qreal scale) const;
     QImage PieceAtRest(int piece) const;
     void ErrorCircleImageRedraw(QImage &picture, qreal scale) const;
+    void FocusMarkRedraw(QImage &picture, qreal scale) const;
+    void SlotCursorRedraw(QImage &picture, qreal scale) const;
     void RedrawCurrentPiece();
     void RedrawAllPieces();
     // Every piece view from the board state: its place, its place in the pile, its picture.
@@ -228,6 +240,9 @@ private:
     void ShowProgress();
     void UpdateStillPossible();
     void RestackPieces();
+    bool KeyboardPlayAllowed() const;
+    void UpdateKeyboardMarks();
+    void FollowWithFocusMark(int piece);
     void Place(QWidget *control, QRectF units);
     void PlaceAt(QWidget *control, QPointF top_left);
     void SizeInUnits(QWidget *control, QSizeF units);
@@ -267,6 +282,9 @@ private:
     QString progress_news_;                        // what the last save added to it
     int progress_count_ = 0;                       // the latest count asked for; older answers are dropped
     std::optional<tessaloop::BoardState> gesture_start_;  // the board when the gesture in progress began
+    bool keyboard_mode_ = false;       // the keys play: their marks show, until a piece is next pressed
+    int cursor_slot_ = 0;              // the slot the digits have chosen, 0 for none yet
+    bool slot_key_after_one_ = false;  // the last key was the 1 that chose slot 1 (1 then 1..3 is 11..13)
 
     // What each piece view's picture was last built for, so that laying out rebuilds only what changed.
     struct DrawnLook {

@@ -1,0 +1,15 @@
+// How to play, in a few lines: the rule, the gestures, the keys, the slideshow and where a player's files are kept.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// A modal box over the window, closed by Esc, by its button or by a click anywhere in it.
+class HelpBox : public QDialog {
+public:
+    HelpBox(QWidget *parent, const QString &data_folder);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,111 @@
+// Playing without a mouse: Tab and Shift+Tab choose a piece, the digits choose a slot and Return puts the piece
+// there, R and L turn it right and left, F flips it, Home sends it back to the tray. Each is the same move as its
+// pointer twin, with its glide or turn, its seating and its step in the history.
+#include "puzzle_game_main_unit.h"
+
+using namespace tessaloop;
+
+namespace {
+
+int Next(int piece) { return piece >= piece_count ? 1 : piece + 1; }
+int Previous(int piece) { return piece <= 1 ? piece_count : piece - 1; }
+
+// The turn a sixth of a turn further, right (+1) or left (-1), as a multiple of 60 from 0 to 300.
+int TurnedBySixth(int angle, int direction)
+{
+    const int sixths = ((angle / 60) % 6 + 6) % 6;
+    return (sixths + direction + 6) % 6 * 60;
+}
+
+} // namespace
+
+// The keys play while the board is the player's: not during the slideshow, nor while a player is added or deleted.
+bool TPuzzleGameForm::KeyboardPlayAllowed() const
+{
+    return !slideshow_running_ && !SlideshowTitlePauseTimer->isActive() && PlayerSelectComboBox->currentIndex() >= 2;
+}
+
+void TPuzzleGameForm::PlayKey(int key)
+{
+    // The digits: 1 to 9, 0 for 10, and 1 followed by 1, 2, 3 (or 0) for 11, 12, 13 (or 10).
+    const bool after_one = std::exchange(slot_key_after_one_, false);
+    if (!KeyboardPlayAllowed())
+        return;
+    const int piece = puzzle_.board.current_piece;
+    switch (key) {
+    case Qt::Key_Tab:
+        ChoosePiece(Next(piece));
+        return;
+    case Qt::Key_Backtab:
+        ChoosePiece(Previous(piece));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (IsPiece(piece) && IsSlot(cursor_slot_))
+            PlayMove(Drop{piece, cursor_slot_, {slot_left(cursor_slot_), slot_top(cursor_slot_)}});
+        break;
+    case Qt::Key_R:
+    case Qt::Key_L:
+        if (IsPiece(piece))
+            PlayMove(Turn{piece, TurnedBySixth(puzzle_.board.piece_angle[piece], key == Qt::Key_R ? +1 : -1)});
+        break;
+    case Qt::Key_F:
+        FlipButtonClick();
+        break;
+    case Qt::Key_Home:
+        if (IsPiece(piece))
+            PlayMove(SendHome{piece});
+        break;
+    default:
+        if (key < Qt::Key_0 || key > Qt::Key_9)
+            return;  // not a key of the game's
+        const int digit = key - Qt::Key_0;
+        cursor_slot_ = after_one && digit <= 3 ? 10 + digit : digit == 0 ? 10 : digit;
+        slot_key_after_one_ = cursor_slot_ == 1;
+        break;
+    }
+    keyboard_mode_ = true;
+    UpdateKeyboardMarks();
+}
+
+// The piece chosen with the keys becomes the current piece, as a press makes it: on top of the pile, with the
+// centre mark, and with the focus mark around it.
+void TPuzzleGameForm::ChoosePiece(int piece)
+{
+    if (!IsPiece(piece))
+        return;
+    FinishMotion();
+    puzzle_.board.current_piece = piece;
+    puzzle_.board.current_slot = puzzle_.board.piece_slot_address[piece];
+    turn_angle_ = puzzle_.board.piece_angle[piece];
+    BringToTop(puzzle_.board, piece);
+    RestackPieces();
+    RedrawAllPieces();
+    keyboard_mode_ = true;
+    UpdateKeyboardMarks();
+}
+
+// The focus mark around the current piece and the ring around the slot the digits chose, while the keys play.
+void TPuzzleGameForm::UpdateKeyboardMarks()
+{
+    const int piece = puzzle_.board.current_piece;
+    const bool shown = keyboard_mode_ && KeyboardPlayAllowed();
+    FocusMark->setVisible(shown && IsPiece(piece));
+    SlotCursor->setVisible(shown && IsSlot(cursor_slot_));
+    if (FocusMark->isVisible()) {
+        FollowWithFocusMark(piece);
+        BringToFront(FocusMark);
+    }
+    if (SlotCursor->isVisible()) {
+        PlaceAt(SlotCursor, QPointF(slot_centre_x(cursor_slot_) - slot_cursor_size / 2.0,
+                                    slot_centre_y(cursor_slot_) - slot_cursor_size / 2.0));
+        BringToFront(SlotCursor);
+    }
+}
+
+void TPuzzleGameForm::FollowWithFocusMark(int piece)
+{
+    const Point place = ViewPlace(piece);
+    const double margin = (focus_mark_size - piece_view_size) / 2.0;
+    PlaceAt(FocusMark, QPointF(place.x - margin, place.y - margin));
+}
