@@ -70,7 +70,11 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     FormCreate();
 }
 
-TPuzzleGameForm::~TPuzzleGameForm() = default;
+// The history goes first: clearing itself on the way out, it would tell a window that is no longer whole.
+TPuzzleGameForm::~TPuzzleGameForm()
+{
+    delete History;
+}
 
 // The controls where the layout puts them, created bottom to top in their stacking order.
 void TPuzzleGameForm::CreateControls()
