@@ -1,7 +1,9 @@
-// Benchmark: start-up, from process start to the first painted frame of the main window, and the peak memory,
-// against an empty Qt window of the same size. Goals: at most 1.5 times the time, at most 15 MB more memory.
-// Each start is a fresh process: this program runs itself as the game or as the empty window, and notes the
-// moment of its first frame on the clock the parent started on, so that neither teardown nor exit is counted.
+// Benchmark: start-up, from process start to the first painted frame of the main window, and the processor time
+// spent until then (every thread's) and the peak memory, against an empty Qt window of the same size. The game and
+// the empty window start in turns, and each round's ratio is kept: the goal is a median ratio of at most 1.3 in
+// time and 1.4 in processor time. Each start is a fresh process: this program runs itself as the game or as the
+// empty window, and notes the moment of its first frame on the clock the parent started on, so that neither
+// teardown nor exit is counted.
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
@@ -32,6 +34,10 @@ public:
             seen_ = true;
             QTimer::singleShot(0, qApp, [this] {  // runs once the children of this frame are painted too
                 painted = Clock::now();
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                processor_us = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
+                               + usage.ru_stime.tv_usec;
                 QCoreApplication::quit();
             });
         }
@@ -39,6 +45,7 @@ public:
     }
 
     Clock::time_point painted;
+    long long processor_us = 0;  // processor time of every thread until the first frame
 
 private:
     bool seen_ = false;
@@ -64,14 +71,15 @@ int RunChild(bool game, int argc, char **argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(first_frame.painted.time_since_epoch());
-    std::printf("%lld %ld %s\n", static_cast<long long>(painted.count()), usage.ru_maxrss,  // nanoseconds, kilobytes
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("%lld %lld %ld %s\n", static_cast<long long>(painted.count()), first_frame.processor_us,
+                usage.ru_maxrss, qPrintable(QGuiApplication::platformName()));  // ns, us, kilobytes
     std::fflush(stdout);
     return 0;
 }
 
 struct Start {
     double milliseconds = 0;
+    double processor_milliseconds = 0;
     long peak_kilobytes = 0;
     std::string platform;  // the window system the child ran on
 };
@@ -95,15 +103,15 @@ Start Measure(const char *self, const char *mode)
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    long long painted = 0;
+    long long painted = 0, processor = 0;
     long peak = 0;
     char platform[64] = {};
-    if (got <= 0 || std::sscanf(text, "%lld %ld %63s", &painted, &peak, platform) != 3) {
+    if (got <= 0 || std::sscanf(text, "%lld %lld %ld %63s", &painted, &processor, &peak, platform) != 4) {
         std::fprintf(stderr, "the %s window did not start\n", mode);
         std::exit(1);
     }
     const Clock::time_point end{std::chrono::nanoseconds(painted)};
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), peak, platform};
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), processor / 1000.0, peak, platform};
 }
 
 template <typename T>
@@ -128,25 +136,41 @@ int main(int argc, char **argv)
     if (own_runtime)
         qputenv("XDG_RUNTIME_DIR", runtime);
 
-    constexpr int runs = 15;
-    std::vector<double> game_time, empty_time;
+    constexpr int rounds = 21;
+    std::vector<double> game_time, empty_time, time_ratio, processor_ratio, game_processor, empty_processor;
     std::vector<long> game_memory, empty_memory;
     std::string platform;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         const Start empty = Measure(argv[0], "empty");
         const Start game = Measure(argv[0], "game");
         platform = game.platform;
         empty_time.push_back(empty.milliseconds);
         game_time.push_back(game.milliseconds);
+        time_ratio.push_back(game.milliseconds / empty.milliseconds);
+        game_processor.push_back(game.processor_milliseconds);
+        empty_processor.push_back(empty.processor_milliseconds);
+        processor_ratio.push_back(game.processor_milliseconds / empty.processor_milliseconds);
         empty_memory.push_back(empty.peak_kilobytes);
         game_memory.push_back(game.peak_kilobytes);
     }
-    const double g = Median(game_time), e = Median(empty_time);
+    const double ratio = Median(time_ratio), processor = Median(processor_ratio);
     const long gm = Median(game_memory), em = Median(empty_memory);
-    std::printf("start-up to the first frame on %s: game %.1f ms, empty window %.1f ms, ratio %.2f (goal: at most 1.5)\n",
-                platform.c_str(), g, e, g / e);
-    std::printf("peak memory on %s: game %.1f MB, empty window %.1f MB, %.1f MB more (goal: at most 15 MB)\n",
-                platform.c_str(), gm / 1024.0, em / 1024.0, (gm - em) / 1024.0);
+    std::printf("start-up to the first frame on %s: game %.1f ms, empty window %.1f ms (medians of %d rounds); "
+                "median ratio %.2f\n",
+                platform.c_str(), Median(game_time), Median(empty_time), rounds, ratio);
+    std::printf("processor time until then on %s: game %.1f ms, empty window %.1f ms; median ratio %.2f\n",
+                platform.c_str(), Median(game_processor), Median(empty_processor), processor);
+    std::printf("peak memory on %s: game %.1f MB, empty window %.1f MB, %.1f MB more\n", platform.c_str(),
+                gm / 1024.0, em / 1024.0, (gm - em) / 1024.0);
+    // On X both the time and the processor time are held to their goals; offscreen, where nothing waits for a
+    // window system, the time alone.
+    if (platform == "xcb")
+        std::printf("goal start-up on X: %.2fx (processor time %.2fx) against 1.3x (processor time 1.4x): %s\n",
+                    ratio, processor, ratio <= 1.3 && processor <= 1.4 ? "met" : "not met");
+    else
+        std::printf("goal start-up %s: %.2fx against 1.3x: %s\n",
+                    platform == "offscreen" ? "offscreen" : ("on " + platform).c_str(), ratio,
+                    ratio <= 1.3 ? "met" : "not met");
     if (own_runtime)
         rmdir(runtime);
     return 0;

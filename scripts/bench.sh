@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every benchmark (each against its floor, measured in the same run).
-# Start-up is measured on an X server, as a player starts the game: the display in use, or else a virtual one;
-# then, for comparison, on Qt's offscreen platform, which has no window system to wait for.
+# Installs what is missing, builds, and runs every benchmark, each against its floor measured in the same run.
+# What a player would see on a screen is measured on an X server (the display in use, or else a virtual one):
+# start-up and turning a piece; start-up once more on Qt's offscreen platform beside it. The output ends with one
+# line per goal: "goal <name>: <figure> against <limit>: met" (or "not met").
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${game_packages[@]}" xvfb xauth
 build "$build_dir" -DTESSALOOP_SANITIZE=
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-for benchmark in bench_solver bench_turn bench_store; do
-    "$build_dir/bin/$benchmark"
-done
-if [ -n "${DISPLAY:-}" ]; then
-    env -u QT_QPA_PLATFORM "$build_dir/bin/bench_startup"
-else
-    xvfb-run -a -s "-screen 0 1920x1200x24" env -u QT_QPA_PLATFORM "$build_dir/bin/bench_startup"
-fi
-QT_QPA_PLATFORM=offscreen "$build_dir/bin/bench_startup"
+bin=$build_dir/bin
+
+# Runs a benchmark, showing its report and keeping its goal lines for the end.
+goals=$(mktemp)
+trap 'rm -f "$goals"' EXIT
+run() {
+    "$@" | while IFS= read -r line; do
+        case $line in
+            "goal "*) echo "$line" >>"$goals" ;;
+            *) echo "$line" ;;
+        esac
+    done
+}
+
+on_x() {
+    if [ -n "${DISPLAY:-}" ]; then
+        env -u QT_QPA_PLATFORM "$@"
+    else
+        xvfb-run -a -s "-screen 0 1920x1200x24" env -u QT_QPA_PLATFORM "$@"
+    fi
+}
+
+run "$bin/bench_solver"
+run on_x "$bin/bench_startup"
+run env QT_QPA_PLATFORM=offscreen "$bin/bench_startup"
+run on_x "$bin/bench_turn"
+run "$bin/bench_store"
+run env QT_QPA_PLATFORM=offscreen "$bin/bench_slideshow"
+cat "$goals"

@@ -28,6 +28,13 @@ void TPuzzleGameForm::BoardRedraw(QImage &picture, qreal scale) const
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.scale(scale, scale);
+    PaintBoard(painter);
+}
+
+// The board is drawn straight onto the window, only where it is repainted: its picture would be a large one,
+// nearly all of it empty.
+void TPuzzleGameForm::PaintBoard(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 1.0));

@@ -119,8 +119,14 @@ void DrawnView::Build()
 
 void DrawnView::paintEvent(QPaintEvent *)
 {
-    const QImage &picture = Picture();
     QPainter painter(this);
+    if (paint_directly) {
+        const qreal scale = qreal(width()) / units_.width();
+        painter.scale(scale, scale);
+        paint_directly(painter);
+        return;
+    }
+    const QImage &picture = Picture();
     painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
 }
 

@@ -29,6 +29,10 @@ public:
     // onto the blank background. A null picture, or one of another size, means: build it.
     std::function<QImage()> finished_picture;
 
+    // A view may paint straight onto the screen instead of showing its picture, which is then built only when
+    // asked for: `painter` is in the game's units.
+    std::function<void(QPainter &painter)> paint_directly;
+
     // Pointer handlers; a view without them lets the press pass.
     std::function<void(QMouseEvent *)> mouse_down, mouse_move, mouse_up;
 

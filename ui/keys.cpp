@@ -68,6 +68,8 @@ void TPuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 // are the same press and are not looked at again.
 bool TPuzzleGameForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+        TakePointerOnPieceBodies();
     if (event->type() == QEvent::KeyRelease) {
         previewed_key_ = nullptr;
     } else if (event->type() == QEvent::KeyPress && event != previewed_key_) {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QToolTip>
 #include <QWindow>
 
@@ -82,6 +83,7 @@ void TPuzzleGameForm::CreateControls()
     Board = new DrawnView(this, QStringLiteral("Board"), {board_size, board_size}, half_white,
                           [this](QImage &p, qreal scale) { BoardRedraw(p, scale); });
     Place(Board, {0, 0, board_size, board_size});
+    Board->paint_directly = [this](QPainter &painter) { PaintBoard(painter); };
     for (int k = 1; k <= piece_count; ++k) {
         piece_views[k - 1] = new DrawnView(this, QStringLiteral("Piece%1").arg(k, 2, 10, QLatin1Char('0')),
                                            {piece_view_size, piece_view_size}, Qt::transparent,
@@ -164,8 +166,6 @@ void TPuzzleGameForm::CreateControls()
     for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel,
                                                                  FocusMark, SlotCursor})
         shown_only->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (DrawnView *view : piece_views)
-        view->SetTakesPointerOnBodyOnly(true);
     // However small the window, the whole layout shows in it; half its size is the least a player can read.
     debug_font_ = DebugLabel->font();
     name_font_ = PlayerNameEdit->font();
@@ -238,7 +238,6 @@ void TPuzzleGameForm::FormCreate()
     storage_ = StartStorage(environment_.executable_path, environment_.home, players_lines_);
     if (!storage_.problem.isEmpty())
         ShowCenteredMessage(storage_.problem, MessageKind::CenteredError);
-    Help = new HelpBox(this, QDir::toNativeSeparators(storage_.data_dir));
     FillPlayerSelector();
 
     puzzle_.board.current_slot = 0;
@@ -347,7 +346,6 @@ void TPuzzleGameForm::showEvent(QShowEvent *event)
     if (!shown_before_) {
         shown_before_ = true;
         FormShow();
-        StartFindingSolvedBoards();
         if (!start_up_messages_.empty())
             QTimer::singleShot(0, this, [this] {
                 for (const auto &[kind, text] : std::exchange(start_up_messages_, {}))
@@ -378,9 +376,32 @@ bool TPuzzleGameForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
+// What the window needs only once it is on the screen is done when its first frame has been painted: the pieces'
+// outlines for the pointer, the search for every solved board, the icon.
+void TPuzzleGameForm::AfterFirstFrame()
+{
+    TakePointerOnPieceBodies();
+    StartFindingSolvedBoards();
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ICON"), "PNG")));
+}
+
+// A piece takes the pointer only where its body is drawn; the outlines are taken at the latest when the pointer
+// first comes to the window.
+void TPuzzleGameForm::TakePointerOnPieceBodies()
+{
+    if (std::exchange(bodies_taken_, true))
+        return;
+    for (DrawnView *view : piece_views)
+        view->SetTakesPointerOnBodyOnly(true);
+}
+
 // The window's own ground, behind the board's half-white and the pieces.
 void TPuzzleGameForm::paintEvent(QPaintEvent *)
 {
+    if (!first_frame_painted_) {
+        first_frame_painted_ = true;
+        QTimer::singleShot(0, this, &TPuzzleGameForm::AfterFirstFrame);
+    }
     QPainter painter(this);
     QLinearGradient ground(0, 0, 0, height());
     ground.setColorAt(0, QColor(236, 228, 216));
@@ -409,6 +430,8 @@ void TPuzzleGameForm::ShowCenteredMessage(const QString &text, MessageKind kind)
 // The help opens once the key or click that asked for it has been handled, as a message box does.
 void TPuzzleGameForm::HelpButtonClick()
 {
+    if (!Help)
+        Help = new HelpBox(this, QDir::toNativeSeparators(storage_.data_dir));  // made when first asked for
     if (!Help->isVisible())
         QTimer::singleShot(0, Help, &QDialog::open);
 }

@@ -14,6 +14,7 @@
 #include "styles.h"
 
 #include <QCursor>
+#include <QPainter>
 #include <QHash>
 #include <QDateTime>
 #include <QImage>
@@ -70,7 +71,7 @@ public:
     StyledButton *RedoButton;
     StyledButton *HintButton;
     StyledButton *HelpButton;
-    HelpBox *Help;                        // how to play, opened by "?" and F1
+    HelpBox *Help = nullptr;              // how to play, opened by "?" and F1, made when first asked for
     DrawnView *FocusMark;                 // around the piece the keys have chosen
     DrawnView *SlotCursor;                // around the slot the digits have chosen
     QLabel *ProgressLabel;                // how many of the puzzle's solutions the player has found
@@ -184,6 +185,7 @@ public:
     // Drawing.
     // The draw handlers paint in the game's units; `scale` is the picture's pixels to one unit.
     void BoardRedraw(QImage &picture, qreal scale) const;
+    void PaintBoard(QPainter &painter) const;
     void PieceRedraw(int piece, QImage &picture, qreal scale) const;
     QImage PieceAtRest(int piece) const;
     void ErrorCircleImageRedraw(QImage &picture, qreal scale) const;
@@ -249,6 +251,8 @@ private:
     void ScaleLayout();
     void FitDebugLabel();
     void ShowQueuedMessages();
+    void AfterFirstFrame();
+    void TakePointerOnPieceBodies();
     void ShowDefaultMessage(MessageKind kind, const QString &text);
     void BringToFront(QWidget *view);
     QWidget *ViewWidget(tessaloop::View view) const;
@@ -316,6 +320,8 @@ private:
     QCursor open_hand_;                      // cursor 1, HAND_GRABBER
     QCursor closed_hand_;                    // cursor 2, HAND_GRABBER_FIST
     bool shown_before_ = false;
+    bool first_frame_painted_ = false;
+    bool bodies_taken_ = false;  // the pieces take the pointer only where they are drawn
     const QEvent *previewed_key_ = nullptr;  // the key press being delivered, once seen by the key preview
     StartupEnvironment environment_;
     std::vector<std::pair<MessageKind, QString>> start_up_messages_;  // shown once the window is on screen
