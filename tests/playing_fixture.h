@@ -31,6 +31,7 @@ protected:
         form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->ready());
     }
 
     // Through the window, as the window system delivers them: to the view under the pointer, which then keeps

@@ -93,7 +93,7 @@ void PlayersTest::Start(const QByteArray &players_list, const QMap<QString, QByt
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(form->ready());
 }
 
 void PlayersTest::Choose(int entry)

@@ -76,6 +76,7 @@ void WindowTest::init()
     form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY(form->ready());
 }
 
 void WindowTest::cleanup()

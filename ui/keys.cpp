@@ -28,7 +28,7 @@ void TPuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     }
     // Keys of the game's own beyond those: never while the name box has the focus, and never with Ctrl or Alt.
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && !PlayerNameEdit->hasFocus()) {
+    if (plain && !NameBoxHasFocus()) {
         if (key == Qt::Key_F1)
             HelpButtonClick();
         else if (key == Qt::Key_H)

@@ -54,7 +54,8 @@ void TPuzzleGameForm::ScaleLayout()
         }
     for (auto [control, font] : {std::pair<QWidget *, QFont>{PlayerNameEdit, name_font_}, {DebugLabel, debug_font_}}) {
         font.setPointSizeF(font.pointSizeF() * scale_);
-        control->setFont(font);
+        if (control)
+            control->setFont(font);
     }
     // Pictures drawn for as many pixels as the screen now shows them (those decoded at start-up are taken when
     // the window's start-up is done).
@@ -123,6 +124,7 @@ void TPuzzleGameForm::RestackPieces()
             Piece(pile[i])->raise();
     }
     PlayerSelectComboBox->raise();
-    PlayerNameEdit->raise();
+    if (PlayerNameEdit)
+        PlayerNameEdit->raise();
     laid_stacking_ = wanted;
 }

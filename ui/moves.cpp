@@ -103,7 +103,7 @@ void TPuzzleGameForm::ShowBoard(const BoardState &state)
 bool TPuzzleGameForm::HistoryAllowed() const
 {
     return !slideshow_running_ && !SlideshowTitlePauseTimer->isActive() && PlayerSelectComboBox->currentIndex() >= 2
-           && !PlayerNameEdit->hasFocus();
+           && !NameBoxHasFocus();
 }
 
 void TPuzzleGameForm::Undo()

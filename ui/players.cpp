@@ -17,8 +17,10 @@ void TPuzzleGameForm::ShowGameButtons(bool shown)
 // The name box and its button go; the keys go back to the window rather than to a box no one sees.
 void TPuzzleGameForm::HideNameBox()
 {
-    PlayerNameEdit->hide();
     AddDeletePlayerButton->hide();
+    if (!PlayerNameEdit)
+        return;
+    PlayerNameEdit->hide();
     if (PlayerNameEdit->hasFocus() || focusWidget() == PlayerNameEdit)
         setFocus();
 }
@@ -28,6 +30,7 @@ void TPuzzleGameForm::PlayerSelectComboBoxChange()
     const int entry = PlayerSelectComboBox->currentIndex();
     if (entry == 0 || entry == 1) {
         ShowGameButtons(false);
+        MakeNameBox();
         PlayerNameEdit->clear();
         PlayerNameEdit->show();
         AddDeletePlayerButton->setText(entry == 0 ? QStringLiteral("Add player") : QStringLiteral("Delete player"));
@@ -70,7 +73,7 @@ bool TPuzzleGameForm::ReportPlayerEdit(const PlayerEdit &edit)
 void TPuzzleGameForm::AddDeletePlayerButtonClick()
 {
     const int entry = PlayerSelectComboBox->currentIndex();
-    const QString name = PlayerNameEdit->text();
+    const QString name = PlayerNameEdit ? PlayerNameEdit->text() : QString();
     QString done_message;
     if (entry == 0) {
         if (!ReportPlayerEdit(AddPlayer(storage_, players_lines_, name)))

@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QShortcut>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QToolTip>
 #include <QWindow>
+
+#include <cstring>
 
 #ifdef Q_OS_MACOS
 #include <QMenuBar>
@@ -34,10 +37,25 @@ QImage LoadPicture(const QString &resource, QImage::Format format)
     return QImage(resource, "PNG").convertToFormat(format);
 }
 
+// A picture decoded when the game was built (NAME_PIXELS: its width and height, then its premultiplied pixels),
+// shown in place from the program's own memory: nothing to decode, nothing copied. A null picture when missing.
+QImage EmbeddedPixels(const QString &resource)
+{
+    const QResource pixels(resource);
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() < 8)
+        return {};
+    quint32 size[2];
+    std::memcpy(size, pixels.data(), sizeof size);
+    if (pixels.size() != qint64(sizeof size) + qint64(size[0]) * size[1] * 4)
+        return {};
+    return QImage(pixels.data() + sizeof size, int(size[0]), int(size[1]), int(size[0]) * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
 // A cursor from a picture holding only transparent, black and white pixels: one bit of colour, one of mask.
 QCursor CursorFromPicture(const QString &resource)
 {
-    const QImage picture = LoadPicture(resource, QImage::Format_ARGB32);
+    const QImage picture = EmbeddedPixels(resource + QStringLiteral("_PIXELS")).convertToFormat(QImage::Format_ARGB32);
     const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
     const QBitmap black = QBitmap::fromImage(picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor));
     return QCursor(black, mask, 16, 16);
@@ -66,7 +84,6 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     };
     clock = [] { return QDateTime::currentDateTime(); };
     StartDecodingPictures();
-    fonts_ready_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
     CreateControls();
     FormCreate();
 }
@@ -119,9 +136,6 @@ void TPuzzleGameForm::CreateControls()
     Place(AddDeletePlayerButton, {1292, 70, 132, 44});
     PlayerSelectComboBox = new StyledComboBox(this, QStringLiteral("PlayerSelectComboBox"));
     Place(PlayerSelectComboBox, {704, 8, 720, 49});
-    PlayerNameEdit = new QLineEdit(this);
-    PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
-    Place(PlayerNameEdit, {704, 80, 584, 23});
 
     // Undo and redo, under Show saved solutions.
     History = new QUndoStack(this);
@@ -168,7 +182,6 @@ void TPuzzleGameForm::CreateControls()
         shown_only->setAttribute(Qt::WA_TransparentForMouseEvents);
     // However small the window, the whole layout shows in it; half its size is the least a player can read.
     debug_font_ = DebugLabel->font();
-    name_font_ = PlayerNameEdit->font();
     setMinimumSize(client_width / 2, client_height / 2);
 
     auto make_timer = [this](const QString &name, int interval) {
@@ -187,7 +200,6 @@ void TPuzzleGameForm::CreateControls()
     connect(FlipButton, &QPushButton::clicked, this, &TPuzzleGameForm::FlipButtonClick);
     connect(ShowSavedSolutionsButton, &QPushButton::clicked, this, &TPuzzleGameForm::ShowSavedSolutionsButtonClick);
     connect(AddDeletePlayerButton, &QPushButton::clicked, this, &TPuzzleGameForm::AddDeletePlayerButtonClick);
-    connect(PlayerNameEdit, &QLineEdit::returnPressed, AddDeletePlayerButton, &QPushButton::click);
     connect(PlayerSelectComboBox, &QComboBox::activated, this, &TPuzzleGameForm::PlayerSelectComboBoxChange);
     connect(ShowSolutionsTimer, &QTimer::timeout, this, &TPuzzleGameForm::ShowSolutionsTimerTimer);
     connect(SlideshowTitlePauseTimer, &QTimer::timeout, this, &TPuzzleGameForm::SlideshowTitlePauseTimerTimer);
@@ -224,8 +236,7 @@ void TPuzzleGameForm::FormCreate()
     auto *menu_bar = new QMenuBar(nullptr);
     menu_bar->addMenu(QString(QChar(0xF8FF)));
 #endif
-    PlayerNameEdit->clear();
-    PlayerNameEdit->hide();
+    // The name box is made, empty and hidden, once the first frame is on the screen (MakeNameBox).
     AddDeletePlayerButton->hide();
     FocusMark->hide();
     SlotCursor->hide();
@@ -272,11 +283,13 @@ int TPuzzleGameForm::ArtworkResolutionFor(double pixels_per_unit)
     return pixels_per_unit <= 1.0 ? 1 : pixels_per_unit <= 2.0 ? 2 : 4;
 }
 
+// At one pixel to a unit the pieces are the plain pixels decoded when the game was built; larger, their PNG.
 TPuzzleGameForm::DecodedPictures TPuzzleGameForm::DecodeArtwork(int resolution)
 {
     const QString size = resolution == 1 ? QString() : QStringLiteral("@%1x").arg(resolution);
     auto decode = [&](const QString &name) {
-        QImage picture = LoadPicture(name + size, QImage::Format_ARGB32_Premultiplied);
+        QImage picture = resolution == 1 ? EmbeddedPixels(name + QStringLiteral("_PIXELS"))
+                                         : LoadPicture(name + size, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(resolution);
         return picture;
     };
@@ -284,7 +297,6 @@ TPuzzleGameForm::DecodedPictures TPuzzleGameForm::DecodeArtwork(int resolution)
     pictures.resolution = resolution;
     for (int k = 1; k <= 12; ++k)
         pictures.parts[k - 1] = decode(QStringLiteral(":/PART%1").arg(k, 2, 10, QLatin1Char('0')));
-    pictures.slideshow = decode(QStringLiteral(":/SLIDESHOW_IMAGE"));
     return pictures;
 }
 
@@ -299,20 +311,33 @@ void TPuzzleGameForm::TakeArtwork(const DecodedPictures &pictures)
                                 MessageKind::GeneralError);
     }
     piece_pictures_[12] = piece_pictures_[11];  // piece 13: its own handle on PART12, which no one ever changes
-    OutputImage->SetPicture(QPixmap::fromImage(pictures.slideshow));
     for (DrawnView *view : piece_views)
         view->Invalidate();
 }
 
-// The pictures PART01 ... PART12 and SLIDESHOW_IMAGE decode on another thread while the window makes its controls
-// and its storage ready, at the size the window will first show them.
+// The pieces' pictures at the size the window will first show them: at one pixel to a unit they are at hand;
+// larger, their PNGs decode on another thread while the window makes its controls and its storage ready.
 void TPuzzleGameForm::StartDecodingPictures()
 {
     const QRect area = screen()->availableGeometry();
     const double pixels_per_unit = devicePixelRatioF() * FittingScale(area.width(), area.height() - title_bar_allowance);
-    decoded_pictures_ = std::async(std::launch::async, [resolution = ArtworkResolutionFor(pixels_per_unit)] {
-        return DecodeArtwork(resolution);
-    });
+    const int resolution = ArtworkResolutionFor(pixels_per_unit);
+    decoded_pictures_ = std::async(resolution == 1 ? std::launch::deferred : std::launch::async,
+                                   [resolution] { return DecodeArtwork(resolution); });
+}
+
+// The slideshow's round picture, decoded when a slideshow first shows it.
+void TPuzzleGameForm::ShowOutputImage()
+{
+    if (OutputImage->Picture().isNull()) {
+        const int resolution = ArtworkResolutionFor(scale_ * devicePixelRatioF());
+        QImage picture = LoadPicture(resolution == 1 ? QStringLiteral(":/SLIDESHOW_IMAGE")
+                                                     : QStringLiteral(":/SLIDESHOW_IMAGE@%1x").arg(resolution),
+                                     QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(resolution);
+        OutputImage->SetPicture(QPixmap::fromImage(picture));
+    }
+    OutputImage->show();
 }
 
 // Filling the selector from code raises no change event: only the player's own choice does.
@@ -380,9 +405,44 @@ bool TPuzzleGameForm::event(QEvent *event)
 // outlines for the pointer, the search for every solved board, the icon.
 void TPuzzleGameForm::AfterFirstFrame()
 {
+    ShowCaptions();
+    MakeNameBox();
     TakePointerOnPieceBodies();
     StartFindingSolvedBoards();
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ICON"), "PNG")));
+    ready_ = true;
+}
+
+// The buttons' captions and the selector's text are drawn from the first frame after the first: the letters'
+// fonts are looked up once the window is on the screen, not before.
+void TPuzzleGameForm::ShowCaptions()
+{
+    Scaled::ShowCaptions();
+    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        control->update();
+}
+
+// The name box, empty and hidden, over every other control. A line edit measures its letters as it is made, so
+// it is made after the first frame (or when first needed, if sooner).
+void TPuzzleGameForm::MakeNameBox()
+{
+    if (PlayerNameEdit)
+        return;
+    PlayerNameEdit = new QLineEdit(this);
+    PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
+    name_font_ = PlayerNameEdit->font();
+    Place(PlayerNameEdit, {704, 80, 584, 23});
+    QFont font = name_font_;
+    font.setPointSizeF(name_font_.pointSizeF() * scale_);
+    PlayerNameEdit->setFont(font);
+    PlayerNameEdit->clear();
+    PlayerNameEdit->hide();
+    connect(PlayerNameEdit, &QLineEdit::returnPressed, AddDeletePlayerButton, &QPushButton::click);
+}
+
+bool TPuzzleGameForm::NameBoxHasFocus() const
+{
+    return PlayerNameEdit && PlayerNameEdit->hasFocus();
 }
 
 // A piece takes the pointer only where its body is drawn; the outlines are taken at the latest when the pointer
@@ -414,7 +474,8 @@ void TPuzzleGameForm::BringToFront(QWidget *view)
 {
     view->raise();
     PlayerSelectComboBox->raise();
-    PlayerNameEdit->raise();
+    if (PlayerNameEdit)
+        PlayerNameEdit->raise();
 }
 
 // ---- Messages ----

@@ -60,7 +60,7 @@ public:
     StyledButton *ShowSavedSolutionsButton;
     StyledButton *AddDeletePlayerButton;
     StyledComboBox *PlayerSelectComboBox;
-    QLineEdit *PlayerNameEdit;
+    QLineEdit *PlayerNameEdit = nullptr;  // made right after the first frame
     QTimer *MoveToNearestSlotAnimationTimer;
     QTimer *RotateToNearest60angleAnimationTimer;
     QTimer *ShowSolutionsTimer;
@@ -115,6 +115,7 @@ public:
     int slideshow_index() const { return slideshow_index_; }  // 0-based line shown; -1 before the first step
     const tessaloop::Storage &storage() const { return storage_; }
     const tessaloop::LineList &players_lines() const { return players_lines_; }
+    bool ready() const { return ready_; }  // the window's start-up is done, the part after its first frame too
 
     // Seams: every message box goes through show_message; the clock stamps solves.
     MessageSeam show_message;
@@ -252,6 +253,9 @@ private:
     void FitDebugLabel();
     void ShowQueuedMessages();
     void AfterFirstFrame();
+    void ShowCaptions();
+    void MakeNameBox();
+    bool NameBoxHasFocus() const;
     void TakePointerOnPieceBodies();
     void ShowDefaultMessage(MessageKind kind, const QString &text);
     void BringToFront(QWidget *view);
@@ -308,19 +312,19 @@ private:
     // decoded and the fonts looked up on other threads.
     struct DecodedPictures {
         std::array<QImage, 12> parts;  // PART01 ... PART12
-        QImage slideshow;              // SLIDESHOW_IMAGE
         int resolution = 1;            // pixels to a unit
     };
+    void ShowOutputImage();
     static int ArtworkResolutionFor(double pixels_per_unit);
     static DecodedPictures DecodeArtwork(int resolution);
     void TakeArtwork(const DecodedPictures &pictures);
     int artwork_resolution_ = 1;
     std::future<DecodedPictures> decoded_pictures_;
-    std::future<void> fonts_ready_;
     QCursor open_hand_;                      // cursor 1, HAND_GRABBER
     QCursor closed_hand_;                    // cursor 2, HAND_GRABBER_FIST
     bool shown_before_ = false;
     bool first_frame_painted_ = false;
+    bool ready_ = false;  // what waits for the first frame is done
     bool bodies_taken_ = false;  // the pieces take the pointer only where they are drawn
     const QEvent *previewed_key_ = nullptr;  // the key press being delivered, once seen by the key preview
     StartupEnvironment environment_;

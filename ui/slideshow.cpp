@@ -87,7 +87,7 @@ void TPuzzleGameForm::ShowSlideshowScreen(int entry, bool with_date)
     NewGameButton->hide();
     ShowSavedSolutionsButton->setText(QStringLiteral("Stop slideshow"));
     if (IsBuiltInPlayer(entry, players_lines_))
-        OutputImage->show();
+        ShowOutputImage();
     OutputLabel->show();
     DateLabel->setVisible(with_date);
 }

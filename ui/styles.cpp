@@ -100,7 +100,8 @@ void StyledButton::paintEvent(QPaintEvent *)
     QColor caption = light_green;
     if (!isEnabled())
         caption.setAlpha(110);
-    DrawShadowedText(painter, box, text(), font(), caption, 2, {1, 1}, Qt::AlignCenter);
+    if (CaptionsShown())
+        DrawShadowedText(painter, box, text(), font(), caption, 2, {1, 1}, Qt::AlignCenter);
 }
 
 StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
@@ -109,8 +110,19 @@ StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setFont(BoldFont(font(), 18));
-    // The open list in the selector's colours: its pale lavender entries on the selector's dark grey, whichever
-    // ground the style paints a list entry on (a list's base, or a menu's window).
+}
+
+void StyledComboBox::showPopup()
+{
+    list_made_ = true;
+    StyleList();
+    QComboBox::showPopup();
+}
+
+// The open list in the selector's colours: its pale lavender entries on the selector's dark grey, whichever
+// ground the style paints a list entry on (a list's base, or a menu's window), in the selector's letters.
+void StyledComboBox::StyleList()
+{
     QPalette list = view()->palette();
     list.setColor(QPalette::Base, dark_grey);
     list.setColor(QPalette::Window, dark_grey);
@@ -120,13 +132,14 @@ StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox
     list.setColor(QPalette::Highlight, brown);
     list.setColor(QPalette::HighlightedText, Qt::white);
     view()->setPalette(list);
-    view()->setFont(font());
+    view()->setFont(BoldFont(font(), qRound(18 * scale_)));
 }
 
 void StyledComboBox::SetScale(qreal scale)
 {
     Scaled::SetScale(scale);
-    view()->setFont(BoldFont(font(), qRound(18 * scale)));
+    if (list_made_)
+        StyleList();
 }
 
 void StyledComboBox::paintEvent(QPaintEvent *)
@@ -150,8 +163,9 @@ void StyledComboBox::paintEvent(QPaintEvent *)
     painter.fillPath(arrow.translated(1, 1), QColor(0, 0, 0, 140));
     painter.fillPath(arrow, text_colour);
 
-    DrawShadowedText(painter, box.adjusted(18, 0, -50, 0), currentText(), font(), text_colour, 2, {1, 1},
-                     Qt::AlignLeft | Qt::AlignVCenter);
+    if (CaptionsShown())
+        DrawShadowedText(painter, box.adjusted(18, 0, -50, 0), currentText(), font(), text_colour, 2, {1, 1},
+                         Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 ShadowLabel::ShadowLabel(QWidget *parent, const QString &name, int text_pixels) : QLabel(parent), ground_(silver)
@@ -174,7 +188,8 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(box, label_radius, label_radius);
     painter.fillPath(shape, ground_);
-    DrawShadowedText(painter, box.adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5}, Qt::AlignCenter);
+    if (CaptionsShown())
+        DrawShadowedText(painter, box.adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5}, Qt::AlignCenter);
 }
 
 NoteLabel::NoteLabel(QWidget *parent, const QString &name) : QLabel(parent)

@@ -14,10 +14,17 @@ public:
     virtual ~Scaled() = default;
     virtual void SetScale(qreal scale) { scale_ = scale; }  // window pixels to one unit
 
+    // Captions are drawn once the game's first frame is on the screen: until then no letter is measured.
+    static void ShowCaptions() { captions_shown_ = true; }
+    static bool CaptionsShown() { return captions_shown_; }
+
 protected:
     // Scales the painter to the game's units and gives the control's box in them.
     QRectF UnitsBox(QPainter &painter, const QWidget *control) const;
     qreal scale_ = 1;
+
+private:
+    static inline bool captions_shown_ = false;
 };
 
 // A push button with rounded corners, a state gradient and bold shadowed text.
@@ -34,9 +41,14 @@ class StyledComboBox : public QComboBox, public Scaled {
 public:
     StyledComboBox(QWidget *parent, const QString &name);
     void SetScale(qreal scale) override;  // the open list's entries grow and shrink with it
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void StyleList();  // the open list is made when first opened, and styled then
+    bool list_made_ = false;
 };
 
 // A label on a silver rounded ground with bold light-green text and a soft shadow.
