@@ -41,7 +41,8 @@ int main(int argc, char **argv)
     TPuzzleGameForm form({QCoreApplication::applicationFilePath(), home.path()});
     form.show_message = [](MessageKind, const QString &) {};
     form.show();
-    QCoreApplication::processEvents();
+    while (!form.ready())
+        QCoreApplication::processEvents();
 
     DrawnView *view = form.Piece(5);
     const QPointF centre(107, 107);

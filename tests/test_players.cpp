@@ -492,6 +492,9 @@ void PlayersTest::anEmptyHomeUsesTheTemporaryFolder()
     qputenv("TMPDIR", folders->root.filePath("tmp").toUtf8());
     QDir().mkpath(folders->root.filePath("tmp"));
     form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->root.filePath("app/bin/tessaloop"), QString()});
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+    form->show();
+    QTRY_VERIFY(form->ready());
     qputenv("TMPDIR", saved_tmpdir);
     QCOMPARE(form->storage().data_dir, QDir::cleanPath(folders->root.filePath("tmp")) + "/Library/Application Support/Fenwarra/Tessaloop/");
     QVERIFY(QFileInfo::exists(form->storage().data_dir + "Player.txt"));

@@ -127,7 +127,10 @@ void DrawnView::paintEvent(QPaintEvent *)
         return;
     }
     const QImage &picture = Picture();
-    painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
+    if (picture.size() == size() * devicePixelRatioF())
+        painter.drawImage(QPoint(0, 0), picture);  // pixel for pixel
+    else
+        painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
 }
 
 void DrawnView::resizeEvent(QResizeEvent *)

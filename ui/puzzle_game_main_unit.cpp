@@ -246,10 +246,8 @@ void TPuzzleGameForm::FormCreate()
     DateLabel->hide();
     ErrorCircleImage->hide();
 
-    storage_ = StartStorage(environment_.executable_path, environment_.home, players_lines_);
-    if (!storage_.problem.isEmpty())
-        ShowCenteredMessage(storage_.problem, MessageKind::CenteredError);
-    FillPlayerSelector();
+    // The storage start-up and the filling of the selector follow the first frame, which shows no text and
+    // nothing of the players (StartStorageAndPlayers).
 
     puzzle_.board.current_slot = 0;
     puzzle_.error_circle_angle = 0.0;
@@ -401,16 +399,28 @@ bool TPuzzleGameForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// What the window needs only once it is on the screen is done when its first frame has been painted: the pieces'
-// outlines for the pointer, the search for every solved board, the icon.
+// What the window needs only once it is on the screen is done when its first frame has been painted: the players,
+// the letters, the name box, the pieces' outlines for the pointer, the search for every solved board, the icon.
 void TPuzzleGameForm::AfterFirstFrame()
 {
+    StartStorageAndPlayers();
     ShowCaptions();
     MakeNameBox();
     TakePointerOnPieceBodies();
     StartFindingSolvedBoards();
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ICON"), "PNG")));
     ready_ = true;
+}
+
+// The data folder, the shipped files copied in, the players list, and the selector filled with the stored player
+// selected; what goes wrong is said once the window is on the screen.
+void TPuzzleGameForm::StartStorageAndPlayers()
+{
+    storage_ = StartStorage(environment_.executable_path, environment_.home, players_lines_);
+    if (!storage_.problem.isEmpty())
+        ShowCenteredMessage(storage_.problem, MessageKind::CenteredError);
+    FillPlayerSelector();
+    UpdateGameButtons();
 }
 
 // The buttons' captions and the selector's text are drawn from the first frame after the first: the letters'

@@ -253,6 +253,7 @@ private:
     void FitDebugLabel();
     void ShowQueuedMessages();
     void AfterFirstFrame();
+    void StartStorageAndPlayers();
     void ShowCaptions();
     void MakeNameBox();
     bool NameBoxHasFocus() const;
