@@ -1,5 +1,6 @@
 // Benchmark: turning a piece with the pointer. One move event, with the rebuilt picture and the repaint of its
-// view, against the floor of one turned QPainter draw of a 200 x 200 picture. Goal: at most 1.5 times the floor.
+// view (on the window system in use: run it on an X server, as a player turns a piece), against the floor of one
+// turned QPainter draw of a 200 x 200 picture. Goal: at most 1.5 times the floor.
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
@@ -78,8 +79,11 @@ int main(int argc, char **argv)
         form.RotateToNearest60angleAnimationTimer->stop();
     }
     const double t = Median(turning), f = Median(floor);
-    std::printf("turning a piece: %.1f us per move event with its repaint; floor (one turned draw) %.1f us; "
-                "ratio %.2f (goal: at most 1.5)\n",
-                t / 1000, f / 1000, t / f);
+    const QString platform = QGuiApplication::platformName();
+    std::printf("turning a piece on %s: %.1f us per move event with its repaint; floor (one turned draw) %.1f us; "
+                "ratio %.2f\n",
+                qPrintable(platform), t / 1000, f / 1000, t / f);
+    std::printf("goal turning %s: %.2fx against 1.5x: %s\n",
+                platform == "xcb" ? "on X" : qPrintable("on " + platform), t / f, t / f <= 1.5 ? "met" : "not met");
     return 0;
 }

@@ -31,8 +31,8 @@ void TPuzzleGameForm::BoardRedraw(QImage &picture, qreal scale) const
     PaintBoard(painter);
 }
 
-// The board is drawn straight onto the window, only where it is repainted: its picture would be a large one,
-// nearly all of it empty.
+// The board's lines. For the first frame they are drawn straight onto the window, only where it is repainted: the
+// board's picture is a large one, nearly all of it empty, built once the window is on the screen.
 void TPuzzleGameForm::PaintBoard(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);

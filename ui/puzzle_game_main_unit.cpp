@@ -399,10 +399,15 @@ bool TPuzzleGameForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// What the window needs only once it is on the screen is done when its first frame has been painted: the players,
-// the letters, the name box, the pieces' outlines for the pointer, the search for every solved board, the icon.
+// What the window needs only once it is on the screen is done when its first frame has been painted: the board's
+// picture, the players, the letters, the name box, the pieces' outlines for the pointer, the search for every
+// solved board, the icon.
 void TPuzzleGameForm::AfterFirstFrame()
 {
+    // From now on the board shows its picture: a piece moving over it has the board repainted under it at every
+    // step, and compositing a picture costs far less than drawing its arcs again.
+    Board->paint_directly = nullptr;
+    Board->Redraw();
     StartStorageAndPlayers();
     ShowCaptions();
     MakeNameBox();
