@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     QImage target(200, 200, QImage::Format_ARGB32_Premultiplied);
     // Each move is timed right beside one floor draw at the same angle, so that both meet the same state of the
     // machine; the medians of all of them are compared.
-    std::vector<double> turning, floor;
+    std::vector<double> turning, floor, frame;
     QElapsedTimer clock;
     for (int round = 0; round < rounds; ++round) {
         Send(view, QEvent::MouseButtonPress, centre + QPointF(70, 0), Qt::LeftButton, Qt::LeftButton);
@@ -62,6 +62,11 @@ int main(int argc, char **argv)
                  Qt::LeftButton);
             view->repaint();
             turning.push_back(double(clock.nsecsElapsed()));
+
+            // What showing an unchanged view costs: on X, most of it is the window system's round trip.
+            clock.start();
+            view->repaint();
+            frame.push_back(double(clock.nsecsElapsed()));
 
             // The floor: the same picture drawn turned into a picture of the same size.
             clock.start();
@@ -78,11 +83,11 @@ int main(int argc, char **argv)
         Send(view, QEvent::MouseButtonRelease, centre + QPointF(70, 0), Qt::LeftButton, Qt::NoButton);
         form.RotateToNearest60angleAnimationTimer->stop();
     }
-    const double t = Median(turning), f = Median(floor);
+    const double t = Median(turning), f = Median(floor), r = Median(frame);
     const QString platform = QGuiApplication::platformName();
     std::printf("turning a piece on %s: %.1f us per move event with its repaint; floor (one turned draw) %.1f us; "
-                "ratio %.2f\n",
-                qPrintable(platform), t / 1000, f / 1000, t / f);
+                "ratio %.2f; of the move, showing an unchanged view costs %.1f us\n",
+                qPrintable(platform), t / 1000, f / 1000, t / f, r / 1000);
     std::printf("goal turning %s: %.2fx against 1.5x: %s\n",
                 platform == "xcb" ? "on X" : qPrintable("on " + platform), t / f, t / f <= 1.5 ? "met" : "not met");
     return 0;
