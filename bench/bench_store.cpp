@@ -1,13 +1,13 @@
-// Benchmark: saving a solution and one slideshow step with files of 1,000, 10,000 and 100,000 saved lines,
-// against the floor of reading the file whole. A save grows linearly, on top of a fixed wait for the disk (the
-// data folder's lock and the sync of the new file, a few milliseconds each on a plain disk); a step reuses the
-// file read by the step before it, so it stays the same whatever the file's size (only the first step after a
-// change reads the file, at about the floor). At 100,000 lines a save takes at most 50 ms and a step at most 20 ms.
+// Benchmark: saving a solution and one slideshow step, in a full collection of saved solutions (every distinct line
+// a player can save, 11,188 with the new one) and in hand-made files of 100,000 and 1,000,000 lines, against the
+// floor of reading the file into memory kept from the read before. The file lies in the home folder, as a player's
+// does. Goals: a save at 11,188 lines takes at most 5 ms; at 1,000,000 lines a save, and a step after the file has
+// changed, each take at most 3 times the floor.
+#include "collection.h"
 #include "model/moves.h"
-#include "model/solver.h"
 #include "store/slideshow.h"
-#include "store/solutions.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,61 +37,98 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+
+struct Figures {
+    double save, already_saved, step, floor;
+};
+
+// Each run takes the file back to its lines without the new one, then reads it as the floor, saves the new board
+// into it, saves it again (found), and steps the slideshow, which finds the file changed by the save.
+Figures Measure(const QString &path, const QByteArray &file, const Solution &new_board, int runs)
+{
+    QString error;
+    if (!WriteWholeFile(path, file, &error)) {
+        std::printf("the benchmark's file could not be written: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    SlideshowFile slideshow;
+    slideshow.Refresh(path, &error);
+    QByteArray floor_buffer;
+    std::vector<double> save, already_saved, step, floor;
+    QElapsedTimer clock;
+    for (int run = 0; run < runs; ++run) {
+        QFile::resize(path, file.size());
+
+        clock.start();
+        QFile whole(path);
+        whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        floor_buffer.resize(whole.size());
+        whole.read(floor_buffer.data(), floor_buffer.size());
+        whole.close();
+        floor.push_back(Milliseconds(clock));
+
+        clock.start();
+        const SaveResult saved = SaveSolution(new_board, "2025-02-02   10:00", path, false);
+        save.push_back(Milliseconds(clock));
+        clock.start();
+        const SaveResult again = SaveSolution(new_board, "2025-02-02   10:01", path, false);
+        already_saved.push_back(Milliseconds(clock));
+        if (saved.outcome != SaveResult::Outcome::Saved || again.outcome != SaveResult::Outcome::AlreadySaved) {
+            std::printf("the benchmark's saves did not go as planned: %s / %s\n", qPrintable(saved.message),
+                        qPrintable(again.message));
+            std::exit(1);
+        }
+
+        // A slideshow step: the file read again, one line laid out and seated.
+        clock.start();
+        slideshow.Refresh(path, &error);
+        const LineIndex &shown = slideshow.lines();
+        Puzzle puzzle;
+        QuietIndicators indicators;
+        LayOutSavedBoard(puzzle.board, ReadSavedLine(shown.Line(run * 997 % shown.size())).solution);
+        for (int p = 1; p <= piece_count; ++p)
+            PutPieceIntoSlot(puzzle, indicators, p, puzzle.board.piece_slot_address[p]);
+        step.push_back(Milliseconds(clock));
+    }
+    return {Median(save), Median(already_saved), Median(step), Median(floor)};
+}
+
+void Goal(const char *name, double figure, const char *unit, double limit)
+{
+    std::printf("goal %s: %.2f%s against %g%s: %s\n", name, figure, unit, limit, unit,
+                figure <= limit ? "met" : "not met");
+}
+
 } // namespace
 
 int main()
 {
-    const std::vector<Solution> all = Solver().AllSolutions();
-    QTemporaryDir dir;
+    const std::map<QString, Solution> collection = bench::EverySavableRecord();
+    // The board saved is the collection's last; the file holds all the others, over and over in longer files.
+    const Solution new_board = collection.rbegin()->second;
+    std::vector<QByteArray> others;
+    for (const auto &[record, board] : collection)
+        if (record != collection.rbegin()->first)
+            others.push_back(bench::SavedLine(record));
+
+    QTemporaryDir dir(QDir::homePath() + "/.tessaloop-bench-XXXXXX");
     const QString path = dir.filePath("Player.txt");
-    constexpr int runs = 15;
-    for (int lines : {1000, 10000, 100000}) {
-        // A file of saved lines, every one different; the board to save is not among them.
+    Figures full{}, million{};
+    for (int lines : {int(collection.size()), 100000, 1000000}) {
         QByteArray file;
-        for (int n = 0; n < lines; ++n) {
-            Solution s = all[std::size_t(n) % (all.size() - 1)];
-            NormalizeSolution(s);
-            s.piece_angle[1] = n / int(all.size() - 1);  // keeps lines apart past the number of boards
-            file += SolutionRecord(s).toUtf8() + ";\"2025-01-01   12:00\"\n";
-        }
-        std::vector<double> save, step, floor;
-        for (int run = 0; run < runs; ++run) {
-            QString error;
-            WriteWholeFile(path, file, &error);
-            QElapsedTimer clock;
-            clock.start();
-            const SaveResult saved = SaveSolution(all.back(), "2025-02-02   10:00", path, false);
-            save.push_back(clock.nsecsElapsed() / 1e6);
-            if (saved.outcome != SaveResult::Outcome::Saved) {
-                std::printf("the benchmark's save did not save: %s\n", qPrintable(saved.message));
-                return 1;
-            }
-
-            // A slideshow step: the file as the step before read it, one line laid out and seated.
-            SlideshowFile solutions_lines;
-            solutions_lines.Refresh(path, &error);  // the step before
-            clock.restart();
-            solutions_lines.Refresh(path, &error);
-            const LineIndex &shown = solutions_lines.lines();
-            Puzzle puzzle;
-            QuietIndicators indicators;
-            LayOutSavedBoard(puzzle.board, ReadSavedLine(shown.Line(run * 997 % shown.size())).solution);
-            for (int p = 1; p <= piece_count; ++p)
-                PutPieceIntoSlot(puzzle, indicators, p, puzzle.board.piece_slot_address[p]);
-            step.push_back(clock.nsecsElapsed() / 1e6);
-
-            clock.restart();
-            QFile whole(path);
-            whole.open(QIODevice::ReadOnly);
-            const QByteArray bytes = whole.readAll();
-            floor.push_back(clock.nsecsElapsed() / 1e6);
-            Q_UNUSED(bytes);
-        }
-        const double sv = Median(save), st = Median(step), fl = Median(floor);
-        std::printf("%6d lines: save %.2f ms (%.2f us a line), slideshow step %.2f ms (%.2f us a line), "
-                    "floor (reading the file) %.2f ms; ratios %.1f and %.1f\n",
-                    lines, sv, sv * 1000 / lines, st, st * 1000 / lines, fl, sv / fl, st / fl);
+        for (int n = 0; n < lines - 1; ++n)
+            file += others[std::size_t(n) % others.size()];
+        const Figures f = Measure(path, file, new_board, lines > 100000 ? 9 : 21);
+        std::printf("%7d lines: save %.2f ms (%.3f us a line), save of a line already there %.2f ms, slideshow step "
+                    "after a change %.2f ms (%.3f us a line); floor (reading the file) %.2f ms; save %.1fx and step "
+                    "%.1fx the floor\n",
+                    lines, f.save, f.save * 1000 / lines, f.already_saved, f.step, f.step * 1000 / lines, f.floor,
+                    f.save / f.floor, f.step / f.floor);
+        (lines == int(collection.size()) ? full : million) = f;
     }
-    std::printf("goals at 100,000 lines: a save at most 50 ms, a step at most 20 ms\n");
+    Goal("saving at 11,188 lines", full.save, " ms", 5);
+    Goal("step at 1,000,000 lines", million.step / million.floor, "x the floor", 3);
+    Goal("save at 1,000,000 lines", million.save / million.floor, "x the floor", 3);
     return 0;
 }

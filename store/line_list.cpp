@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QtAlgorithms>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -13,6 +14,11 @@
 #endif
 
 #include <cerrno>
+#include <utility>
+
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 
 namespace tessaloop {
 
@@ -20,41 +26,157 @@ namespace {
 
 const QByteArray byte_order_mark("\xEF\xBB\xBF");
 
-// Waits until the file's bytes are on the disk; false when the system says they cannot be.
-bool SyncToDisk(int handle)
+// Waits until the file's bytes are on the disk; false when the system says they cannot be. `data_only` leaves out
+// what reading the bytes back does not need (the times of the file).
+bool SyncToDisk(int handle, bool data_only = false)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(data_only);
     return _commit(handle) == 0;
 #else
     int result;
-    do
+    do {
+#ifdef Q_OS_LINUX
+        result = data_only ? ::fdatasync(handle) : ::fsync(handle);
+#else
+        Q_UNUSED(data_only);
         result = ::fsync(handle);
-    while (result != 0 && errno == EINTR);
+#endif
+    } while (result != 0 && errno == EINTR);
     return result == 0;
 #endif
 }
 
+bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+
+#ifdef __SSE2__
+// The line breaks among the 64 bytes at `text`, as bits from the lowest: with the processor's 16-byte
+// instructions, or its 32-byte ones where it has them, which take half the time over a long file.
+quint64 BreaksIn64(const char *text)
+{
+    const __m128i line_feed = _mm_set1_epi8('\n'), carriage_return = _mm_set1_epi8('\r');
+    quint64 breaks = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + 16 * part));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, line_feed),
+                                                         _mm_cmpeq_epi8(bytes, carriage_return)));
+        breaks |= quint64(uint(found)) << (16 * part);
+    }
+    return breaks;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TESSALOOP_WIDE_BREAKS
+__attribute__((target("avx2"))) quint64 BreaksIn64Wide(const char *text)
+{
+    const __m256i line_feed = _mm256_set1_epi8('\n'), carriage_return = _mm256_set1_epi8('\r');
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(text));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(text + 32));
+    const uint low_breaks = uint(_mm256_movemask_epi8(
+        _mm256_or_si256(_mm256_cmpeq_epi8(low, line_feed), _mm256_cmpeq_epi8(low, carriage_return))));
+    const uint high_breaks = uint(_mm256_movemask_epi8(
+        _mm256_or_si256(_mm256_cmpeq_epi8(high, line_feed), _mm256_cmpeq_epi8(high, carriage_return))));
+    return low_breaks | quint64(high_breaks) << 32;
+}
+#endif
+
+using BreaksFinder = quint64 (*)(const char *);
+
+BreaksFinder FastestBreaksFinder()
+{
+#ifdef TESSALOOP_WIDE_BREAKS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return BreaksIn64Wide;
+#endif
+    return BreaksIn64;
+}
+#endif
+
+// A file marked read-only is the player's to keep, even where the folder would let us replace it.
+bool IsReadOnly(const QString &path, QString *error)
+{
+    const QFileInfo existing(path);
+    constexpr auto write_bits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!existing.exists() || (existing.permissions() & write_bits))
+        return false;
+    *error = QStringLiteral("The file %1 is read-only.").arg(path);
+    return true;
+}
+
 } // namespace
 
-LineIndex::LineIndex(QByteArray bytes) : bytes_(std::move(bytes))
+LineScanner::LineScanner(QByteArrayView text) : text_(text)
 {
-    had_byte_order_mark = bytes_.startsWith(byte_order_mark);
-    const char *text = bytes_.constData();
-    const qsizetype size = bytes_.size();
-    qsizetype line_start = had_byte_order_mark ? byte_order_mark.size() : 0;
-    for (qsizetype i = line_start; i < size; ++i) {
-        const char c = text[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        spans_.emplace_back(line_start, i - line_start);
-        // A pair of two different break characters is one break.
-        if (i + 1 < size && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c)
-            ++i;
-        line_start = i + 1;
+    had_byte_order_mark_ = text.startsWith(byte_order_mark);
+    at_ = had_byte_order_mark_ ? byte_order_mark.size() : 0;
+    ended_with_break_ = at_ >= text.size() || IsBreak(text.back());
+}
+
+bool LineScanner::Next(QByteArrayView *line)
+{
+    const qsizetype size = text_.size();
+    if (at_ >= size)
+        return false;
+    const char *text = text_.data();
+    const qsizetype end = FindBreak(at_);
+    *line = text_.sliced(at_, end - at_);
+    at_ = end + 1;
+    // A pair of two different break characters is one break.
+    if (at_ < size && IsBreak(text[at_]) && text[at_] != text[end])
+        ++at_;
+    return true;
+}
+
+// The first line break at or after `from` (which never goes back), or the text's end. Where the processor can, the
+// breaks of 64 bytes are found at once and kept for the lines that follow within them.
+qsizetype LineScanner::FindBreak(qsizetype from)
+{
+    const char *text = text_.data();
+    const qsizetype size = text_.size();
+#ifdef __SSE2__
+    static const BreaksFinder breaks_in_64 = FastestBreaksFinder();
+    for (;;) {
+        if (block_ >= 0 && from < block_ + 64) {
+            const quint64 ahead = breaks_ & (~quint64(0) << (from - block_));
+            if (ahead)
+                return block_ + qCountTrailingZeroBits(ahead);
+            from = block_ + 64;
+        }
+        if (from + 64 > size)
+            break;
+        block_ = from;
+        breaks_ = breaks_in_64(text + from);
     }
-    ended_with_break = line_start >= size;
-    if (!ended_with_break)
-        spans_.emplace_back(line_start, size - line_start);
+#endif
+    while (from < size && !IsBreak(text[from]))
+        ++from;
+    return from;
+}
+
+LineIndex::LineIndex(QByteArray bytes)
+{
+    Reset(std::move(bytes));
+}
+
+void LineIndex::Reset(QByteArray bytes)
+{
+    bytes_ = std::move(bytes);
+    spans_.clear();
+    LineScanner scanner(bytes_);
+    const char *start = bytes_.constData();
+    for (QByteArrayView line; scanner.Next(&line);)
+        spans_.emplace_back(line.data() - start, line.size());
+    had_byte_order_mark = scanner.had_byte_order_mark();
+    ended_with_break = scanner.ended_with_break();
+}
+
+QByteArray LineIndex::TakeBytes()
+{
+    spans_.clear();
+    had_byte_order_mark = false;
+    ended_with_break = true;
+    return std::exchange(bytes_, QByteArray());
 }
 
 QString LineIndex::Line(qsizetype i) const
@@ -97,15 +219,26 @@ bool LineList::Load(const QString &path, QString *error)
 bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return false;
     }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return false;
+    // Straight into the caller's memory; a file that grows while it is read is read to its new end.
+    bytes->resize(file.size());
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes->size())
+            bytes->resize(got + qMax<qsizetype>(4096, got / 2));
+        const qint64 read = file.read(bytes->data() + got, bytes->size() - got);
+        if (read < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        if (read == 0)
+            break;
+        got += read;
     }
+    bytes->resize(got);
     return true;
 }
 
@@ -116,13 +249,8 @@ bool LineList::Save(const QString &path, QString *error) const
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    // A file marked read-only is the player's to keep, even where the folder would let us replace it.
-    const QFileInfo existing(path);
-    constexpr auto write_bits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (existing.exists() && !(existing.permissions() & write_bits)) {
-        *error = QStringLiteral("The file %1 is read-only.").arg(path);
+    if (IsReadOnly(path, error))
         return false;
-    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
@@ -145,6 +273,34 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
         return false;
     }
     return true;
+}
+
+bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
+{
+    if (IsReadOnly(path, error))
+        return false;
+    const bool made = !QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    // A full disk shows at the write (perhaps after part of the bytes) or at the sync; either way the file goes
+    // back to its old end, so that no part of a line is left in it.
+    const qint64 old_size = file.size();
+    if (file.seek(old_size) && file.write(bytes.data(), bytes.size()) == bytes.size()) {
+        if (SyncToDisk(file.handle(), true))
+            return true;
+        *error = qt_error_string(errno);
+    } else {
+        *error = file.errorString();
+    }
+    file.resize(old_size);
+    SyncToDisk(file.handle());
+    file.close();
+    if (made)
+        QFile::remove(path);
+    return false;
 }
 
 } // namespace tessaloop

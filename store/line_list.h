@@ -9,8 +9,29 @@
 
 namespace tessaloop {
 
-// Where the lines of a whole file lie, found without decoding them: what a slideshow step and the duplicate
-// check of saving need from a long file of saved solutions. The line-break rules are those of LineList.
+// Walks the lines of a whole file without copying or decoding them, by the line-break rules of LineList: the one
+// place where those rules are read. It looks at many bytes at once, so that a long file is walked at about the
+// speed at which it is read.
+class LineScanner {
+public:
+    explicit LineScanner(QByteArrayView text);
+    bool Next(QByteArrayView *line);  // the next line, without its break; false after the last one
+    bool had_byte_order_mark() const { return had_byte_order_mark_; }
+    bool ended_with_break() const { return ended_with_break_; }  // empty, or ending with a line break
+
+private:
+    qsizetype FindBreak(qsizetype from);
+
+    QByteArrayView text_;
+    qsizetype at_ = 0;     // where the next line starts
+    qsizetype block_ = -1;  // where the bytes begin whose breaks `breaks_` holds, one bit a byte
+    quint64 breaks_ = 0;
+    bool had_byte_order_mark_ = false;
+    bool ended_with_break_ = true;
+};
+
+// Where the lines of a whole file lie, found without decoding them: what a slideshow step needs from a long file
+// of saved solutions.
 class LineIndex {
 public:
     explicit LineIndex(QByteArray bytes = {});
@@ -19,6 +40,11 @@ public:
     QString Line(qsizetype i) const;  // decoded as UTF-8
     bool had_byte_order_mark = false;
     bool ended_with_break = true;     // empty, or ending with a line break
+
+    // Indexes other bytes, keeping the memory of the list of lines; TakeBytes gives the old bytes back, so that
+    // the next file may be read into their memory.
+    void Reset(QByteArray bytes);
+    QByteArray TakeBytes();
 
 private:
     QByteArray bytes_;
@@ -44,10 +70,16 @@ public:
     bool Save(const QString &path, QString *error) const;
 };
 
-// Reads a whole file; false with the system's text in *error when it cannot be read.
+// Reads a whole file into *bytes, using their memory when it is large enough; false with the system's text in
+// *error when it cannot be read.
 bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error);
 
 // Writes `bytes` as the whole new content of `path`, atomically: a failure leaves the old file whole.
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+// Adds `bytes` at the end of `path` (making the file when there is none) and waits until they are on the disk. On
+// any failure the file is cut back to the size it had, or removed again when it was made, so that it stays whole.
+// The caller holds the data folder's lock, so that no other copy of the game writes the file meanwhile.
+bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error);
 
 } // namespace tessaloop

@@ -39,16 +39,16 @@ bool SlideshowFile::Refresh(const QString &path, QString *error)
     const QDateTime modified = file.lastModified();
     if (path == path_ && size == size_ && modified == modified_)
         return true;
-    QByteArray bytes;
+    // Read into the memory of the lines read before, which they no longer need.
+    QByteArray bytes = lines_.TakeBytes();
     if (!ReadWholeFile(path, &bytes, error)) {
         path_.clear();
-        lines_ = LineIndex();
         return false;
     }
     path_ = path;
     size_ = size;
     modified_ = modified;
-    lines_ = LineIndex(std::move(bytes));
+    lines_.Reset(std::move(bytes));
     return true;
 }
 

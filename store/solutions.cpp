@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <map>
 
@@ -114,20 +115,24 @@ Normalized NormalizeSolution(Solution &s)
 
 // ---- Saving ----
 
-SavedDuplicate FindSavedDuplicate(const LineIndex &lines, const QString &record)
+SavedDuplicate FindSavedDuplicate(QByteArrayView text, const QString &record)
 {
     // A record of plain ASCII can only be found in a line whose bytes begin with it: most lines are passed over
     // without being decoded.
     const QByteArray record_bytes = record.toUtf8();
     const bool ascii = record_bytes.size() == record.size();
-    for (qsizetype n = 1; n <= lines.size(); ++n) {
-        if (ascii && !lines.Bytes(n - 1).startsWith(record_bytes))
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    LineScanner scanner(text);
+    int n = 0;
+    for (QByteArrayView bytes; scanner.Next(&bytes);) {
+        ++n;
+        if (ascii && !bytes.startsWith(record_bytes))
             continue;
-        const QString line = lines.Line(n - 1);
+        const QString line = decode(bytes);
         const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
         const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
         if (key == record)
-            return {int(n), line.mid(quote, line.size() - quote - 1)};
+            return {n, line.mid(quote, line.size() - quote - 1)};
     }
     return {};
 }
@@ -142,21 +147,23 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
     result.normalized = NormalizeSolution(result.canonical);
     const QString record = SolutionRecord(result.canonical);
 
-    // Another copy of the game may be saving into the same file: the file is read, checked and written while
-    // holding the data folder's lock, so that no copy writes back lines it read before another copy's save.
+    // Another copy of the game may be saving into the same file: the file is read, checked and added to while
+    // holding the data folder's lock, so that no copy adds a line that another copy's save has added meanwhile.
     const FolderLock lock(QFileInfo(solutions_file_path).absolutePath());
     if (!lock.held()) {
         result.outcome = SaveResult::Outcome::Failed;
         result.message = lock.problem();
         return result;
     }
-    QByteArray text;
+    // The file is read into memory kept from one save to the next: a long file is not read into fresh memory
+    // every time.
+    thread_local QByteArray text;
+    text.resize(0);
     if (QFileInfo::exists(solutions_file_path) && !ReadWholeFile(solutions_file_path, &text, &result.message)) {
         result.outcome = SaveResult::Outcome::Failed;
         return result;
     }
-    const LineIndex solutions_lines(text);
-    const SavedDuplicate duplicate = FindSavedDuplicate(solutions_lines, record);
+    const SavedDuplicate duplicate = FindSavedDuplicate(text, record);
     if (duplicate.number) {
         result.outcome = SaveResult::Outcome::AlreadySaved;
         result.message = QStringLiteral("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
@@ -165,12 +172,11 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
         return result;
     }
 
-    // The player's lines stay byte for byte as they were; the new line follows a line break.
-    if (!solutions_lines.ended_with_break)
-        text += '\n';
-    text += (record + QStringLiteral(";\"") + solved_stamp + u'"').toUtf8() + '\n';
+    // The player's lines stay byte for byte as they were: the new line is added at the end, after a line break.
+    QByteArray line = LineScanner(text).ended_with_break() ? QByteArray() : QByteArray("\n");
+    line += (record + QStringLiteral(";\"") + solved_stamp + u'"').toUtf8() + '\n';
     QString error;
-    if (!WriteWholeFile(solutions_file_path, text, &error)) {
+    if (!AppendToFile(solutions_file_path, line, &error)) {
         result.outcome = SaveResult::Outcome::Failed;
         result.message = error;
         return result;

@@ -33,18 +33,19 @@ struct SaveResult {
 
 // Stores a solved board in the player's file unless the slideshow runs or the file already holds it, and gives
 // back its canonical form, which the caller's board takes (slot_content follows an exchange of pieces 12 and 13).
-// Under the data folder's lock the file is read afresh, checked for the solution, and written whole and atomically:
-// a failure leaves it as it was.
+// Under the data folder's lock the file is read afresh, checked for the solution, and the new line is added at its
+// end and synced to the disk: a failure leaves the file as it was.
 SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QString &solutions_file_path,
                         bool slideshow_running);
 
 // The duplicate rule: the first line whose text before the ";" that precedes its first double quote equals the
-// record. Gives the line's number (from 1) and its stamp (after the first quote, without the last character).
+// record, among the lines of a whole file's `text`. Gives the line's number (from 1) and its stamp (after the first
+// quote, without the last character).
 struct SavedDuplicate {
     int number = 0;  // 0 when no line holds the record
     QString stamp;
 };
-SavedDuplicate FindSavedDuplicate(const LineIndex &lines, const QString &record);
+SavedDuplicate FindSavedDuplicate(QByteArrayView text, const QString &record);
 
 // The fields of a saved line: ";" separates, and so do blanks (codes up to 32) outside double quotes, which
 // are skipped around a field; a field in double quotes may hold ";" and blanks, "" standing for one quote.

@@ -262,6 +262,13 @@ void StoreTest::lineBreaks_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{} << false << true;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "1\nZo\xC3\xAB\n") << QStringList{"1", "Zoë"} << true
                                      << true;
+    // Long texts are looked through many bytes at a time: a pair may straddle two such stretches, and a stretch
+    // may hold many breaks.
+    QTest::newRow("long lines, a CR LF across a stretch's end")
+        << QByteArray(63, 'a') + "\r\n" + QByteArray(70, 'b') + "\r" + QByteArray(80, 'c') + "\n"
+        << QStringList{QString(63, 'a'), QString(70, 'b'), QString(80, 'c')} << false << true;
+    QTest::newRow("a break in every byte of a stretch") << QByteArray(64, '\n') + "x"
+                                                        << QStringList(64, QString()) + QStringList{"x"} << false << false;
 }
 
 void StoreTest::lineBreaks()
@@ -600,10 +607,12 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole_data()
 {
     QTest::addColumn<bool>("saving");  // saving a solution, or else choosing a player
     QTest::addColumn<int>("lines");    // of the file changed; a short one fits in the toolkit's write buffer
-    QTest::newRow("saving into a short file") << true << 20;
-    QTest::newRow("saving into a long file") << true << 2000;
-    QTest::newRow("choosing a player in a short list") << false << 200;
-    QTest::newRow("choosing a player in a long list") << false << 5000;
+    QTest::addColumn<int>("room");     // bytes the disk takes past the file's old size; -1: not even half of it
+    QTest::newRow("saving into a short file") << true << 20 << -1;
+    QTest::newRow("saving into a long file") << true << 2000 << -1;
+    QTest::newRow("saving with room for part of the line") << true << 200 << 10;
+    QTest::newRow("choosing a player in a short list") << false << 200 << -1;
+    QTest::newRow("choosing a player in a long list") << false << 5000 << -1;
 }
 
 // The disk fills up in the middle of the write: the change fails, and the file keeps every byte it had.
@@ -611,6 +620,7 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
 {
     QFETCH(bool, saving);
     QFETCH(int, lines);
+    QFETCH(int, room);
     Folders folders;
     QByteArray players_list = "0\n", saved;
     for (int n = 1; n <= lines; ++n)
@@ -630,7 +640,7 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
     bool done = false;
     QString error;
     {
-        const NearlyFullDisk full(before.size() / 2);
+        const NearlyFullDisk full(room < 0 ? before.size() / 2 : before.size() + room);
         if (saving) {
             const SaveResult result = SaveSolution(all.back(), "2024-03-08   10:00", path, false);
             done = result.outcome != SaveResult::Outcome::Failed;

@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (first_break < 0)
         return 0;
     const QString record = QString::fromUtf8(bytes.left(first_break));
-    const tessaloop::LineIndex lines(bytes.mid(first_break + 1));
-    const tessaloop::SavedDuplicate found = tessaloop::FindSavedDuplicate(lines, record);
+    const QByteArray file = bytes.mid(first_break + 1);
+    const tessaloop::LineIndex lines(file);
+    const tessaloop::SavedDuplicate found = tessaloop::FindSavedDuplicate(file, record);
     if (found.number < 0 || found.number > lines.size())
         std::abort();
     if (found.number && !lines.Line(found.number - 1).startsWith(record))

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray after = Read(path);
     switch (first.outcome) {
     case SaveResult::Outcome::AlreadySaved:
-        if (after != old || !FindSavedDuplicate(LineIndex(old), record).number)
+        if (after != old || !FindSavedDuplicate(old, record).number)
             std::abort();
         break;
     case SaveResult::Outcome::Saved: {
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const SavedLine saved = ReadSavedLine(lines.Line(lines.size() - 1));
         if (!(saved.solution == first.canonical) || !saved.has_stamp || saved.stamp != stamp)
             std::abort();
-        if (FindSavedDuplicate(lines, record).number != lines.size())
+        if (FindSavedDuplicate(after, record).number != lines.size())
             std::abort();
         break;
     }
