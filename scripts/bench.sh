@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every benchmark, each against its floor measured in the same run.
 # What a player would see on a screen is measured on an X server (the display in use, or else a virtual one):
-# start-up and turning a piece; start-up once more on Qt's offscreen platform beside it. The output ends with one
-# line per goal: "goal <name>: <figure> against <limit>: met" (or "not met").
+# start-up, turning a piece and a slideshow step; start-up once more on Qt's offscreen platform beside it. The
+# output ends with one line per goal: "goal <name>: <figure> against <limit>: met" (or "not met").
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${game_packages[@]}" xvfb xauth
 build "$build_dir" -DTESSALOOP_SANITIZE=
@@ -33,5 +33,5 @@ run on_x "$bin/bench_startup"
 run env QT_QPA_PLATFORM=offscreen "$bin/bench_startup"
 run on_x "$bin/bench_turn"
 run "$bin/bench_store"
-run env QT_QPA_PLATFORM=offscreen "$bin/bench_slideshow"
+run on_x "$bin/bench_slideshow"
 cat "$goals"

@@ -84,7 +84,7 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
         if (drag_.grab_angle_offset > 180)
             drag_.grab_angle_offset -= 360;
     }
-    RedrawAllPieces();
+    RefreshAllPieces();
 }
 
 void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)

@@ -81,6 +81,16 @@ void TPuzzleGameForm::PieceRedraw(int piece, QImage &picture, qreal scale) const
         picture = picture.mirrored(true, false);
 }
 
+// Everything a piece's picture shows: its angle (the turn in progress for the current piece), its mirror, and
+// whether it is the current piece, which bears the centre mark.
+qint64 TPuzzleGameForm::PieceLook(int piece) const
+{
+    const BoardState &state = puzzle_.board;
+    const bool current = piece == state.current_piece;
+    const qint64 angle = current ? turn_angle_ : state.piece_angle[piece];
+    return angle * 4 + (current ? 2 : 0) + (state.piece_is_flipped[piece] ? 1 : 0);
+}
+
 // A piece that is neither turned, nor mirrored, nor being handled looks exactly like its artwork: its view shows
 // the decoded picture itself, which spares building thirteen pictures at start-up and on every new game.
 QImage TPuzzleGameForm::PieceAtRest(int piece) const
@@ -140,10 +150,10 @@ void TPuzzleGameForm::RedrawCurrentPiece()
         Piece(piece)->Redraw();
 }
 
-void TPuzzleGameForm::RedrawAllPieces()
+void TPuzzleGameForm::RefreshAllPieces()
 {
     for (DrawnView *view : piece_views)
-        view->Redraw();
+        view->Refresh();
 }
 
 void TPuzzleGameForm::ErrorCircleImageMouseDown()

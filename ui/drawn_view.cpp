@@ -1,4 +1,5 @@
-// DrawnView: the picture is built on first paint, on a resize and on Redraw; moving the view only composites it.
+// DrawnView: the picture is built on first paint, on a resize, on Redraw and when a refresh finds its look changed;
+// moving the view only composites it.
 #include "drawn_view.h"
 
 #include <QMouseEvent>
@@ -60,6 +61,13 @@ void DrawnView::Invalidate()
     update();
 }
 
+void DrawnView::Refresh()
+{
+    if (!stale_ && look && look() == built_look_)
+        return;
+    Invalidate();
+}
+
 const QImage &DrawnView::Picture()
 {
     if (stale_)
@@ -101,6 +109,7 @@ void DrawnView::Build()
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
     stale_ = false;
+    built_look_ = look ? look() : 0;
     if (finished_picture) {
         QImage finished = finished_picture();
         if (!finished.isNull() && finished.size() == pixels && finished.devicePixelRatio() == ratio) {

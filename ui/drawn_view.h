@@ -22,6 +22,11 @@ public:
     // The picture no longer shows the state: it is rebuilt when it is next needed.
     void Invalidate();
 
+    // What the picture shows, as a number that changes whenever the picture would. A view that has one is
+    // refreshed cheaply: its picture is rebuilt only when its look has changed since it was built.
+    std::function<qint64()> look;
+    void Refresh();
+
     // The picture as last built; building it first when it never was.
     const QImage &Picture();
 
@@ -58,6 +63,7 @@ private:
     DrawHandler draw_;
     QImage picture_;
     bool stale_ = true;  // the picture must be built before it is next shown
+    qint64 built_look_ = 0;  // the look the picture was built with
     bool body_only_ = false;   // the pointer is taken only where the picture is not transparent
     bool held_ = false;        // ... except while the pointer holds the view
     qint64 body_of_ = 0;       // the cache key of the picture the mask was taken from

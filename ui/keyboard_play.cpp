@@ -80,7 +80,7 @@ void TPuzzleGameForm::ChoosePiece(int piece)
     turn_angle_ = puzzle_.board.piece_angle[piece];
     BringToTop(puzzle_.board, piece);
     RestackPieces();
-    RedrawAllPieces();
+    RefreshAllPieces();
     keyboard_mode_ = true;
     UpdateKeyboardMarks();
 }

@@ -87,13 +87,13 @@ void TPuzzleGameForm::PutView(int piece, Point place)
 }
 
 // Every piece view from the board state: at its place (but for a piece on its way there, which its motion takes
-// there), in the pile's order, and with its picture built anew when next shown.
+// there), in the pile's order, and with its picture built anew when it no longer shows the piece.
 void TPuzzleGameForm::LayOutPieces(int moving_piece)
 {
     for (int p = 1; p <= piece_count; ++p) {
         if (p != moving_piece)
             PutView(p, puzzle_.board.piece_place[p]);
-        Piece(p)->Invalidate();
+        Piece(p)->Refresh();
     }
     RestackPieces();
 }

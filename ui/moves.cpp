@@ -75,7 +75,7 @@ void TPuzzleGameForm::PlayMove(const Move &move)
     // The angle the piece is shown at as it starts to move: where the pointer left it if it was being handled.
     const int shown_angle = before.current_piece == piece ? turn_angle_ : before.piece_angle[piece];
     turn_angle_ = std::holds_alternative<Turn>(move) ? shown_angle : puzzle_.board.piece_angle[piece];
-    RedrawAllPieces();  // the centre mark goes to the piece played
+    RefreshAllPieces();  // the centre mark goes to the piece played
     const Point place = puzzle_.board.piece_place[piece];
     if (std::holds_alternative<Turn>(move))
         StartTurn(shown_angle, puzzle_.board.piece_angle[piece]);

@@ -212,6 +212,7 @@ void TPuzzleGameForm::CreateControls()
         view->mouse_move = [this, k](QMouseEvent *event) { PieceMouseMove(k, event); };
         view->mouse_up = [this, k](QMouseEvent *event) { PieceMouseUp(k, event); };
         view->finished_picture = [this, k] { return PieceAtRest(k); };
+        view->look = [this, k] { return PieceLook(k); };
     }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
     connect(HintButton, &QPushButton::clicked, this, &TPuzzleGameForm::HintButtonClick);
@@ -571,7 +572,10 @@ QWidget *TPuzzleGameForm::ViewWidget(View view) const
 
 void TPuzzleGameForm::SetVisible(View view, bool visible)
 {
-    ViewWidget(view)->setVisible(visible);
+    if (held_visibility_)
+        (*held_visibility_)[view] = visible;
+    else
+        ViewWidget(view)->setVisible(visible);
 }
 
 void TPuzzleGameForm::SetText(View view, const std::string &text)

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <future>
 #include <memory>
 #include <optional>
@@ -188,12 +189,13 @@ public:
     void BoardRedraw(QImage &picture, qreal scale) const;
     void PaintBoard(QPainter &painter) const;
     void PieceRedraw(int piece, QImage &picture, qreal scale) const;
+    qint64 PieceLook(int piece) const;
     QImage PieceAtRest(int piece) const;
     void ErrorCircleImageRedraw(QImage &picture, qreal scale) const;
     void FocusMarkRedraw(QImage &picture, qreal scale) const;
     void SlotCursorRedraw(QImage &picture, qreal scale) const;
     void RedrawCurrentPiece();
-    void RedrawAllPieces();
+    void RefreshAllPieces();  // every piece's picture that no longer shows its piece is rebuilt
     // Every piece view from the board state: its place, its place in the pile, its picture.
     void LayOutPieces(int moving_piece = 0);
     tessaloop::Point ViewPlace(int piece) const;        // where the piece's view stands, on the board
@@ -286,6 +288,8 @@ private:
     tessaloop::Storage storage_;
     tessaloop::LineList players_lines_;
     tessaloop::SlideshowFile solutions_lines_;  // the player's saved solutions, as the slideshow last read them
+    // While set, the views' visibility is noted here instead of changed, and changed once when it is let go.
+    std::optional<std::map<tessaloop::View, bool>> held_visibility_;
     std::shared_ptr<const tessaloop::SolvedBoards> solved_boards_;
     std::optional<tessaloop::Progress> progress_;  // the current player's, once counted
     QString progress_news_;                        // what the last save added to it

@@ -121,7 +121,7 @@ void TPuzzleGameForm::StepSlideshow(int direction)
     LayOutSavedSolution(lines.Line(slideshow_index_));
     OutputLabel->setText(SlideshowCounter(slideshow_index_, count));
     DateLabel->setText(QString::fromStdString(puzzle_.solved_stamp));
-    RedrawAllPieces();
+    RefreshAllPieces();
 }
 
 void TPuzzleGameForm::LayOutSavedSolution(const QString &line)
@@ -131,6 +131,13 @@ void TPuzzleGameForm::LayOutSavedSolution(const QString &line)
     LayOutPieces();
     puzzle_.solved_stamp = saved.has_stamp ? saved.stamp.toStdString() : unknown_date.toStdString();
     ErrorCircleImage->hide();
+    // Seating the pieces one by one hides the results and shows them again with every piece: the views take only
+    // the state the board ends in, since each time a view under the pointer is shown or hidden, the window system
+    // is asked where the pointer is.
+    held_visibility_.emplace();
     for (int p = 1; p <= piece_count; ++p)
         PutPieceIntoSlot(p, puzzle_.board.piece_slot_address[p]);
+    const std::map<View, bool> held = *std::exchange(held_visibility_, std::nullopt);
+    for (const auto &[view, visible] : held)
+        ViewWidget(view)->setVisible(visible);
 }

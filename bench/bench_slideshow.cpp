@@ -1,0 +1,74 @@
+// Benchmark: one step of the slideshow through a full collection of saved solutions (every distinct line a player
+// can save, 11,188), with the window's own work: the file looked at, the line read and laid out, the pieces'
+// pictures, the labels and the repaint of all that changed, on the window system in use (run it on an X server, as
+// a player watches the slideshow). Goal: at most 8 ms.
+#include "collection.h"
+#include "store/folders.h"
+#include "ui/puzzle_game_main_unit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int steps = 400;
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // The default player's file holds the whole collection.
+    QTemporaryDir home;
+    const QString data = tessaloop::DataDirFor(tessaloop::HomeFolderFor(home.path()));
+    QDir().mkpath(data);
+    QFile file(data + tessaloop::default_player_file_name);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    for (const auto &[record, board] : bench::EverySavableRecord())
+        file.write(bench::SavedLine(record));
+    file.close();
+
+    TPuzzleGameForm form({QCoreApplication::applicationFilePath(), home.path()});
+    form.show_message = [](MessageKind, const QString &) {};
+    form.show();
+    while (!form.ready())
+        QCoreApplication::processEvents();
+
+    // The slideshow starts, its title is seen, and then each step is one tick of its timer and the repaint.
+    form.ShowSavedSolutionsButton->click();
+    form.SlideshowTitlePauseTimerTimer();
+    form.ShowSolutionsTimer->stop();
+    QCoreApplication::processEvents();
+    std::vector<double> step;
+    QElapsedTimer clock;
+    for (int n = 0; n < steps; ++n) {
+        clock.start();
+        form.ShowSolutionsTimerTimer();
+        QCoreApplication::processEvents();  // the repaint of what the step changed, and whatever else it asked for
+        step.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const double s = Median(step);
+    const QString platform = QGuiApplication::platformName();
+    std::printf("a slideshow step at %s lines on %s, with the window's repaint: %.2f ms\n",
+                qPrintable(form.OutputLabel->text().section(' ', 2, 2)), qPrintable(platform), s);
+    std::printf("goal slideshow step at 11,188 lines %s: %.2f ms against 8 ms: %s\n",
+                platform == "xcb" ? "on X" : qPrintable("on " + platform), s, s <= 8 ? "met" : "not met");
+    return 0;
+}
