@@ -6,7 +6,6 @@
 
 #include <QBitmap>
 #include <QDir>
-#include <QFontDatabase>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
