@@ -3,6 +3,7 @@
 // pictures, the labels and the repaint of all that changed, on the window system in use (run it on an X server, as
 // a player watches the slideshow). Goal: at most 8 ms.
 #include "collection.h"
+#include "median.h"
 #include "store/folders.h"
 #include "ui/puzzle_game_main_unit.h"
 
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr int steps = 400;
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 
@@ -64,7 +59,7 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();  // the repaint of what the step changed, and whatever else it asked for
         step.push_back(clock.nsecsElapsed() / 1e6);
     }
-    const double s = Median(step);
+    const double s = bench::Median(step);
     const QString platform = QGuiApplication::platformName();
     std::printf("a slideshow step at %s lines on %s, with the window's repaint: %.2f ms\n",
                 qPrintable(form.OutputLabel->text().section(' ', 2, 2)), qPrintable(platform), s);

@@ -1,6 +1,7 @@
 // Benchmark: listing every solved board (goal: at most 10 ms on one core), against the floor of checking every
 // listed board once: each piece's corner values as it lies, put on the board's corner points. Ends with the
 // goal's line.
+#include "median.h"
 #include "model/solver.h"
 
 #include <algorithm>
@@ -27,12 +28,6 @@ int CountSpikes(const std::vector<Solution> &boards)
     return spikes;
 }
 
-double Median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main()
@@ -52,7 +47,7 @@ int main()
         listing.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         floor.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
-    const double l = Median(listing), f = Median(floor);
+    const double l = bench::Median(listing), f = bench::Median(floor);
     std::printf("solver: %zu boards listed in %.2f ms (median of %d); floor (checking every listed board once) "
                 "%.2f ms; ratio %.1f\n",
                 boards, l, runs, f, l / f);

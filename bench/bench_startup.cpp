@@ -4,6 +4,7 @@
 // time and 1.4 in processor time. Each start is a fresh process: this program runs itself as the game or as the
 // empty window, and notes the moment of its first frame on the clock the parent started on, so that neither
 // teardown nor exit is counted. The game starts as a player's game does, with the player's files already there.
+#include "median.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
@@ -114,13 +115,6 @@ Start Measure(const char *self, const char *mode, const char *home)
     return {std::chrono::duration<double, std::milli>(end - begin).count(), processor / 1000.0, peak, platform};
 }
 
-template <typename T>
-T Median(std::vector<T> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -159,13 +153,13 @@ int main(int argc, char **argv)
         empty_memory.push_back(empty.peak_kilobytes);
         game_memory.push_back(game.peak_kilobytes);
     }
-    const double ratio = Median(time_ratio), processor = Median(processor_ratio);
-    const long gm = Median(game_memory), em = Median(empty_memory);
+    const double ratio = bench::Median(time_ratio), processor = bench::Median(processor_ratio);
+    const long gm = bench::Median(game_memory), em = bench::Median(empty_memory);
     std::printf("start-up to the first frame on %s: game %.1f ms, empty window %.1f ms (medians of %d rounds); "
                 "median ratio %.2f\n",
-                platform.c_str(), Median(game_time), Median(empty_time), rounds, ratio);
+                platform.c_str(), bench::Median(game_time), bench::Median(empty_time), rounds, ratio);
     std::printf("processor time until then on %s: game %.1f ms, empty window %.1f ms; median ratio %.2f\n",
-                platform.c_str(), Median(game_processor), Median(empty_processor), processor);
+                platform.c_str(), bench::Median(game_processor), bench::Median(empty_processor), processor);
     std::printf("peak memory on %s: game %.1f MB, empty window %.1f MB, %.1f MB more\n", platform.c_str(),
                 gm / 1024.0, em / 1024.0, (gm - em) / 1024.0);
     // On X both the time and the processor time are held to their goals; offscreen, where nothing waits for a

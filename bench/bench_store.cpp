@@ -4,6 +4,7 @@
 // does. Goals: a save at 11,188 lines takes at most 5 ms; at 1,000,000 lines a save, and a step after the file has
 // changed, each take at most 3 times the floor.
 #include "collection.h"
+#include "median.h"
 #include "model/moves.h"
 #include "store/slideshow.h"
 
@@ -30,12 +31,6 @@ struct QuietIndicators : Indicators {
     void SaveSolution() override {}
     LocalDateTime Now() override { return {2024, 3, 7, 9, 5}; }
 };
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
 
@@ -91,7 +86,7 @@ Figures Measure(const QString &path, const QByteArray &file, const Solution &new
             PutPieceIntoSlot(puzzle, indicators, p, puzzle.board.piece_slot_address[p]);
         step.push_back(Milliseconds(clock));
     }
-    return {Median(save), Median(already_saved), Median(step), Median(floor)};
+    return {bench::Median(save), bench::Median(already_saved), bench::Median(step), bench::Median(floor)};
 }
 
 void Goal(const char *name, double figure, const char *unit, double limit)

@@ -1,6 +1,7 @@
 // Benchmark: turning a piece with the pointer. One move event, with the rebuilt picture and the repaint of its
 // view (on the window system in use: run it on an X server, as a player turns a piece), against the floor of one
 // turned QPainter draw of a 200 x 200 picture. Goal: at most 1.5 times the floor.
+#include "median.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
@@ -18,12 +19,6 @@ namespace {
 
 constexpr int moves = 720;
 constexpr int rounds = 9;
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 void Send(QWidget *view, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -83,7 +78,7 @@ int main(int argc, char **argv)
         Send(view, QEvent::MouseButtonRelease, centre + QPointF(70, 0), Qt::LeftButton, Qt::NoButton);
         form.RotateToNearest60angleAnimationTimer->stop();
     }
-    const double t = Median(turning), f = Median(floor), r = Median(frame);
+    const double t = bench::Median(turning), f = bench::Median(floor), r = bench::Median(frame);
     const QString platform = QGuiApplication::platformName();
     std::printf("turning a piece on %s: %.1f us per move event with its repaint; floor (one turned draw) %.1f us; "
                 "ratio %.2f; of the move, showing an unchanged view costs %.1f us\n",
