@@ -1,7 +1,10 @@
 // Benchmark: listing every solved board (goal: at most 10 ms on one core), against the floor of checking every
-// listed board once: each piece's corner values as it lies, put on the board's corner points. Ends with the
-// goal's line.
+// listed board once: each piece's corner values as it lies, put on the board's corner points. Then what the window
+// asks of the listed boards after a move, on its own user-interface thread: how many boards are still possible, and the hint,
+// each for the board that costs it most, against the floor of listing every board once (at most 5 ms each). Ends
+// with the solver's goal line.
 #include "median.h"
+#include "model/solved_boards.h"
 #include "model/solver.h"
 
 #include <algorithm>
@@ -28,6 +31,37 @@ int CountSpikes(const std::vector<Solution> &boards)
     return spikes;
 }
 
+// A board with the first `seated` pieces of `solved` in their slots, the last of them turned by `twist`.
+BoardState Seated(const Solution &solved, int seated, int twist)
+{
+    BoardState board;
+    for (int p = 1; p <= seated; ++p) {
+        board.piece_slot_address[p] = solved.piece_slot_address[p];
+        board.slot_content[solved.piece_slot_address[p]] = p;
+        board.piece_angle[p] = solved.piece_angle[p] + (p == seated ? twist : 0);
+        board.piece_is_flipped[p] = solved.piece_is_flipped[p];
+    }
+    return board;
+}
+
+// The median time of `ask` for the board that takes longest, in microseconds.
+template <typename Ask>
+double Worst(const std::vector<BoardState> &boards, Ask ask)
+{
+    using Clock = std::chrono::steady_clock;
+    double worst = 0;
+    for (const BoardState &board : boards) {
+        std::vector<double> times;
+        for (int i = 0; i < 101; ++i) {
+            const auto t0 = Clock::now();
+            ask(board);
+            times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+        worst = std::max(worst, bench::Median(times));
+    }
+    return worst;
+}
+
 } // namespace
 
 int main()
@@ -51,6 +85,22 @@ int main()
     std::printf("solver: %zu boards listed in %.2f ms (median of %d); floor (checking every listed board once) "
                 "%.2f ms; ratio %.1f\n",
                 boards, l, runs, f, l / f);
+
+    // Boards from empty to full, solvable or not: a piece of a solved board turned out of place makes it dead.
+    const SolvedBoards solved(Solver().AllSolutions());
+    const Solution some = Solver().AllSolutions()[boards / 2];
+    std::vector<BoardState> asked;
+    for (int seated : {0, 1, 6, 12, 13})
+        for (int twist : {0, 60})
+            asked.push_back(Seated(some, seated, twist));
+    volatile std::size_t answers = 0;
+    const double possible =
+        Worst(asked, [&](const BoardState &b) { answers = answers + solved.CountContaining(SeatedKey(b)); });
+    const double hint = Worst(asked, [&](const BoardState &b) { answers = answers + solved.Hint(b).has_value(); });
+    std::printf("still possible: %.0f us at worst, hint: %.0f us at worst; %.1f%% and %.1f%% of listing every board "
+                "(at most 5 ms each: %s)\n",
+                possible, hint, possible / 10 / l, hint / 10 / l,
+                std::max(possible, hint) <= 5000 ? "met" : "not met");
     std::printf("goal solver: %.2f ms against %g ms: %s\n", l, goal_ms, l <= goal_ms ? "met" : "not met");
     return 0;
 }
