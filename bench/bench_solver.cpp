@@ -1,8 +1,8 @@
 // Benchmark: listing every solved board (goal: at most 10 ms on one core), against the floor of checking every
 // listed board once: each piece's corner values as it lies, put on the board's corner points. Then what the window
-// asks of the listed boards after a move, on its own user-interface thread: how many boards are still possible, and the hint,
-// each for the board that costs it most, against the floor of listing every board once (at most 5 ms each). Ends
-// with the solver's goal line.
+// asks of the listed boards after a move, on its user-interface thread: how many boards are still possible, and the
+// hint, each for the board that costs it most, against the floor of listing every board once (at most 5 ms each).
+// Ends with the solver's goal line.
 #include "median.h"
 #include "model/solved_boards.h"
 #include "model/solver.h"
