@@ -7,7 +7,8 @@ namespace tessaloop {
 
 namespace {
 
-// Step 3 of the seating: a slot or a piece named twice is reported and ends the operation.
+// Before a piece is seated, the board is checked for a slot or a piece named twice: one found is shown in the
+// diagnostics line and the seating goes no further.
 bool ReportDuplicates(const BoardState &board, Indicators &indicators)
 {
     for (int i = 1; i <= 13; ++i) {
