@@ -112,7 +112,7 @@ void CheckBoard(Puzzle &puzzle, Indicators &indicators)
         return;
     for (int s = 1; s <= slot_count; ++s) {
         const int piece = board.slot_content[s];
-        board.slot_spikes.set_row(s, piece >= 1 && piece <= piece_count ? PlacedSpikes(board, piece) : Corners{});
+        board.slot_spikes.set_row(s, IsPiece(piece) ? PlacedSpikes(board, piece) : Corners{});
     }
     JudgeBoard(puzzle, indicators, false);
 }

@@ -214,7 +214,7 @@ struct Solver::Search {
             const int slot = partial.piece_slot_address[p];
             if (slot == 0)
                 continue;
-            if (slot < 1 || slot > slot_count || taken[slot - 1])
+            if (!IsSlot(slot) || taken[slot - 1])
                 return false;
             taken[slot - 1] = true;
             const int corners = MaskOf(PlacedSpikes(p, partial.piece_angle[p], partial.piece_is_flipped[p]));

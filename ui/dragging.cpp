@@ -33,11 +33,10 @@ Point TPuzzleGameForm::PointerOver(int k, QMouseEvent *event) const
     return {view.x + int(std::floor(event->position().x() / scale_)), view.y + int(std::floor(event->position().y() / scale_))};
 }
 
-// Pieces ignore the pointer while the slideshow runs or shows its title, and while the selector shows a command
-// entry.
+// Pieces ignore the pointer while the board is not in play.
 bool TPuzzleGameForm::PiecesIgnoreThePointer() const
 {
-    return slideshow_running_ || SlideshowTitlePauseTimer->isActive() || PlayerSelectComboBox->currentIndex() < 2;
+    return !BoardInPlay();
 }
 
 bool TPuzzleGameForm::AnimationRunning() const

@@ -19,17 +19,11 @@ int TurnedBySixth(int angle, int direction)
 
 } // namespace
 
-// The keys play while the board is the player's: not during the slideshow, nor while a player is added or deleted.
-bool TPuzzleGameForm::KeyboardPlayAllowed() const
-{
-    return !slideshow_running_ && !SlideshowTitlePauseTimer->isActive() && PlayerSelectComboBox->currentIndex() >= 2;
-}
-
 void TPuzzleGameForm::PlayKey(int key)
 {
     // The digits: 1 to 9, 0 for 10, and 1 followed by 1, 2, 3 (or 0) for 11, 12, 13 (or 10).
     const bool after_one = std::exchange(slot_key_after_one_, false);
-    if (!KeyboardPlayAllowed())
+    if (!BoardInPlay())
         return;
     const int piece = puzzle_.board.current_piece;
     switch (key) {
@@ -89,7 +83,7 @@ void TPuzzleGameForm::ChoosePiece(int piece)
 void TPuzzleGameForm::UpdateKeyboardMarks()
 {
     const int piece = puzzle_.board.current_piece;
-    const bool shown = keyboard_mode_ && KeyboardPlayAllowed();
+    const bool shown = keyboard_mode_ && BoardInPlay();
     FocusMark->setVisible(shown && IsPiece(piece));
     SlotCursor->setVisible(shown && IsSlot(cursor_slot_));
     if (FocusMark->isVisible()) {

@@ -100,10 +100,15 @@ void TPuzzleGameForm::ShowBoard(const BoardState &state)
     UpdateGameButtons();
 }
 
+// The board is the player's to play: no slideshow runs or shows its title, and no player is being added or deleted.
+bool TPuzzleGameForm::BoardInPlay() const
+{
+    return !slideshow_running_ && !SlideshowTitlePauseTimer->isActive() && PlayerSelectComboBox->currentIndex() >= 2;
+}
+
 bool TPuzzleGameForm::HistoryAllowed() const
 {
-    return !slideshow_running_ && !SlideshowTitlePauseTimer->isActive() && PlayerSelectComboBox->currentIndex() >= 2
-           && !NameBoxHasFocus();
+    return BoardInPlay() && !NameBoxHasFocus();
 }
 
 void TPuzzleGameForm::Undo()
@@ -126,8 +131,7 @@ void TPuzzleGameForm::Redo()
 
 void TPuzzleGameForm::UpdateGameButtons()
 {
-    const bool allowed = !slideshow_running_ && !SlideshowTitlePauseTimer->isActive()
-                         && PlayerSelectComboBox->currentIndex() >= 2;
+    const bool allowed = BoardInPlay();
     UndoButton->setEnabled(allowed && History->canUndo());
     RedoButton->setEnabled(allowed && History->canRedo());
     HintButton->setEnabled(allowed && solved_boards_ && !APieceMoves() && solved_boards_->Hint(puzzle_.board));

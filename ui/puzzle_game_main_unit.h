@@ -237,6 +237,7 @@ private:
     // when its piece has come to rest, if it changed the board.
     void BeginGesture();
     void CommitGesture();
+    bool BoardInPlay() const;
     bool HistoryAllowed() const;
     bool APieceMoves() const;
     void UpdateGameButtons();
@@ -245,7 +246,6 @@ private:
     void ShowProgress();
     void UpdateStillPossible();
     void RestackPieces();
-    bool KeyboardPlayAllowed() const;
     void UpdateKeyboardMarks();
     void FollowWithFocusMark(int piece);
     void Place(QWidget *control, QRectF units);
