@@ -146,7 +146,7 @@ void TPuzzleGameForm::SlotCursorRedraw(QImage &picture, qreal scale) const
 void TPuzzleGameForm::RedrawCurrentPiece()
 {
     const int piece = puzzle_.board.current_piece;
-    if (piece >= 1 && piece <= piece_count)
+    if (IsPiece(piece))
         Piece(piece)->Redraw();
 }
 
