@@ -87,8 +87,9 @@ int main()
                 boards, l, runs, f, l / f);
 
     // Boards from empty to full, solvable or not: a piece of a solved board turned out of place makes it dead.
-    const SolvedBoards solved(Solver().AllSolutions());
-    const Solution some = Solver().AllSolutions()[boards / 2];
+    const std::vector<Solution> all = Solver().AllSolutions();
+    const SolvedBoards solved(all);
+    const Solution some = all[boards / 2];
     std::vector<BoardState> asked;
     for (int seated : {0, 1, 6, 12, 13})
         for (int twist : {0, 60})

@@ -40,8 +40,7 @@ void KeyboardTest::ChooseSlot(int slot)
 // as the same gestures with the pointer would have it.
 void KeyboardTest::aWholeSolutionByKeysAlone()
 {
-    const std::vector<Solution> all = Solver().AllSolutions();
-    const Solution target = *std::find_if(all.begin(), all.end(), [](const Solution &s) { return s.piece_is_flipped[8]; });
+    const Solution target = FindSolution([](const Solution &s) { return s.piece_is_flipped[8]; });
     for (int p = 1; p <= 13; ++p) {
         while (form->board().current_piece != p)
             Key(Qt::Key_Tab);

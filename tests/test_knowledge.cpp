@@ -62,12 +62,7 @@ void KnowledgeTest::hintsReachASolvedBoard()
             for (int p = 1; p <= 13; ++p)
                 Seat(state, p, p);
         } else if (board == "nearly") {
-            const Solution &solved = all[1000];
-            for (int p = 1; p <= 13; ++p) {
-                Seat(state, p, solved.piece_slot_address[p]);
-                state.piece_angle[p] = solved.piece_angle[p];
-                state.piece_is_flipped[p] = solved.piece_is_flipped[p];
-            }
+            SeatSolution(state, all[1000]);
             state.piece_angle[4] += 60;
         }
     });
@@ -114,7 +109,7 @@ void KnowledgeTest::hintIsOffWhereItMeansNothing()
     QVERIFY(!form->HintButton->isEnabled());
     form->ShowSavedSolutionsButton->click();
     QVERIFY(!form->HintButton->isEnabled());  // the slideshow left a solved board
-    QVERIFY(form->PossibleLabel->text() == "1 board still possible");
+    QCOMPARE(form->PossibleLabel->text(), QString("1 board still possible"));
 }
 
 void KnowledgeTest::stillPossibleFollowsTheBoard()
@@ -153,11 +148,7 @@ void KnowledgeTest::progressFollowsThePlayer()
                  QStringLiteral("Found %1 of 1797 solutions (2 of 7188 boards)").arg(solutions));
 
     // A solve that saves a board new to Ann.
-    const Solution &third = all[2];
-    for (int p = 1; p <= 13; ++p) {
-        form->PlayMove(Place{p, third.piece_slot_address[p], third.piece_angle[p], third.piece_is_flipped[p]});
-        FinishAnimations();
-    }
+    PlaySolution(*form, all[2]);
     QCOMPARE(messages.back().second, QString("Solution saved."));
     const int now = CountSolutions({all[0], all[1], all[2]}).up_to_symmetry;
     QVERIFY(form->ProgressLabel->text().startsWith(QStringLiteral("Found %1 of 1797 solutions (3 of 7188 boards)\nJust saved: ").arg(now)));

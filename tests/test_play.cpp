@@ -79,19 +79,27 @@ void PlayTest::cleanup()
     folders.reset();
 }
 
+namespace {
+
+// A solved board on which `piece` lies turned and unmirrored, and does not fit its slot unturned.
+Solution TurnedAndNeeded(int piece)
+{
+    return FindSolution([piece](const Solution &solution) {
+        Solution unturned = solution;
+        unturned.piece_angle[piece] = 0;
+        return !solution.piece_is_flipped[piece] && solution.piece_angle[piece] != 0
+               && Solver().CountCompletions(unturned) == 0;
+    });
+}
+
+int ShortestTurn(int angle) { return angle > 180 ? angle - 360 : angle; }
+
+} // namespace
+
 // Every piece of the solution but one put straight into its slot and seated, as if played there.
 void PlayTest::SeatAllBut(const Solution &solution, int left_out)
 {
-    ChangeBoard(*form, [&](BoardState &board) {
-        for (int p = 1; p <= 13; ++p) {
-            const int slot = solution.piece_slot_address[p];
-            if (p == left_out || slot == 0)
-                continue;
-            Seat(board, p, slot);
-            board.piece_angle[p] = solution.piece_angle[p];
-            board.piece_is_flipped[p] = solution.piece_is_flipped[p];
-        }
-    });
+    ChangeBoard(*form, [&](BoardState &board) { SeatSolution(board, solution, left_out); });
 }
 
 void PlayTest::SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button,
@@ -394,16 +402,7 @@ void PlayTest::aWholeSolutionByGesturesAlone()
     form->resize(qRound(1440 * scale), qRound(860 * scale));
     QCOMPARE(form->scale(), scale);
     const std::vector<Solution> all = Solver().AllSolutions();
-    Solution target = all[all.size() / 3];
-    for (const Solution &solution : all) {  // one with mirrored pieces, to use Flip
-        int mirrored = 0;
-        for (int p = 1; p <= 13; ++p)
-            mirrored += solution.piece_is_flipped[p];
-        if (mirrored >= 2) {
-            target = solution;
-            break;
-        }
-    }
+    const Solution target = all[all.size() / 3];  // it has a mirrored piece (no solved board has two): Flip is played
     for (int p = 1; p <= 13; ++p) {
         const int slot = target.piece_slot_address[p];
         Drag(p, {100, 100}, {slot_left(slot) + 6, slot_top(slot) - 4});
@@ -411,7 +410,7 @@ void PlayTest::aWholeSolutionByGesturesAlone()
         QCOMPARE(form->board().piece_slot_address[p], slot);
         const int angle = target.piece_angle[p];
         if (angle != 0) {
-            TurnBy(p, angle > 180 ? angle - 360 : angle);
+            TurnBy(p, ShortestTurn(angle));
             FinishAnimations();
         }
         if (target.piece_is_flipped[p])
@@ -432,35 +431,6 @@ void PlayTest::aWholeSolutionByGesturesAlone()
 }
 
 // ---- Faults players met ----
-
-namespace {
-
-// The first solved board that passes the test.
-template <typename Test>
-Solution FindSolution(Test test)
-{
-    static const std::vector<Solution> all = Solver().AllSolutions();
-    for (const Solution &solution : all)
-        if (test(solution))
-            return solution;
-    qFatal("no solved board passes the test");
-    return all.front();
-}
-
-// A solved board on which `piece` lies turned and unmirrored, and does not fit its slot unturned.
-Solution TurnedAndNeeded(int piece)
-{
-    return FindSolution([piece](const Solution &solution) {
-        Solution unturned = solution;
-        unturned.piece_angle[piece] = 0;
-        return !solution.piece_is_flipped[piece] && solution.piece_angle[piece] != 0
-               && Solver().CountCompletions(unturned) == 0;
-    });
-}
-
-int ShortestTurn(int angle) { return angle > 180 ? angle - 360 : angle; }
-
-} // namespace
 
 void PlayTest::aPressFinishesTheMotionItInterrupts_data()
 {

@@ -1,4 +1,5 @@
 // Choosing, adding and deleting players, and the slideshow of saved solutions, on the real window.
+#include "board_setup.h"
 #include "game_folders.h"
 #include "model/solver.h"
 #include "store/solutions.h"
@@ -57,7 +58,6 @@ private:
     void Choose(int entry);
     void Type(const QString &name);
     void StartSlideshow();
-    void Solve(const Solution &solution);
     QStringList Entries() const;
     QByteArray PlayersFile() const { return GameFolders::Read(folders->data + "puzzle_game_players.txt"); }
 
@@ -114,16 +114,6 @@ void PlayersTest::StartSlideshow()
     QVERIFY(form->SlideshowTitlePauseTimer->isActive());
     form->SlideshowTitlePauseTimerTimer();  // the three seconds of the title are over
     QVERIFY(form->slideshow_running());
-}
-
-// Lays a solved board out piece by piece, as the player would finish it.
-void PlayersTest::Solve(const Solution &solution)
-{
-    for (int p = 1; p <= 13; ++p) {
-        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
-        while (form->MoveToNearestSlotAnimationTimer->isActive())
-            form->MoveToNearestSlotAnimationTimerTimer();
-    }
 }
 
 QStringList PlayersTest::Entries() const
@@ -344,12 +334,12 @@ void PlayersTest::aHandEditedListNeverReachesTheGamesOwnFiles()
     Start("2\nPlayer\npuzzle_game_players\n", {{"Player.txt", "the default player's\n"}});
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("puzzle_game_players"));
     messages.clear();  // its file is missing, as the start said
-    Solve(solutions[0]);
+    PlaySolution(*form, solutions[0]);
     QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, QString("Solution saved.")));
     QCOMPARE(PlayersFile(), QByteArray("2\nPlayer\npuzzle_game_players\n"));
     Choose(3);
     form->NewGameButtonClick();
-    Solve(solutions[1]);
+    PlaySolution(*form, solutions[1]);
     QCOMPARE(messages.back(), std::make_pair(MessageKind::Plain, QString("Solution saved.")));
     QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), QByteArray("the default player's\n"));
 
@@ -466,12 +456,7 @@ void PlayersTest::aDataFolderThatCannotBeMadeLeavesTheGamePlayable()
     QCOMPARE(Entries().size(), 3);
 
     // Solving still works; the save reports that it could not write, and nothing is written anywhere.
-    const Solution &solution = solutions[0];
-    for (int p = 1; p <= 13; ++p) {
-        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
-        while (form->MoveToNearestSlotAnimationTimer->isActive())
-            form->MoveToNearestSlotAnimationTimerTimer();
-    }
+    PlaySolution(*form, solutions[0]);
     QVERIFY(form->OutputLabel->isVisible());
     QCOMPARE(messages.size(), std::size_t(2));
     QCOMPARE(messages[1].first, MessageKind::GeneralError);
@@ -510,7 +495,7 @@ void PlayersTest::aFullDiskNeverSaysSaved()
     Start(QByteArray(), {{"Player.txt", file}});
     {
         const NearlyFullDisk full(file.size() / 2);
-        Solve(solutions[100]);
+        PlaySolution(*form, solutions[100]);
     }
     QVERIFY(form->OutputLabel->isVisible());  // congratulated all the same
     QCOMPARE(messages.size(), std::size_t(1));

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <optional>
 #include <set>
 
 using namespace tessaloop;
@@ -29,12 +30,14 @@ private slots:
 private:
     Solver solver;
     std::vector<Solution> all;
+    std::optional<SolvedBoards> solved;  // every board of `all`, to look up
 };
 
 void SolverTest::initTestCase()
 {
     all = solver.AllSolutions();
     QVERIFY(!all.empty());
+    solved.emplace(all);
     qInfo("%zu solved boards", all.size());
 }
 
@@ -175,17 +178,6 @@ BoardState BoardWith(const Seating &seating)
     return board;
 }
 
-Solution PartialOf(const BoardState &board)
-{
-    Solution partial;
-    for (int p = 1; p <= piece_count; ++p) {
-        partial.piece_slot_address[p] = board.piece_slot_address[p];
-        partial.piece_angle[p] = board.piece_angle[p];
-        partial.piece_is_flipped[p] = board.piece_is_flipped[p];
-    }
-    return partial;
-}
-
 // Plays a move as the window does once its piece is at rest: applied, then seated.
 void PlayAtRest(Puzzle &puzzle, Indicators &indicators, const Move &move)
 {
@@ -201,25 +193,26 @@ Q_DECLARE_METATYPE(Seating)
 void SolverTest::stillPossibleAgreesWithTheSolver_data()
 {
     QTest::addColumn<Seating>("seating");
-    QTest::newRow("an empty board") << Seating{};
-    QTest::newRow("one piece") << Seating{{1, 7, 0, false}};
-    QTest::newRow("piece 13 where piece 12 could lie") << Seating{{13, 2, 60, false}};
-    QTest::newRow("three pieces of a solved board") << Seating{{4, 1, 60, false}, {7, 5, 0, false}, {11, 13, 120, false}};
-    QTest::newRow("a dead board: two spikes meet") << Seating{{1, 1, 0, false}, {2, 2, 0, false}};
-    QTest::newRow("a mirrored piece 8") << Seating{{8, 6, 120, true}};
+    QTest::addColumn<int>("expected");  // the count, where it is known without the solver; -1 elsewhere
+    QTest::newRow("an empty board") << Seating{} << int(all.size());
+    QTest::newRow("one piece") << Seating{{1, 7, 0, false}} << -1;
+    QTest::newRow("piece 13 where piece 12 could lie") << Seating{{13, 2, 60, false}} << -1;
+    QTest::newRow("three pieces of a solved board")
+        << Seating{{4, 1, 60, false}, {7, 5, 0, false}, {11, 13, 120, false}} << -1;
+    QTest::newRow("a dead board: two spikes meet") << Seating{{1, 1, 0, false}, {2, 2, 0, false}} << 0;
+    QTest::newRow("a mirrored piece 8") << Seating{{8, 6, 120, true}} << -1;
 }
 
 // Counting the solved boards that keep the seated pieces agrees with searching for the board's completions.
 void SolverTest::stillPossibleAgreesWithTheSolver()
 {
     QFETCH(Seating, seating);
-    static const SolvedBoards solved(all);
+    QFETCH(int, expected);
     const BoardState board = BoardWith(seating);
-    QCOMPARE(solved.CountContaining(SeatedKey(board)), solver.CountCompletions(PartialOf(board)));
-    if (seating.isEmpty())
-        QCOMPARE(solved.CountContaining(SeatedKey(board)), all.size());
-    if (QByteArray(QTest::currentDataTag()).startsWith("a dead board"))
-        QCOMPARE(solved.CountContaining(SeatedKey(board)), std::size_t(0));
+    const std::size_t count = solved->CountContaining(SeatedKey(board));
+    QCOMPARE(count, solver.CountCompletions(SolutionOf(board)));
+    if (expected >= 0)
+        QCOMPARE(count, std::size_t(expected));
 }
 
 void SolverTest::hintsClearThenPlace_data()
@@ -240,18 +233,17 @@ void SolverTest::hintsClearThenPlace()
 {
     QFETCH(Seating, seating);
     QFETCH(int, presses);
-    static const SolvedBoards solved(all);
     Puzzle puzzle;
     puzzle.board = BoardWith(seating);
     RecordingIndicators indicators;
     int count = 0;
-    while (const auto hint = solved.Hint(puzzle.board)) {
+    while (const auto hint = solved->Hint(puzzle.board)) {
         QVERIFY(++count <= 26);
         PlayAtRest(puzzle, indicators, *hint);
     }
     if (presses >= 0)
         QCOMPARE(count, presses);
-    QVERIFY(solved.Contains(SeatedKey(puzzle.board)));
+    QVERIFY(solved->Contains(SeatedKey(puzzle.board)));
     QCOMPARE(indicators.saves, 1);  // recognised as a solve like any other
 }
 

@@ -175,9 +175,7 @@ void UndoTest::undoBringsBackAPiecePushedHome()
 void UndoTest::undoOfNewGameAfterASolve()
 {
     const Solution solution = Solver().AllSolutions()[42];
-    for (int p = 1; p <= 13; ++p)
-        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]}),
-            FinishAnimations();
+    PlaySolution(*form, solution);
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].second, QString("Solution saved."));
     const QByteArray files = Files();

@@ -3,6 +3,7 @@
 #include "game_folders.h"
 #include "model/puzzle.h"
 #include "model/solver.h"
+#include "playing_fixture.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QAbstractItemView>
@@ -215,9 +216,10 @@ void WindowTest::currentPieceCarriesTheCentreMark()
     QCOMPARE(QColor(form->Piece(4)->Picture().pixel(100, 100)), QColor(0, 0, 255));
     // Pressed on its rim and turned by about 30 degrees: the current piece is shown at turn_angle, not at its
     // piece_angle.
-    const QPoint centre = form->Piece(4)->pos() + QPoint(107, 107), grip(-42, -43);
-    const double grip_angle = std::atan2(grip.y(), grip.x()) + M_PI / 6, radius = std::hypot(grip.x(), grip.y());
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centre + grip);
+    const QPoint centre = form->Piece(4)->pos() + QPoint(measure_centre, measure_centre);
+    const double grip_angle = std::atan2(rim_grip.y(), rim_grip.x()) + M_PI / 6;
+    const double radius = std::hypot(rim_grip.x(), rim_grip.y());
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centre + rim_grip);
     QTest::mouseMove(form->windowHandle(),
                      centre + QPoint(qRound(radius * std::cos(grip_angle)), qRound(radius * std::sin(grip_angle))));
     QCOMPARE(form->board().current_piece, 4);
@@ -391,11 +393,7 @@ void WindowTest::solveSavesForThePlayer()
     std::swap(solution.piece_slot_address[12], solution.piece_slot_address[13]);
     std::swap(solution.piece_angle[12], solution.piece_angle[13]);
     form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
-    for (int p = 1; p <= 13; ++p) {
-        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
-        while (form->MoveToNearestSlotAnimationTimer->isActive())
-            form->MoveToNearestSlotAnimationTimerTimer();
-    }
+    PlaySolution(*form, solution);
     const BoardState &board = form->board();
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0], std::make_pair(MessageKind::Plain, QString("Solution saved.")));
@@ -514,7 +512,7 @@ void WindowTest::theDiagnosticsCaptionShowsInFull()
 }
 
 // However small the player makes the window, every control stays in it (the board's view is larger than the
-// window by design, and draws nothing below the slots).
+// window on purpose, and draws nothing below the slots).
 void WindowTest::theWindowNeverHidesAControl()
 {
     form->resize(640, 400);
