@@ -23,6 +23,7 @@ private slots:
     void pressNearTheMiddleMovesFartherOutTurns_data();
     void pressNearTheMiddleMovesFartherOutTurns();
     void mirroredPieceTurnsTheSameWay();
+    void aTurnRedrawsThePieceOnlyWhenItsAngleChanges();
     void dragMovesOnlyTheView();
     void glideFromLeft350Top190();
     void dropExactlyOnASlotSeatsAtOnce();
@@ -155,6 +156,23 @@ void PlayTest::mirroredPieceTurnsTheSameWay()
         QVERIFY(qAlpha(picture.pixel(100 + int(95 * std::cos(a)), 100 + int(95 * std::sin(a)))) > 200);
         ChangeBoard(*form, [](BoardState &board) { board.piece_angle[5] = 0; });
     }
+}
+
+// The piece is shown at whole degrees: a move of the pointer that keeps the degree keeps the picture as it is.
+void PlayTest::aTurnRedrawsThePieceOnlyWhenItsAngleChanges()
+{
+    Press(ViewPoint(5, {measure_centre - 70, measure_centre}));
+    const QPoint far_out = ViewPoint(5, {measure_centre - 500, measure_centre});
+    MoveTo(far_out);
+    const int angle = form->turn_angle();
+    const QImage shown = form->Piece(5)->Picture();
+    MoveTo(far_out + QPoint(0, 1));  // a fraction of a degree round
+    QCOMPARE(form->turn_angle(), angle);
+    QCOMPARE(form->Piece(5)->Picture().constBits(), shown.constBits());  // not rebuilt
+    MoveTo(far_out + QPoint(0, 30));  // degrees round
+    QVERIFY(form->turn_angle() != angle);
+    QVERIFY(form->Piece(5)->Picture() != shown);
+    Release(last_pointer);
 }
 
 void PlayTest::dragMovesOnlyTheView()

@@ -104,7 +104,7 @@ void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)
     if (drag_.drag_turn_angle > 180)
         drag_.drag_turn_angle -= 360;
     turn_angle_ = round_half_even(drag_.drag_turn_angle);
-    RedrawCurrentPiece();
+    Piece(k)->Refresh();  // shown at whole degrees: a smaller move of the pointer leaves the picture as it is
 }
 
 void TPuzzleGameForm::PieceMouseUp(int k, QMouseEvent *)
