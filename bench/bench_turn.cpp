@@ -25,8 +25,10 @@ constexpr int rounds = 9;
 // A view that only composites a picture of its size: the least any program pays to show such a change.
 class BareView : public QWidget {
 public:
-    BareView(QWidget *parent, QSize size) : QWidget(parent), picture_(size, QImage::Format_ARGB32_Premultiplied)
+    BareView(QWidget *parent, QSize size, qreal ratio)
+        : QWidget(parent), picture_(size * ratio, QImage::Format_ARGB32_Premultiplied)
     {
+        picture_.setDevicePixelRatio(ratio);
         picture_.fill(QColor(120, 90, 60, 200));
         setGeometry(QRect(QPoint(0, 0), size));
     }
@@ -68,7 +70,7 @@ int main(int argc, char **argv)
 
     QWidget bare_window;
     bare_window.resize(view->width() * 2, view->height() * 3 / 2);
-    BareView bare_view(&bare_window, view->size());
+    BareView bare_view(&bare_window, view->size(), view->devicePixelRatioF());
     bare_window.show();
     while (!bare_window.windowHandle() || !bare_window.windowHandle()->isExposed())
         QCoreApplication::processEvents();
