@@ -12,6 +12,8 @@ namespace tessaloop {
 struct Puzzle {
     BoardState board;
     std::string solved_stamp;         // date and time of the last solve, "" = none made yet
+    std::string shown_stamp;          // the stamp shown with the congratulation on the board in play; "" while
+                                      // the board is not shown solved
     LocalDateTime solved_at;          // when that stamp was made
     double error_circle_angle = 0.0;  // direction (radians) of the corner last reported as a collision
 };

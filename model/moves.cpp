@@ -94,6 +94,10 @@ struct Apply {
     {
         board.current_piece = 0;
         ReturnAllPiecesHome(board);
+        // The last solve's congratulation goes with its board, rather than lying over the tray.
+        indicators.SetVisible(View::OutputLabel, false);
+        indicators.SetVisible(View::DateLabel, false);
+        puzzle.shown_stamp.clear();
         return {};
     }
 
@@ -137,6 +141,13 @@ Point WhollyInside(Point view_place)
 int SnapToSixty(double angle)
 {
     return 60 * round_half_even(angle / 60);
+}
+
+int TurnedBySixth(int angle, int direction, bool flipped)
+{
+    const int sixths = ((angle / 60) % 6 + 6) % 6;
+    const int step = flipped ? -direction : direction;
+    return (sixths + step + 6) % 6 * 60;
 }
 
 void MovePieceHome(BoardState &board, int piece)

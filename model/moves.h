@@ -39,7 +39,7 @@ struct Place {
     int angle;
     bool flipped;
 };
-// Every piece back home, every slot empty.
+// Every piece back home, every slot empty; the congratulation of a solve goes with its board.
 struct NewGame {};
 // A whole board at once, as a saved solution describes it: pieces with no slot go home.
 struct LayOut {

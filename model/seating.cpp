@@ -46,6 +46,7 @@ void ShowSolved(Puzzle &puzzle, Indicators &indicators, bool hand_over_for_savin
         puzzle.solved_stamp = MakeStamp(puzzle.solved_at);
         indicators.SetText(View::DateLabel, puzzle.solved_stamp);
     }
+    puzzle.shown_stamp = puzzle.solved_stamp;
     indicators.BringToFront(View::OutputImage);
     indicators.BringToFront(View::OutputLabel);
     indicators.SetText(View::OutputLabel, congratulation_text);
@@ -55,8 +56,9 @@ void ShowSolved(Puzzle &puzzle, Indicators &indicators, bool hand_over_for_savin
         indicators.SaveSolution();
 }
 
-void HideResults(Indicators &indicators)
+void HideResults(Puzzle &puzzle, Indicators &indicators)
 {
+    puzzle.shown_stamp.clear();
     indicators.SetVisible(View::ErrorCircleImage, false);
     indicators.SetVisible(View::DebugLabel, false);
     indicators.SetVisible(View::OutputLabel, false);
@@ -96,7 +98,7 @@ void PutPieceIntoSlot(Puzzle &puzzle, Indicators &indicators, int piece, int slo
 {
     if (slot == 0)
         return;
-    HideResults(indicators);
+    HideResults(puzzle, indicators);
     BoardState &board = puzzle.board;
     if (ReportDuplicates(board, indicators))
         return;
@@ -106,7 +108,7 @@ void PutPieceIntoSlot(Puzzle &puzzle, Indicators &indicators, int piece, int slo
 
 void CheckBoard(Puzzle &puzzle, Indicators &indicators)
 {
-    HideResults(indicators);
+    HideResults(puzzle, indicators);
     BoardState &board = puzzle.board;
     if (ReportDuplicates(board, indicators))
         return;
@@ -115,6 +117,8 @@ void CheckBoard(Puzzle &puzzle, Indicators &indicators)
         board.slot_spikes.set_row(s, IsPiece(piece) ? PlacedSpikes(board, piece) : Corners{});
     }
     JudgeBoard(puzzle, indicators, false);
+    if (!puzzle.shown_stamp.empty())
+        indicators.SetText(View::DateLabel, puzzle.shown_stamp);  // the stamp the board was solved with
 }
 
 void ReleasePieceFromSlot(Puzzle &puzzle, Indicators &indicators, int slot)
@@ -122,6 +126,7 @@ void ReleasePieceFromSlot(Puzzle &puzzle, Indicators &indicators, int slot)
     BoardState &board = puzzle.board;
     indicators.SetVisible(View::OutputLabel, false);
     indicators.SetVisible(View::DateLabel, false);
+    puzzle.shown_stamp.clear();
     if (board.current_piece >= 1)
         board.piece_slot_address[board.current_piece] = 0;
     if (slot >= 1)

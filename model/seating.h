@@ -14,7 +14,9 @@ void PutPieceIntoSlot(Puzzle &puzzle, Indicators &indicators, int piece, int slo
 
 // The whole board judged as it lies, as seating a piece judges it: the labels and the marker are hidden, every
 // occupied slot's corner values are brought up to date and the fit check runs; a full fitting board is shown
-// solved, but nothing is handed over for saving. Used when a board is put back (undo, redo).
+// solved, but nothing is handed over for saving. Used when a board is put back (undo, redo): the caller sets
+// `solved_stamp` to the stamp the board was shown with, so that a solved board shows it again rather than the
+// time of the undo.
 void CheckBoard(Puzzle &puzzle, Indicators &indicators);
 
 // The current piece is let go after a drag: hides the result labels and empties the slot it came from.

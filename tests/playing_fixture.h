@@ -31,6 +31,8 @@ protected:
         form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();  // the keys' shortcuts answer in the active window; an X server without a window
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));  // manager activates none by itself
         QTRY_VERIFY(form->ready());
     }
 

@@ -17,6 +17,9 @@ private slots:
     void aWholeSolutionByKeysAlone();
     void theKeysChooseAndMark();
     void theClassicKeysKeepTheirMeaning();
+    void theSlotRingGoesWithTheMoveItServed();
+    void rAndLTurnAsThePieceLooks_data();
+    void rAndLTurnAsThePieceLooks();
     void helpOpensAndCloses();
 
 private:
@@ -138,6 +141,65 @@ void KeyboardTest::theClassicKeysKeepTheirMeaning()
         Key(key);
     QCOMPARE(form->PlayerNameEdit->text(), QString("rf"));
     QVERIFY(SameBoard(form->board(), shown));
+}
+
+// The green ring marks the slot Return will put the piece into: it goes once that move is played, with New game,
+// and when the board is solved.
+void KeyboardTest::theSlotRingGoesWithTheMoveItServed()
+{
+    Key(Qt::Key_Tab);
+    ChooseSlot(5);
+    QVERIFY(form->SlotCursor->isVisible());
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[5], 1);
+    QVERIFY(!form->SlotCursor->isVisible());
+
+    ChooseSlot(6);
+    QVERIFY(form->SlotCursor->isVisible());
+    form->NewGameButton->click();
+    QVERIFY(!form->SlotCursor->isVisible());
+    Key(Qt::Key_Tab);
+    QVERIFY(!form->SlotCursor->isVisible());
+
+    const Solution solution = FindSolution([](const Solution &) { return true; });
+    ChangeBoard(*form, [&](BoardState &board) { SeatSolution(board, solution, 4); });
+    while (form->board().current_piece != 4)
+        Key(Qt::Key_Tab);
+    ChooseSlot(solution.piece_slot_address[4] == 9 ? 8 : 9);  // a slot chosen, then the solve made otherwise
+    QVERIFY(form->SlotCursor->isVisible());
+    form->PlayMove(Place{4, solution.piece_slot_address[4], solution.piece_angle[4], solution.piece_is_flipped[4]});
+    FinishAnimations();
+    QVERIFY(form->OutputLabel->isVisible());
+    QVERIFY(!form->SlotCursor->isVisible());
+}
+
+void KeyboardTest::rAndLTurnAsThePieceLooks_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("a plain piece") << false;
+    QTest::newRow("a mirrored piece") << true;
+}
+
+// R turns the chosen piece a sixth to the right as it looks on the screen, L to the left: the picture it shows
+// after R is its old picture turned 60 degrees clockwise, mirrored or not.
+void KeyboardTest::rAndLTurnAsThePieceLooks()
+{
+    QFETCH(bool, mirrored);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);  // piece 3
+    if (mirrored)
+        Key(Qt::Key_F);
+    const Corners before = PlacedSpikes(form->board(), 3);
+    Key(Qt::Key_R);
+    FinishAnimations();
+    const Corners after = PlacedSpikes(form->board(), 3);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(after[k % 6 + 1], before[k]);  // every corner's spike one corner further clockwise
+    Key(Qt::Key_L);
+    FinishAnimations();
+    QCOMPARE(PlacedSpikes(form->board(), 3), before);
 }
 
 void KeyboardTest::helpOpensAndCloses()

@@ -19,7 +19,10 @@ private slots:
     void hintsReachASolvedBoard();
     void hintIsOffWhereItMeansNothing();
     void stillPossibleFollowsTheBoard();
+    void stillPossibleFollowsATurn_data();
+    void stillPossibleFollowsATurn();
     void progressFollowsThePlayer();
+    void theNewsOfASaveSpeaksOfTheLastSolveOnly();
 
 private:
     void Started(const QMap<QString, QByteArray> &files = {});
@@ -133,6 +136,39 @@ void KnowledgeTest::stillPossibleFollowsTheBoard()
     QCOMPARE(form->PossibleLabel->text(), QString("7,188 boards still possible"));
 }
 
+void KnowledgeTest::stillPossibleFollowsATurn_data()
+{
+    QTest::addColumn<bool>("by_key");
+    QTest::newRow("turned by the pointer") << false;
+    QTest::newRow("turned by R") << true;
+}
+
+// A turn is a move like any other: the count follows it, and it is a step of the history, the last one taken back.
+void KnowledgeTest::stillPossibleFollowsATurn()
+{
+    QFETCH(bool, by_key);
+    Drag(3, {100, 100}, {slot_left(4), slot_top(4)});
+    FinishAnimations();
+    Solution seated;
+    seated.piece_slot_address[3] = 4;
+    const QString unturned = StillPossibleText(Solver().CountCompletions(seated));
+    QCOMPARE(form->PossibleLabel->text(), unturned);
+    if (by_key)
+        Key(Qt::Key_R);
+    else
+        TurnBy(3, 60);
+    FinishAnimations();
+    QCOMPARE(form->board().piece_angle[3], 60);
+    seated.piece_angle[3] = 60;
+    const QString turned = StillPossibleText(Solver().CountCompletions(seated));
+    QVERIFY(turned != unturned);
+    QCOMPARE(form->PossibleLabel->text(), turned);
+    QCOMPARE(form->History->count(), 2);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->board().piece_angle[3], 0);
+    QCOMPARE(form->PossibleLabel->text(), unturned);
+}
+
 // The progress counts the chosen player's file, and follows every save, choice, addition and deletion.
 void KnowledgeTest::progressFollowsThePlayer()
 {
@@ -164,6 +200,32 @@ void KnowledgeTest::progressFollowsThePlayer()
     form->PlayerNameEdit->setText("Ann");
     form->AddDeletePlayerButtonClick();
     QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+}
+
+// "Just saved" speaks of the last solve only: it goes when the board changes (a move, New game, undo) and does
+// not come back for a solve that saved nothing.
+void KnowledgeTest::theNewsOfASaveSpeaksOfTheLastSolveOnly()
+{
+    QTRY_VERIFY(!form->ProgressLabel->text().isEmpty());
+    auto news = [this] { return form->ProgressLabel->text().contains("Just saved"); };
+    PlaySolution(*form, all[7]);
+    QVERIFY(news());
+    form->NewGameButton->click();
+    QVERIFY(!news());
+
+    PlaySolution(*form, all[8]);
+    QVERIFY(news());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!news());
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!news());  // the board is the same, the save is not new
+
+    PlaySolution(*form, all[9]);
+    QVERIFY(news());
+    form->NewGameButton->click();
+    PlaySolution(*form, all[7]);
+    QVERIFY(messages.back().second.startsWith("This solution already exists"));
+    QVERIFY(!news());
 }
 
 QTEST_MAIN(KnowledgeTest)

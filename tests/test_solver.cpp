@@ -26,6 +26,8 @@ private slots:
     void stillPossibleAgreesWithTheSolver();
     void hintsClearThenPlace_data();
     void hintsClearThenPlace();
+    void aHintKeepsAPieceThatLiesRight_data();
+    void aHintKeepsAPieceThatLiesRight();
 
 private:
     Solver solver;
@@ -201,6 +203,8 @@ void SolverTest::stillPossibleAgreesWithTheSolver_data()
         << Seating{{4, 1, 60, false}, {7, 5, 0, false}, {11, 13, 120, false}} << -1;
     QTest::newRow("a dead board: two spikes meet") << Seating{{1, 1, 0, false}, {2, 2, 0, false}} << 0;
     QTest::newRow("a mirrored piece 8") << Seating{{8, 6, 120, true}} << -1;
+    QTest::newRow("piece 3 at 60 in slot 4") << Seating{{3, 4, 60, false}} << 1554;
+    QTest::newRow("piece 3 at 60 in slot 4, mirrored: it points a spike off the board") << Seating{{3, 4, 60, true}} << 0;
 }
 
 // Counting the solved boards that keep the seated pieces agrees with searching for the board's completions.
@@ -245,6 +249,30 @@ void SolverTest::hintsClearThenPlace()
         QCOMPARE(count, presses);
     QVERIFY(solved->Contains(SeatedKey(puzzle.board)));
     QCOMPARE(indicators.saves, 1);  // recognised as a solve like any other
+}
+
+void SolverTest::aHintKeepsAPieceThatLiesRight_data()
+{
+    QTest::addColumn<int>("slot");
+    for (int slot = 1; slot <= 13; ++slot)
+        QTest::addRow("slot %d", slot) << slot;
+}
+
+// A piece that lies in its slot as a solved board has it is never sent home: the hint looks at every slot.
+void SolverTest::aHintKeepsAPieceThatLiesRight()
+{
+    QFETCH(int, slot);
+    for (const std::size_t i : {std::size_t(0), all.size() / 2, all.size() - 1}) {
+        const Solution &solution = all[i];
+        int piece = 1;
+        while (solution.piece_slot_address[piece] != slot)
+            ++piece;
+        const BoardState board = BoardWith({{piece, slot, solution.piece_angle[piece], solution.piece_is_flipped[piece]}});
+        const std::optional<Move> hint = solved->Hint(board);
+        QVERIFY(hint.has_value());
+        QVERIFY2(std::holds_alternative<Place>(*hint), qPrintable(QStringLiteral("board %1").arg(i)));
+        QVERIFY(std::get<Place>(*hint).slot != slot);
+    }
 }
 
 QTEST_GUILESS_MAIN(SolverTest)

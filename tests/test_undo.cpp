@@ -21,6 +21,7 @@ struct Seen {
     bool marker = false;
     QPoint marker_at;
     bool congratulated = false;
+    QString stamp;  // the date shown with the congratulation
 };
 
 Seen See(TPuzzleGameForm &form)
@@ -37,6 +38,8 @@ Seen See(TPuzzleGameForm &form)
     seen.marker = form.ErrorCircleImage->isVisible();
     seen.marker_at = form.ErrorCircleImage->pos();
     seen.congratulated = form.OutputLabel->isVisible();
+    if (seen.congratulated)
+        seen.stamp = form.DateLabel->text();
     return seen;
 }
 
@@ -55,14 +58,28 @@ private slots:
     void undoDuringAGlideEndsTheGlideFirst();
     void undoIsOffWhereItMeansNothing();
 
+    // Keys pressed while a piece is held, glides or turns.
+    void ctrlZWhileAPieceIsHeldTakesTheHoldBack();
+    void flipWhileAPieceIsHeldMirrorsItInHand();
+    void everyKeyAtEveryMomentKeepsTheHistoryExact_data();
+    void everyKeyAtEveryMomentKeepsTheHistoryExact();
+    void redoAnswersEveryKeyOfTheDesktop();
+    void aStepBringsBackTheStampItWasShownWith_data();
+    void aStepBringsBackTheStampItWasShownWith();
+
 private:
     void Play(const QString &script);
     void Compare(const Seen &actual, const Seen &expected);
     QByteArray Files() const;
+    void NoteRest() { rest_boards.push_back(form->board()); }
+    bool HadAtRest(const BoardState &board) const;
+
+    std::vector<BoardState> rest_boards;  // every board the player has had at rest, noted as the test goes
 };
 
 // A little language for a player's moves: "drag 3 11" (piece 3 by its middle onto slot 11), "loose 5 900 300"
-// (let go with its view's Left and Top there), "turn 3 120", "flip", "new", "home 9", "place 10 6 120 mirrored".
+// (let go with its view's Left and Top there), "turn 3 120", "flip", "new", "home 9", "place 10 6 120 mirrored",
+// "key R" (a key of keyboard play).
 void UndoTest::Play(const QString &script)
 {
     for (const QString &step : script.split(u';', Qt::SkipEmptyParts)) {
@@ -82,10 +99,20 @@ void UndoTest::Play(const QString &script)
             form->PlayMove(SendHome{n(1)});
         else if (word[0] == "place")
             form->PlayMove(Place{n(1), n(2), n(3), word.size() > 4});
+        else if (word[0] == "key")
+            Key(Qt::Key(QKeySequence(word[1])[0].key()));
         else
             QFAIL(qPrintable("unknown step " + step));
         FinishAnimations();
+        NoteRest();
     }
+}
+
+bool UndoTest::HadAtRest(const BoardState &board) const
+{
+    return std::any_of(rest_boards.begin(), rest_boards.end(), [&](const BoardState &had) {
+        return SameBoard(had, board) && had.slot_content == board.slot_content;
+    });
 }
 
 void UndoTest::Compare(const Seen &actual, const Seen &expected)
@@ -101,6 +128,7 @@ void UndoTest::Compare(const Seen &actual, const Seen &expected)
     if (expected.marker)
         QCOMPARE(actual.marker_at, expected.marker_at);
     QCOMPARE(actual.congratulated, expected.congratulated);
+    QCOMPARE(actual.stamp, expected.stamp);
 }
 
 QByteArray UndoTest::Files() const
@@ -121,6 +149,9 @@ void UndoTest::stepsBackAndForthExactly_data()
     QTest::newRow("a piece sent home, one placed") << "drag 9 4; home 9; place 10 6 120 mirrored" << 3;
     QTest::newRow("let go past the edge, then seated") << "loose 7 1400 820; drag 7 2" << 2;
     QTest::newRow("a press that changes nothing") << "drag 4 5; drag 4 5; turn 4 10" << 1;
+    QTest::newRow("a turn by the pointer, last") << "drag 3 11; turn 3 120" << 2;
+    QTest::newRow("a turn by R, last") << "drag 3 11; key R" << 2;
+    QTest::newRow("a mirror by F, last") << "drag 8 2; key F" << 2;
 }
 
 // Undoing every gesture of a game brings back its start exactly; redoing them, its end.
@@ -249,6 +280,256 @@ void UndoTest::undoIsOffWhereItMeansNothing()
     QVERIFY(!form->slideshow_running());
     QVERIFY(!form->UndoButton->isEnabled() && !form->RedoButton->isEnabled());
     QCOMPARE(form->History->count(), 0);
+}
+
+// ---- Keys pressed while a piece is held, glides or turns ----
+
+namespace {
+
+// The board the state describes is the board the views show, and nothing is in motion or in hand.
+bool AtRest(TPuzzleGameForm &form)
+{
+    const BoardState &board = form.board();
+    for (int p = 1; p <= 13; ++p) {
+        const int slot = board.piece_slot_address[p];
+        if (slot != 0 && board.slot_content[slot] != p)
+            return false;
+        const Point place = board.piece_place[p];
+        if (form.Piece(p)->pos() != form.WindowRect(QRectF(place.x, place.y, 1, 1)).topLeft())
+            return false;
+    }
+    for (int s = 1; s <= 13; ++s)
+        if (board.slot_content[s] != 0 && board.piece_slot_address[board.slot_content[s]] != s)
+            return false;
+    return !form.MoveToNearestSlotAnimationTimer->isActive() && !form.RotateToNearest60angleAnimationTimer->isActive()
+           && form.drag().held_piece == 0;
+}
+
+} // namespace
+
+// Drag piece 1 into slot 1; press piece 2, move it a little and keep the button down; Ctrl+Z takes the piece in
+// hand back to where it lay, and nothing else; carrying it on and letting go does nothing more. Undo all the way
+// reaches the empty start, and redo all the way the board last shown.
+void UndoTest::ctrlZWhileAPieceIsHeldTakesTheHoldBack()
+{
+    const Seen start = See(*form);
+    Play("drag 1 1");
+    const Seen dropped = See(*form);
+    const QPoint grip = ViewPoint(2, {100, 100});
+    Press(grip);
+    MoveTo(grip + QPoint(30, -40));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Compare(See(*form), dropped);
+    MoveTo(Shown(QPointF(slot_left(2) + 100, slot_top(2) + 100)));
+    Release(last_pointer);
+    FinishAnimations();
+    Compare(See(*form), dropped);
+    QCOMPARE(form->History->count(), 1);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Compare(See(*form), start);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Compare(See(*form), dropped);
+}
+
+// Press piece 10 and hold; F mirrors it in the hand, which carries it on into slot 3: one step, taken back and
+// made again whole.
+void UndoTest::flipWhileAPieceIsHeldMirrorsItInHand()
+{
+    const Seen start = See(*form);
+    const QPoint grip = ViewPoint(10, {100, 100});
+    Press(grip);
+    Key(Qt::Key_F);
+    QVERIFY(form->board().piece_is_flipped[10]);
+    QCOMPARE(form->board().piece_slot_address[10], 0);
+    MoveTo(Shown(QPointF(slot_left(3) + 100, slot_top(3) + 100)));
+    Release(last_pointer);
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[3], 10);
+    QCOMPARE(form->board().slot_spikes.row(3), PlacedSpikes(10, 0, true));
+    const Seen mirrored_in_3 = See(*form);
+    QCOMPARE(form->History->count(), 1);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Compare(See(*form), start);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Compare(See(*form), mirrored_in_3);
+}
+
+void UndoTest::everyKeyAtEveryMomentKeepsTheHistoryExact_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("action");
+    const QStringList keys{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "F", "R", "L", "Home", "Return", "Enter", "Tab",
+                           "Shift+Tab", "7", "H", "D", "F1", "Esc", "Space", "Left", "Right", "PgUp", "PgDown"};
+    const QStringList clicks{"Flip", "New game", "Undo", "Redo", "Hint"};
+    for (const QString moment : {"at rest", "held by its middle", "held by its rim", "gliding", "turning"}) {
+        for (const QString &key : keys)
+            QTest::addRow("%s, %s", qPrintable(key), qPrintable(moment)) << moment << key;
+        if (!moment.startsWith("held"))  // the hand that holds a piece clicks no button
+            for (const QString &button : clicks)
+                QTest::addRow("click %s, %s", qPrintable(button), qPrintable(moment)) << moment << "click " + button;
+    }
+}
+
+// Whatever key is pressed, or button clicked, at whatever moment of a move, the history stays a chain of the
+// boards the player had: the last step leads to the board last shown, undo all the way reaches the start and
+// redo all the way the end, and every board on the way is shown as its state says.
+void UndoTest::everyKeyAtEveryMomentKeepsTheHistoryExact()
+{
+    QFETCH(QString, moment);
+    QFETCH(QString, action);
+    QTRY_VERIFY(form->solved_boards());  // so that H and Hint act
+    const Seen start = See(*form);
+    rest_boards = {start.board};
+    Play("drag 1 1; drag 5 4; turn 5 60");
+    Key(Qt::Key_Z, Qt::ControlModifier);  // something to redo
+    Key(Qt::Key_7);                       // the slot Return puts a piece into
+
+    // Piece 2 from the tray, or piece 5 in slot 4, at the moment of the row.
+    const QPointF middle(100, 100), rim = QPointF(measure_centre, measure_centre) + rim_grip;
+    QPoint carry_to;  // where the hand takes a held piece on to, and lets it go
+    if (moment == "held by its middle") {
+        const QPoint grip = ViewPoint(2, middle);
+        Press(grip);
+        MoveTo(grip + QPoint(30, -40));
+        carry_to = Shown(QPointF(slot_left(2), slot_top(2)) + middle);
+    } else if (moment == "held by its rim") {
+        const QPoint centre = ViewPoint(5, {measure_centre, measure_centre});
+        Press(ViewPoint(5, rim));
+        QTransform turn;
+        turn.rotate(25);
+        MoveTo(centre + turn.map(rim_grip));
+        turn.rotate(25);
+        carry_to = centre + turn.map(rim_grip);
+    } else if (moment == "gliding") {
+        Drag(2, {100, 100}, {slot_left(2) + 30, slot_top(2) + 20});
+        form->MoveToNearestSlotAnimationTimerTimer();
+        QVERIFY(form->MoveToNearestSlotAnimationTimer->isActive());
+        NoteRest();  // the move is made; its piece is on its way to where the board state has it
+    } else if (moment == "turning") {
+        TurnBy(5, 40);
+        QVERIFY(form->RotateToNearest60angleAnimationTimer->isActive());
+        NoteRest();
+    }
+
+    if (action.startsWith("click ")) {
+        const QString caption = action.mid(6);
+        for (QPushButton *button : form->findChildren<QPushButton *>())
+            if (button->text() == caption)
+                QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    } else {
+        const QKeySequence sequence(action);
+        Key(Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
+    }
+    if (AtRest(*form))
+        NoteRest();  // a piece in hand put back as it lay
+    QCoreApplication::processEvents();
+    if (form->Help && form->Help->isVisible()) {
+        form->Help->reject();
+        form->activateWindow();  // as the window system does when the box closes
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    if (!carry_to.isNull()) {
+        MoveTo(carry_to);
+        Release(carry_to);
+    }
+    FinishAnimations();
+    QVERIFY(AtRest(*form));
+    NoteRest();
+    const Seen last = See(*form);
+
+    // One more move, at rest (one that leaves the marker as it is): the step before it is the board last shown.
+    form->PlayMove(Drop{13, 0, {1000, 600}});
+    FinishAnimations();
+    NoteRest();
+    const Seen end = See(*form);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Compare(See(*form), last);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+
+    for (int steps = 0; form->History->canUndo(); ++steps) {
+        QVERIFY(steps < 12);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(AtRest(*form));
+        QVERIFY(HadAtRest(form->board()));
+        for (int p = 1; p <= 13; ++p)
+            QVERIFY2(ShowsItsState(p), qPrintable(QStringLiteral("piece %1").arg(p)));
+    }
+    Compare(See(*form), start);
+    for (int steps = 0; form->History->canRedo(); ++steps) {
+        QVERIFY(steps < 12);
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(AtRest(*form));
+        QVERIFY(HadAtRest(form->board()));
+    }
+    Compare(See(*form), end);
+    QVERIFY(messages.empty());
+}
+
+// Redo answers Ctrl+Shift+Z and Ctrl+Y on every desktop, whatever the platform's own list of keys for it.
+void UndoTest::redoAnswersEveryKeyOfTheDesktop()
+{
+    Play("drag 1 1; drag 2 2");
+    const Seen end = See(*form);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->board().slot_content[1], 0);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(form->board().slot_content[1], 1);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Compare(See(*form), end);
+}
+
+void UndoTest::aStepBringsBackTheStampItWasShownWith_data()
+{
+    QTest::addColumn<bool>("by_turn");   // the last move of the solve: a turn, or else a glide into the last slot
+    QTest::addColumn<QString>("after");  // what the player does after the solve, before undoing it
+    QTest::newRow("solved by a turn, undone and redone") << true << "";
+    QTest::newRow("solved by a turn, cleared by New game") << true << "new";
+    QTest::newRow("solved by a glide, undone and redone") << false << "";
+    QTest::newRow("solved by a glide, cleared by New game") << false << "new";
+}
+
+// A solved board brought back by undo or redo shows the stamp it was solved with, which its saved line holds,
+// never the time of the undo.
+void UndoTest::aStepBringsBackTheStampItWasShownWith()
+{
+    QFETCH(bool, by_turn);
+    QFETCH(QString, after);
+    // Solved but for piece 2 turned a sixth too far, or for piece 3 still in the tray.
+    const Solution solution =
+        FindSolution([](const Solution &s) { return s.piece_angle[3] == 0 && !s.piece_is_flipped[3]; });
+    ChangeBoard(*form, [&](BoardState &board) {
+        SeatSolution(board, solution, by_turn ? 0 : 3);
+        if (by_turn)
+            board.piece_angle[2] += 60;
+    });
+    form->clock = [] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4)); };
+    if (by_turn)
+        TurnBy(2, -60);
+    else
+        Play(QStringLiteral("drag 3 %1").arg(solution.piece_slot_address[3]));
+    FinishAnimations();
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(form->DateLabel->text(), QString("2026-01-02   03:04"));
+    const Seen solved = See(*form);
+    const QByteArray files = Files();
+
+    form->clock = [] { return QDateTime(QDate(2027, 5, 6), QTime(7, 8)); };
+    if (after == "new")
+        form->NewGameButton->click();
+    else
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!form->OutputLabel->isVisible());
+    if (after == "new")
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    else
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Compare(See(*form), solved);
+    QCOMPARE(Files(), files);  // nothing saved anew, nothing said
 }
 
 QTEST_MAIN(UndoTest)

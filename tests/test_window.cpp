@@ -59,6 +59,7 @@ private slots:
     void theDiagnosticsCaptionShowsInFull();
     void theWindowNeverHidesAControl();
     void everythingScalesWithTheWindow();
+    void messagesWaitTheirTurn();
 
 private:
     template <typename Edit>
@@ -547,6 +548,24 @@ void WindowTest::everythingScalesWithTheWindow()
     QCOMPARE(form->FlipButton->geometry(), QRect(768 + 280, 224, 132, 44));
     QCOMPARE(form->Piece(5)->pos(), QPoint(slot_left(7) + 280, slot_top(7)));
     QCOMPARE(form->board().piece_place[5], (Point{slot_left(7), slot_top(7)}));
+}
+
+// Messages raised by one handler are shown once it is done, each in turn, every one of them: also one raised while
+// another is on the screen.
+void WindowTest::messagesWaitTheirTurn()
+{
+    std::vector<QString> shown;
+    form->show_message = [this](MessageKind kind, const QString &text) { form->QueueMessage(kind, text); };
+    form->display_message = [&](MessageKind, const QString &text) {
+        shown.push_back(text);
+        if (text == "two")
+            form->show_message(MessageKind::Plain, "three, raised while two was shown");
+    };
+    form->show_message(MessageKind::Plain, "one");
+    form->show_message(MessageKind::GeneralError, "two");
+    QVERIFY(shown.empty());  // not inside the handler that raised them
+    QTRY_COMPARE(shown.size(), std::size_t(3));
+    QCOMPARE(shown, (std::vector<QString>{"one", "two", "three, raised while two was shown"}));
 }
 
 QTEST_MAIN(WindowTest)

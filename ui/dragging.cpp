@@ -58,8 +58,9 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
 {
     if (PiecesIgnoreThePointer())
         return;
-    FinishMotion();  // the piece that was moving comes to rest and is seated first
+    BringToRest();  // the piece that was moving comes to rest and is seated first
     BeginGesture();
+    drag_.held_piece = k;
     keyboard_mode_ = false;  // the pointer plays now: the keys' marks go
     UpdateKeyboardMarks();
     ErrorCircleImage->hide();
@@ -88,7 +89,7 @@ void TPuzzleGameForm::PieceMouseDown(int k, QMouseEvent *event)
 
 void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)
 {
-    if (PiecesIgnoreThePointer() || AnimationRunning())
+    if (PiecesIgnoreThePointer() || AnimationRunning() || k != drag_.held_piece)
         return;
     drag_.left_button_down = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
     if (!drag_.left_button_down)
@@ -137,6 +138,44 @@ void TPuzzleGameForm::PieceMouseUp(int k, QMouseEvent *)
         StartTurn(turn_angle_, target);
     }
     RedrawCurrentPiece();
+}
+
+// ---- Keys that act on the piece in hand ----
+
+// F mirrors the piece in hand, which stays in the hand: it is seated where it comes to rest, and the carry, the
+// turn and the mirror are one step of the history.
+void TPuzzleGameForm::FlipInHand()
+{
+    const int k = drag_.held_piece;
+    puzzle_.board.piece_is_flipped[k] = !puzzle_.board.piece_is_flipped[k];
+    if (drag_.turning_by_drag) {
+        // The pointer is measured mirrored with its piece: the turn goes on from the angle the piece shows.
+        drag_.pointer_dx = -drag_.pointer_dx;
+        drag_.pointer_angle = DirectionOf(drag_.pointer_dx, drag_.pointer_dy);
+        drag_.grab_angle_offset = drag_.pointer_angle - drag_.drag_turn_angle;
+    }
+    Piece(k)->Redraw();
+}
+
+// R and L turn the piece in hand a sixth to the right or the left, as it looks on the screen; the pointer that
+// turns it by its rim goes on turning it from there.
+void TPuzzleGameForm::TurnInHand(int direction)
+{
+    const int k = drag_.held_piece;
+    BoardState &board = puzzle_.board;
+    if (drag_.turning_by_drag) {
+        const int degrees = TurnedBySixth(0, direction, board.piece_is_flipped[k]);
+        const int by = degrees > 180 ? degrees - 360 : degrees;
+        drag_.grab_angle_offset -= by;
+        drag_.drag_turn_angle += by;
+        if (drag_.drag_turn_angle > 180)
+            drag_.drag_turn_angle -= 360;
+        turn_angle_ = round_half_even(drag_.drag_turn_angle);
+    } else {
+        board.piece_angle[k] = TurnedBySixth(board.piece_angle[k], direction, board.piece_is_flipped[k]);
+        turn_angle_ = board.piece_angle[k];
+    }
+    Piece(k)->Refresh();
 }
 
 void TPuzzleGameForm::Piece10Click()

@@ -10,13 +10,6 @@ namespace {
 int Next(int piece) { return piece >= piece_count ? 1 : piece + 1; }
 int Previous(int piece) { return piece <= 1 ? piece_count : piece - 1; }
 
-// The turn a sixth of a turn further, right (+1) or left (-1), as a multiple of 60 from 0 to 300.
-int TurnedBySixth(int angle, int direction)
-{
-    const int sixths = ((angle / 60) % 6 + 6) % 6;
-    return (sixths + direction + 6) % 6 * 60;
-}
-
 } // namespace
 
 void TPuzzleGameForm::PlayKey(int key)
@@ -25,38 +18,54 @@ void TPuzzleGameForm::PlayKey(int key)
     const bool after_one = std::exchange(slot_key_after_one_, false);
     if (!BoardInPlay())
         return;
-    const int piece = puzzle_.board.current_piece;
-    switch (key) {
-    case Qt::Key_Tab:
-        ChoosePiece(Next(piece));
+    const bool turn_or_flip = key == Qt::Key_R || key == Qt::Key_L || key == Qt::Key_F;
+    if (turn_or_flip && IsPiece(drag_.held_piece)) {
+        // The piece in the pointer's hand is turned or mirrored there, and stays in the hand.
+        if (key == Qt::Key_F)
+            FlipInHand();
+        else
+            TurnInHand(key == Qt::Key_R ? +1 : -1);
         return;
-    case Qt::Key_Backtab:
-        ChoosePiece(Previous(piece));
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (IsPiece(piece) && IsSlot(cursor_slot_))
-            PlayMove(Drop{piece, cursor_slot_, {slot_left(cursor_slot_), slot_top(cursor_slot_)}});
-        break;
-    case Qt::Key_R:
-    case Qt::Key_L:
-        if (IsPiece(piece))
-            PlayMove(Turn{piece, TurnedBySixth(puzzle_.board.piece_angle[piece], key == Qt::Key_R ? +1 : -1)});
-        break;
-    case Qt::Key_F:
-        FlipButtonClick();
-        break;
-    case Qt::Key_Home:
-        if (IsPiece(piece))
-            PlayMove(SendHome{piece});
-        break;
-    default:
-        if (key < Qt::Key_0 || key > Qt::Key_9)
-            return;  // not a key of the game's
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const int digit = key - Qt::Key_0;
         cursor_slot_ = after_one && digit <= 3 ? 10 + digit : digit == 0 ? 10 : digit;
         slot_key_after_one_ = cursor_slot_ == 1;
-        break;
+    } else if (turn_or_flip || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return
+               || key == Qt::Key_Enter || key == Qt::Key_Home) {
+        BringToRest();  // the keys play from the board at rest, with no piece in the pointer's hand
+        const int piece = puzzle_.board.current_piece;
+        const BoardState &board = puzzle_.board;
+        switch (key) {
+        case Qt::Key_Tab:
+            ChoosePiece(Next(piece));
+            return;
+        case Qt::Key_Backtab:
+            ChoosePiece(Previous(piece));
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (IsPiece(piece) && IsSlot(cursor_slot_)) {
+                PlayMove(Drop{piece, cursor_slot_, {slot_left(cursor_slot_), slot_top(cursor_slot_)}});
+                cursor_slot_ = 0;  // the ring goes with the move it chose the slot for
+            }
+            break;
+        case Qt::Key_R:
+        case Qt::Key_L:
+            if (IsPiece(piece))
+                PlayMove(Turn{piece, TurnedBySixth(board.piece_angle[piece], key == Qt::Key_R ? +1 : -1,
+                                                   board.piece_is_flipped[piece])});
+            break;
+        case Qt::Key_F:
+            FlipButtonClick();
+            break;
+        case Qt::Key_Home:
+            if (IsPiece(piece))
+                PlayMove(SendHome{piece});
+            break;
+        }
+    } else {
+        return;  // not a key of the game's
     }
     keyboard_mode_ = true;
     UpdateKeyboardMarks();
@@ -68,7 +77,7 @@ void TPuzzleGameForm::ChoosePiece(int piece)
 {
     if (!IsPiece(piece))
         return;
-    FinishMotion();
+    BringToRest();
     puzzle_.board.current_piece = piece;
     puzzle_.board.current_slot = puzzle_.board.piece_slot_address[piece];
     turn_angle_ = puzzle_.board.piece_angle[piece];

@@ -8,10 +8,18 @@
 
 using namespace tessaloop;
 
+// Flip mirrors the current piece: in the pointer's hand, where it stays, or where it lies, seated again there.
 void TPuzzleGameForm::FlipButtonClick()
 {
+    if (slideshow_running_ || puzzle_.board.current_piece == 0)
+        return;
+    if (IsPiece(drag_.held_piece)) {
+        FlipInHand();
+        return;
+    }
+    FinishMotion();  // a piece still gliding or turning is seated first; a solve there leaves no piece to flip
     const int piece = puzzle_.board.current_piece;
-    if (slideshow_running_ || piece == 0)
+    if (piece == 0)
         return;
     ErrorCircleImage->hide();
     BeginGesture();

@@ -84,6 +84,14 @@ void TPuzzleGameForm::RecountProgress()
     }));
 }
 
+void TPuzzleGameForm::ForgetProgressNews()
+{
+    if (progress_news_.isEmpty())
+        return;
+    progress_news_.clear();
+    ShowProgress();
+}
+
 void TPuzzleGameForm::ShowProgress()
 {
     if (!progress_ || !solved_boards_) {

@@ -8,25 +8,27 @@ using namespace tessaloop;
 
 namespace {
 
-// One step of the history: the board before a gesture and after it came to rest.
+// One step of the history: the board before a gesture and after it came to rest, each with the stamp it was
+// shown with.
 class BoardChange : public QUndoCommand {
 public:
-    BoardChange(TPuzzleGameForm *form, BoardState before, BoardState after)
+    using Shown = TPuzzleGameForm::ShownBoard;
+    BoardChange(TPuzzleGameForm *form, Shown before, Shown after)
         : form_(form), before_(std::move(before)), after_(std::move(after))
     {
     }
-    void undo() override { form_->ShowBoard(before_); }
+    void undo() override { form_->ShowBoard(before_.board, before_.stamp); }
     void redo() override
     {
         // The first redo is the push: the gesture has already brought the board there.
         if (!std::exchange(pushed_, true))
             return;
-        form_->ShowBoard(after_);
+        form_->ShowBoard(after_.board, after_.stamp);
     }
 
 private:
     TPuzzleGameForm *form_;
-    BoardState before_, after_;
+    Shown before_, after_;
     bool pushed_ = false;
 };
 
@@ -37,7 +39,8 @@ private:
 void TPuzzleGameForm::BeginGesture()
 {
     CommitGesture();
-    gesture_start_ = puzzle_.board;
+    gesture_start_ = ShownBoard{puzzle_.board, puzzle_.shown_stamp};
+    saved_in_gesture_ = false;
     UpdateGameButtons();
 }
 
@@ -45,9 +48,12 @@ void TPuzzleGameForm::CommitGesture()
 {
     if (!gesture_start_)
         return;
-    BoardState before = *std::exchange(gesture_start_, std::nullopt);
-    if (!SameBoard(before, puzzle_.board))
-        History->push(new BoardChange(this, std::move(before), puzzle_.board));
+    ShownBoard before = *std::exchange(gesture_start_, std::nullopt);
+    if (!SameBoard(before.board, puzzle_.board)) {
+        History->push(new BoardChange(this, std::move(before), ShownBoard{puzzle_.board, puzzle_.shown_stamp}));
+        if (!saved_in_gesture_)
+            ForgetProgressNews();  // it spoke of a board the player has left
+    }
     UpdateStillPossible();
     UpdateGameButtons();
 }
@@ -58,13 +64,46 @@ bool TPuzzleGameForm::APieceMoves() const
     return gesture_start_.has_value() || (AnimationRunning() && IsPiece(puzzle_.board.current_piece));
 }
 
+// ---- The board at rest ----
+
+// Whatever changes the board or steps through its history waits for no motion and takes no piece out of the
+// pointer's hand: the board comes to rest first, so that every step of the history runs from one board at rest
+// to the next.
+void TPuzzleGameForm::BringToRest()
+{
+    CallOffHold();
+    FinishMotion();
+}
+
+// The piece in the pointer's hand goes back as it lay when it was picked up, turned and mirrored as it was, and
+// the hand lets go of it: the rest of that press moves nothing. Nothing joins the history.
+void TPuzzleGameForm::CallOffHold()
+{
+    const int held = std::exchange(drag_.held_piece, 0);
+    if (!IsPiece(held))
+        return;
+    Piece(held)->setCursor(open_hand_);
+    Piece(held)->SetHeldByPointer(false);
+    const ShownBoard before = *std::exchange(gesture_start_, std::nullopt);
+    ShowBoard(before.board, before.stamp);
+}
+
+// The piece in hand no longer looks as it lay: it has been carried, turned, or mirrored or turned by a key.
+bool TPuzzleGameForm::HoldHasMoved() const
+{
+    const int held = drag_.held_piece;
+    return IsPiece(held) && gesture_start_
+           && (ViewPlace(held) != puzzle_.board.piece_place[held] || turn_angle_ != puzzle_.board.piece_angle[held]
+               || !SameBoard(gesture_start_->board, puzzle_.board));
+}
+
 // A move played as a player plays it: its piece glides or turns to rest and is seated there, and the move joins
 // the history when it is at rest.
 void TPuzzleGameForm::PlayMove(const Move &move)
 {
-    FinishMotion();
+    BringToRest();
     BeginGesture();
-    const BoardState &before = *gesture_start_;
+    const BoardState &before = gesture_start_->board;
     const MoveOutcome outcome = ApplyMove(puzzle_, *this, move);
     const int piece = outcome.piece;
     LayOutPieces(piece);
@@ -72,7 +111,6 @@ void TPuzzleGameForm::PlayMove(const Move &move)
         CommitGesture();
         return;
     }
-    // The angle the piece is shown at as it starts to move: where the pointer left it if it was being handled.
     const int shown_angle = before.current_piece == piece ? turn_angle_ : before.piece_angle[piece];
     turn_angle_ = std::holds_alternative<Turn>(move) ? shown_angle : puzzle_.board.piece_angle[piece];
     RefreshAllPieces();  // the centre mark goes to the piece played
@@ -87,11 +125,14 @@ void TPuzzleGameForm::PlayMove(const Move &move)
 
 // ---- Undo and redo ----
 
-void TPuzzleGameForm::ShowBoard(const BoardState &state)
+void TPuzzleGameForm::ShowBoard(const BoardState &state, const std::string &stamp)
 {
     MoveToNearestSlotAnimationTimer->stop();
     RotateToNearest60angleAnimationTimer->stop();
+    if (!SameBoard(state, puzzle_.board))
+        ForgetProgressNews();
     puzzle_.board = state;
+    puzzle_.solved_stamp = stamp;
     const int current = puzzle_.board.current_piece;
     turn_angle_ = IsPiece(current) ? puzzle_.board.piece_angle[current] : 0;
     LayOutPieces();
@@ -111,12 +152,16 @@ bool TPuzzleGameForm::HistoryAllowed() const
     return BoardInPlay() && !NameBoxHasFocus();
 }
 
+// Undo takes back the last thing the player did: a piece in hand that has been carried, turned or mirrored goes
+// back as it lay; a glide or turn still running ends and is the step taken back.
 void TPuzzleGameForm::Undo()
 {
     if (!HistoryAllowed())
         return;
-    FinishMotion();  // a gesture still moving comes to rest and is the step undone
-    History->undo();
+    const bool hold_taken_back = HoldHasMoved();
+    BringToRest();
+    if (!hold_taken_back)
+        History->undo();
     UpdateGameButtons();
 }
 
@@ -124,7 +169,7 @@ void TPuzzleGameForm::Redo()
 {
     if (!HistoryAllowed())
         return;
-    FinishMotion();
+    BringToRest();
     History->redo();
     UpdateGameButtons();
 }

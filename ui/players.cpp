@@ -27,6 +27,7 @@ void TPuzzleGameForm::HideNameBox()
 
 void TPuzzleGameForm::PlayerSelectComboBoxChange()
 {
+    BringToRest();  // the player modes leave no piece in hand or in motion
     const int entry = PlayerSelectComboBox->currentIndex();
     if (entry == 0 || entry == 1) {
         ShowGameButtons(false);

@@ -74,13 +74,8 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     setWindowTitle(QStringLiteral("Tessaloop"));
     resize(client_width, client_height);
     move(304, 125);
-    // A message box is shown once the handler that raised it is done, so that no modal loop ever runs inside a
-    // pointer, key or timer handler; several wait their turn.
-    show_message = [this](MessageKind kind, const QString &text) {
-        queued_messages_.emplace_back(kind, text);
-        if (!showing_messages_)
-            QTimer::singleShot(0, this, &TPuzzleGameForm::ShowQueuedMessages);
-    };
+    show_message = [this](MessageKind kind, const QString &text) { QueueMessage(kind, text); };
+    display_message = [this](MessageKind kind, const QString &text) { ShowDefaultMessage(kind, text); };
     clock = [] { return QDateTime::currentDateTime(); };
     StartDecodingPictures();
     CreateControls();
@@ -220,10 +215,17 @@ void TPuzzleGameForm::CreateControls()
     connect(RedoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Redo);
     connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
     connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
-    // The desktop's keys for undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y). While the name box has the
+    // The desktop's keys for undo and redo: Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y, the latter also where the
+    // platform's own list for redo lacks it (X11 without a desktop that adds it). While the name box has the
     // focus they are its own.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &TPuzzleGameForm::Undo);
-    connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, this, &TPuzzleGameForm::Redo);
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo_keys.contains(key))
+            redo_keys << key;
+    auto *redo = new QShortcut(this);
+    redo->setKeys(redo_keys);
+    connect(redo, &QShortcut::activated, this, &TPuzzleGameForm::Redo);
     // The desktop's usual key for quitting (Ctrl+Q, Cmd+Q on macOS) closes the window.
     auto *quit = new QShortcut(QKeySequence::Quit, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -506,10 +508,20 @@ void TPuzzleGameForm::ShowCenteredMessage(const QString &text, MessageKind kind)
 // The help opens once the key or click that asked for it has been handled, as a message box does.
 void TPuzzleGameForm::HelpButtonClick()
 {
+    BringToRest();  // the help's box takes the pointer: a piece in hand goes back as it lay
     if (!Help)
         Help = new HelpBox(this, QDir::toNativeSeparators(storage_.data_dir));  // made when first asked for
     if (!Help->isVisible())
         QTimer::singleShot(0, Help, &QDialog::open);
+}
+
+// A message box is shown once the handler that raised it is done, so that no modal loop ever runs inside a
+// pointer, key or timer handler; several wait their turn, each shown when the one before it is closed.
+void TPuzzleGameForm::QueueMessage(MessageKind kind, const QString &text)
+{
+    queued_messages_.emplace_back(kind, text);
+    if (!showing_messages_)
+        QTimer::singleShot(0, this, &TPuzzleGameForm::ShowQueuedMessages);
 }
 
 void TPuzzleGameForm::ShowQueuedMessages()
@@ -519,7 +531,7 @@ void TPuzzleGameForm::ShowQueuedMessages()
     while (!queued_messages_.empty()) {
         const auto [kind, text] = queued_messages_.front();
         queued_messages_.pop_front();
-        ShowDefaultMessage(kind, text);
+        display_message(kind, text);
     }
     showing_messages_ = false;
 }
@@ -612,6 +624,8 @@ void TPuzzleGameForm::SaveSolution()
                                                       storage_.solutions_file_path, slideshow_running_);
     if (result.outcome == SaveResult::Outcome::Skipped)
         return;
+    cursor_slot_ = 0;  // a solved board has no slot left to choose
+    UpdateKeyboardMarks();
     // The board takes the canonical form, which looks the same: pieces 12 and 13 may exchange their slots, and
     // turns and mirrors take their canonical values. Every view follows.
     ApplySolution(puzzle_.board, result.canonical);
@@ -622,13 +636,17 @@ void TPuzzleGameForm::SaveSolution()
         std::swap(puzzle_.board.piece_place[12], puzzle_.board.piece_place[13]);
     }
     LayOutPieces();
+    // The progress's second line speaks of this solve only: what it added, or nothing when it added nothing.
     if (result.outcome == SaveResult::Outcome::Saved) {
+        saved_in_gesture_ = true;
         if (progress_ && solved_boards_) {
             progress_news_ = NewsText(AddToProgress(*progress_, result.canonical, *solved_boards_));
             ShowProgress();
         } else {
             RecountProgress();
         }
+    } else {
+        ForgetProgressNews();
     }
     for (const QString &warning : result.normalized.warnings)
         show_message(MessageKind::Plain, warning);

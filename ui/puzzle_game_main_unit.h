@@ -82,6 +82,8 @@ public:
 
     // Dragging: one gesture at a time, from a press on a piece to its release.
     struct DragState {
+        int held_piece = 0;                        // the piece in the pointer's hand, from its press to its
+                                                   // release; 0 when the hand holds none
         int grab_offset_x = 0, grab_offset_y = 0;  // pointer minus the view's Left and Top at the press
         int pointer_dx = 0, pointer_dy = 0;        // pointer from the piece's centre; x negated when mirrored
         int pointer_distance = 0;
@@ -118,16 +120,26 @@ public:
     const tessaloop::LineList &players_lines() const { return players_lines_; }
     bool ready() const { return ready_; }  // the window's start-up is done, the part after its first frame too
 
-    // Seams: every message box goes through show_message; the clock stamps solves.
+    // Seams: every message goes through show_message, which queues it until the handler that raised it is done;
+    // the queue shows each in turn through display_message, a modal box. The clock stamps solves.
     MessageSeam show_message;
+    MessageSeam display_message;
+    void QueueMessage(MessageKind kind, const QString &text);
     std::function<QDateTime()> clock;
+
+    // The board as the player saw it: its state, and the stamp shown with its congratulation ("" when unsolved).
+    struct ShownBoard {
+        tessaloop::BoardState board;
+        std::string stamp;
+    };
 
     // A move played as a player plays it, with its glide or turn; its seating and its place in the history
     // follow when the piece comes to rest. The keys and the hint play their moves so.
     void PlayMove(const tessaloop::Move &move);
     // Puts the board in play back to `state` and lays every view out from it, judging the board as seating
-    // would, without saving anything: what undo and redo do.
-    void ShowBoard(const tessaloop::BoardState &state);
+    // would, without saving anything: what undo and redo do. A solved board shows `stamp`, the stamp it was
+    // shown with, or a new one when that is empty.
+    void ShowBoard(const tessaloop::BoardState &state, const std::string &stamp = {});
     void Undo();
     void Redo();
 
@@ -172,6 +184,10 @@ public:
     void StartGlide(tessaloop::Point target);
     void StartTurn(int shown_angle, int target);
     void FinishMotion();
+    // Before anything else changes the board or its history, the board comes to rest: a piece in the pointer's
+    // hand goes back as it lay when it was picked up (CallOffHold), and a glide or turn runs to its end.
+    void BringToRest();
+    void CallOffHold();
     void MoveToNearestSlotAnimationTimerStartTimer();
     void MoveToNearestSlotAnimationTimerTimer();
     void RotateToNearest60angleAnimationTimerStartTimer();
@@ -232,6 +248,9 @@ private:
     void MeasurePointer(int k, tessaloop::Point pointer);
     void GlideArrives();
     void TurnEnds();
+    bool HoldHasMoved() const;
+    void FlipInHand();
+    void TurnInHand(int direction);
 
     // Gestures and the history: a gesture begins with the board as it is, and becomes one step of the history
     // when its piece has come to rest, if it changed the board.
@@ -244,6 +263,7 @@ private:
     void StartFindingSolvedBoards();
     void RecountProgress();
     void ShowProgress();
+    void ForgetProgressNews();
     void UpdateStillPossible();
     void RestackPieces();
     void UpdateKeyboardMarks();
@@ -294,7 +314,8 @@ private:
     std::optional<tessaloop::Progress> progress_;  // the current player's, once counted
     QString progress_news_;                        // what the last save added to it
     int progress_count_ = 0;                       // the latest count asked for; older answers are dropped
-    std::optional<tessaloop::BoardState> gesture_start_;  // the board when the gesture in progress began
+    std::optional<ShownBoard> gesture_start_;  // the board when the gesture in progress began
+    bool saved_in_gesture_ = false;            // the gesture in progress solved the board and saved it
     bool keyboard_mode_ = false;       // the keys play: their marks show, until a piece is next pressed
     int cursor_slot_ = 0;              // the slot the digits have chosen, 0 for none yet
     bool slot_key_after_one_ = false;  // the last key was the 1 that chose slot 1 (1 then 1..3 is 11..13)

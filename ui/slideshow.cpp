@@ -17,6 +17,7 @@ void TPuzzleGameForm::ShowSavedSolutionsButtonClick()
 {
     if (SlideshowTitlePauseTimer->isActive())
         return;  // the title is still showing
+    BringToRest();
     const int entry = PlayerSelectComboBox->currentIndex();
     puzzle_.board.current_piece = 0;
     OutputLabel->SetGround(slideshow_ground);

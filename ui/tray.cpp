@@ -12,6 +12,8 @@ void TPuzzleGameForm::MovePieceHome(int piece)
 void TPuzzleGameForm::ReturnAllPiecesHome()
 {
     tessaloop::ReturnAllPiecesHome(puzzle_.board);
+    puzzle_.shown_stamp.clear();
+    ForgetProgressNews();
     LayOutPieces();
 }
 
@@ -19,15 +21,14 @@ void TPuzzleGameForm::NewGameButtonClick()
 {
     if (SlideshowTitlePauseTimer->isActive())
         return;  // nothing is handled while the slideshow's title shows
+    BringToRest();  // a glide or turn running is seated first, and is a step of its own
     DebugLabel->clear();
     ErrorCircleImage->hide();
     if (ShowSolutionsTimer->isActive())
         ShowSavedSolutionsButtonClick();
     BeginGesture();
-    ApplyMove(puzzle_, *this, NewGame{});  // no current piece, every piece home
+    ApplyMove(puzzle_, *this, NewGame{});  // no current piece, every piece home, no congratulation
     LayOutPieces();
-    // The last solve's congratulation goes with its board, rather than lying over the tray.
-    OutputLabel->hide();
-    DateLabel->hide();
+    cursor_slot_ = 0;  // the slot the keys chose was chosen for the board that went
     CommitGesture();
 }
