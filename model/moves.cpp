@@ -132,10 +132,15 @@ int LandingSlot(Point view_place)
     return nearest;
 }
 
-Point WhollyInside(Point view_place)
+Point ReturnPlace(Point let_go)
 {
-    return {std::clamp(view_place.x, 0, client_width - piece_view_size),
-            std::clamp(view_place.y, 0, client_height - piece_view_size)};
+    const Point inside{std::clamp(let_go.x, 0, client_width - piece_view_size),
+                       std::clamp(let_go.y, 0, client_height - piece_view_size)};
+    if (inside == let_go || inside.x + piece_view_size <= controls_left || inside.y >= controls_bottom)
+        return inside;
+    // Over the controls: to their left or below them, whichever is nearer.
+    const int left = controls_left - piece_view_size;
+    return inside.x - left <= controls_bottom - inside.y ? Point{left, inside.y} : Point{inside.x, controls_bottom};
 }
 
 int SnapToSixty(double angle)

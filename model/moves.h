@@ -65,10 +65,15 @@ MoveOutcome ApplyMove(Puzzle &puzzle, Indicators &indicators, const Move &move);
 // The landing test: the slot whose place is nearest the piece view's place (its Left and Top), among those
 // within reach (under `half_piece_size` on both axes); on an exact tie the lower number. 0 when none is in reach.
 int LandingSlot(Point view_place);
-// The nearest place to `view_place` where a piece's whole view lies inside the window's client area.
-Point WhollyInside(Point view_place);
+// Where a piece let go away from every slot comes to rest: where it was let go, when its whole view lies inside
+// the window's client area; otherwise the nearest place where it does and keeps clear of the controls beside the
+// board, so that it can be picked up again and hides no control.
+Point ReturnPlace(Point let_go);
 // The multiple of 60 a piece turned to `angle` degrees comes to rest at; halves go to the even multiple.
 int SnapToSixty(double angle);
+// The angle, a multiple of 60 from 0 to 300, of a piece at `angle` turned a sixth to the right (+1) or the left
+// (-1) as it looks on the screen: a mirrored piece is drawn turned the other way, so its angle goes the other way.
+int TurnedBySixth(int angle, int direction, bool flipped);
 
 // ---- The steps moves are made of ----
 

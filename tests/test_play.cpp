@@ -597,15 +597,24 @@ void PlayTest::aPieceLetGoOutsideTheWindowComesBack_data()
     QTest::newRow("past the left edge") << QPoint(-150, 300);
     QTest::newRow("above the top") << QPoint(600, -170);
     QTest::newRow("half past the right edge") << QPoint(1340, 400);
+    QTest::newRow("above the top, by the player selector") << QPoint(1300, -170);
+    QTest::newRow("past the right edge, by the buttons") << QPoint(1380, 250);
+    QTest::newRow("above the top, by the left of the selector") << QPoint(620, -120);
 }
 
-// Wherever a piece is let go, it ends wholly inside the window, where it can be picked up again.
+// Wherever a piece is let go, it ends wholly inside the window, where it can be picked up again, and clear of
+// the controls beside the board.
 void PlayTest::aPieceLetGoOutsideTheWindowComesBack()
 {
     QFETCH(QPoint, let_go_at);
     Drag(6, {100, 100}, let_go_at);
     FinishAnimations();
     QVERIFY(form->rect().contains(form->Piece(6)->geometry()));
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             form->PlayerSelectComboBox, form->FlipButton, form->NewGameButton, form->ShowSavedSolutionsButton,
+             form->HelpButton, form->UndoButton, form->RedoButton, form->HintButton, form->ProgressLabel,
+             form->PossibleLabel})
+        QVERIFY2(!form->Piece(6)->geometry().intersects(control->geometry()), qPrintable(control->objectName()));
     QCOMPARE(form->board().piece_slot_address[6], 0);
     const QPoint before = form->Piece(6)->pos();
     Drag(6, {100, 100}, before + QPoint(-20, -20));

@@ -115,14 +115,14 @@ void TPuzzleGameForm::PieceMouseUp(int k, QMouseEvent *)
     DrawnView *view = Piece(k);
     view->setCursor(open_hand_);
     view->SetHeldByPointer(false);
-    if (AnimationRunning())
-        return;
+    if (std::exchange(drag_.held_piece, 0) != k)
+        return;  // the hand let go of it before: a key took the hold back
     if (!drag_.turning_by_drag) {
         // Into the nearest slot in reach; away from every slot, where it was let go, or for a piece let go past
         // an edge of the window, back to where it can be picked up again.
         const Point let_go = ViewPlace(k);
         const int slot = LandingSlot(let_go);
-        const Point place = slot ? Point{slot_left(slot), slot_top(slot)} : WhollyInside(let_go);
+        const Point place = slot ? Point{slot_left(slot), slot_top(slot)} : ReturnPlace(let_go);
         ApplyMove(puzzle_, *this, Drop{k, slot, place});
         LayOutPieces(k);  // a piece pushed out of the slot is home now
         RedrawCurrentPiece();
