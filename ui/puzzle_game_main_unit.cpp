@@ -138,7 +138,7 @@ void TPuzzleGameForm::CreateControls()
     UndoButton->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
     RedoButton = new StyledButton(this, QStringLiteral("RedoButton"), QStringLiteral("Redo"));
     Place(RedoButton, {1216, 284, 104, 44});
-    RedoButton->setToolTip(QStringLiteral("Make the move taken back again (Ctrl+Shift+Z)"));
+    RedoButton->setToolTip(QStringLiteral("Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)"));
 
     // Help beside the game's buttons; a hint, and what the game knows of the board and of the player's progress,
     // below them.
