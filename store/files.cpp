@@ -3,11 +3,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -15,11 +17,7 @@
 
 namespace tessaloop {
 
-namespace {
-
-// Waits until the file's bytes are on the disk; false when the system says they cannot be. `data_only` leaves out
-// what reading the bytes back does not need (the times of the file).
-bool SyncToDisk(int handle, bool data_only = false)
+bool SyncToDisk(int handle, bool data_only)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(data_only);
@@ -37,6 +35,15 @@ bool SyncToDisk(int handle, bool data_only = false)
     return result == 0;
 #endif
 }
+
+SyncCall sync_to_disk = SyncToDisk;
+
+QString SystemReason(int error_number)
+{
+    return qt_error_string(error_number);
+}
+
+namespace {
 
 // A file marked read-only is the player's to keep, even where the folder would let us replace it.
 bool IsReadOnly(const QString &path, QString *error)
@@ -77,31 +84,90 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
     return true;
 }
 
+// ---- Writing ----
+
+namespace {
+
+// The permissions of a file the game makes: what the process's file-creation mask leaves of read and write for all,
+// as for any new file. The mask is read once, before the game starts a thread of its own.
+mode_t NewFileMode()
+{
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }();
+    return mode;
+}
+
+// The file a path ends at: links are followed, as a link the player made is theirs to keep, and the file it names is
+// the one to replace.
+QString FinalPath(QString path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo link(path);
+        if (!link.isSymLink())
+            break;
+        path = link.symLinkTarget();
+    }
+    return path;
+}
+
+} // namespace
+
+QString TemporaryNameFor(const QString &file_name)
+{
+    // A long name is shortened, so that the temporary's name fits where the file's does.
+    const QString ending = temporary_mark + QStringLiteral("XXXXXX");
+    QString stem = file_name;
+    while (!stem.isEmpty() && QFile::encodeName(u'.' + stem + ending).size() > longest_file_name)
+        stem.chop(1);
+    return u'.' + stem + ending;
+}
+
+bool IsGamesTemporary(const QString &file_name)
+{
+    static const QRegularExpression temporary(QStringLiteral("^\\..+") + QRegularExpression::escape(temporary_mark)
+                                              + QStringLiteral("[A-Za-z0-9]{6}$"));
+    return temporary.match(file_name).hasMatch();
+}
+
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     if (IsReadOnly(path, error))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // QSaveFile names its temporary "<file>.XXXXXX", which a player's own "Player.txt.backup" matches too, so that
+    // no start could tell a killed save's temporary from a player's file. The game's own temporary is hidden and
+    // marked as the game's; it is made, synced and renamed over the file as QSaveFile does.
+    const QString target = FinalPath(path);
+    const QFileInfo old(target);
+    struct stat old_facts {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old_facts) == 0;
+    QTemporaryFile file(old.absolutePath() + u'/' + TemporaryNameFor(old.fileName()));
+    if (!file.open()) {
         *error = file.errorString();
         return false;
     }
     // The new content replaces the file only once every byte is known to be on the disk: a full disk shows at the
-    // write, at the flush of the toolkit's buffer, or at the sync, and each is checked before the commit.
+    // write, at the flush of the toolkit's buffer, or at the sync, and each is checked before the rename. Until
+    // then the temporary is removed on any failure, and the file is as it was.
+    if (::fchmod(file.handle(), replacing ? old_facts.st_mode & 07777 : NewFileMode()) != 0) {
+        *error = SystemReason(errno);
+        return false;
+    }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         *error = file.errorString();
-        file.cancelWriting();
         return false;
     }
-    if (!SyncToDisk(file.handle())) {
-        *error = qt_error_string(errno);
-        file.cancelWriting();
+    if (!sync_to_disk(file.handle(), false)) {
+        *error = SystemReason(errno);
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        *error = SystemReason(errno);
         return false;
     }
+    file.setAutoRemove(false);  // it is the file now
     return true;
 }
 
@@ -119,14 +185,14 @@ bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
     // back to its old end, so that no part of a line is left in it.
     const qint64 old_size = file.size();
     if (file.seek(old_size) && file.write(bytes.data(), bytes.size()) == bytes.size()) {
-        if (SyncToDisk(file.handle(), true))
+        if (sync_to_disk(file.handle(), true))
             return true;
-        *error = qt_error_string(errno);
+        *error = SystemReason(errno);
     } else {
         *error = file.errorString();
     }
     file.resize(old_size);
-    SyncToDisk(file.handle());
+    sync_to_disk(file.handle(), false);
     file.close();
     if (made)
         QFile::remove(path);

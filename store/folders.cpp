@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace tessaloop {
 
@@ -132,12 +131,10 @@ void CopyIfNewer(const QString &source, const QString &target)
 
 void RemoveStaleTemporaries(const QString &data_dir)
 {
-    // Every file the game writes ends in ".txt"; its temporary adds "." and six letters or digits.
-    static const QRegularExpression temporary(QStringLiteral("^.+\\.txt\\.[A-Za-z0-9]{6}$"));
     const QDateTime stale = QDateTime::currentDateTime().addSecs(-stale_temporary_seconds);
     const QFileInfoList files = QDir(data_dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &file : files)
-        if (temporary.match(file.fileName()).hasMatch() && file.lastModified() < stale)
+        if (IsGamesTemporary(file.fileName()) && file.lastModified() < stale)
             QFile::remove(file.filePath());
 }
 

@@ -141,13 +141,19 @@ void StoreTest::staleTemporariesAreRemovedAtStart_data()
     QTest::addColumn<QString>("name");  // of a file in the data folder
     QTest::addColumn<int>("age_seconds");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("a killed save's temporary") << "Player.txt.Ab12Cd" << 120 << false;
-    QTest::newRow("the players list's temporary") << "puzzle_game_players.txt.q1W2e3" << 3600 << false;
-    QTest::newRow("a running copy's temporary") << "Ann.txt.Xy34Zw" << 5 << true;
+    QTest::newRow("a killed save's temporary") << ".Player.txt.tessaloop-Ab12Cd" << 120 << false;
+    QTest::newRow("the players list's temporary") << ".puzzle_game_players.txt.tessaloop-q1W2e3" << 3600 << false;
+    QTest::newRow("a running copy's temporary") << ".Ann.txt.tessaloop-Xy34Zw" << 5 << true;
     QTest::newRow("a deleted player's kept file") << "Ann.txt.deleted-20240307-090500" << 3600 << true;
     QTest::newRow("not the game's naming") << "Ann.txt.bak" << 3600 << true;
-    QTest::newRow("not six letters and digits") << "Ann.txt.ab-cde" << 3600 << true;
+    QTest::newRow("not six letters and digits") << ".Ann.txt.tessaloop-ab-cde" << 3600 << true;
     QTest::newRow("a player's file") << "Ab12Cd.txt" << 3600 << true;
+    // Six letters after a file's name are how other writers name their temporaries, and how players name copies.
+    QTest::newRow("a player's backup") << "Player.txt.backup" << 3600 << true;
+    QTest::newRow("a player's numbered copy") << "Player.txt.old123" << 3600 << true;
+    QTest::newRow("a player's draft") << "notes.txt.draft1" << 3600 << true;
+    QTest::newRow("another writer's temporary") << "Ann.txt.Ab12Cd" << 3600 << true;
+    QTest::newRow("the game's mark, not hidden") << "Ann.txt.tessaloop-Ab12Cd" << 3600 << true;
 }
 
 // A save killed at the wrong moment can leave its temporary beside the file; the next start removes it, but never
@@ -160,12 +166,12 @@ void StoreTest::staleTemporariesAreRemovedAtStart()
     Folders folders;
     Write(folders.data + name, "half a save");
     SetModified(folders.data + name, QDateTime::currentDateTime().addSecs(-age_seconds));
-    Write(folders.home + "/Player.txt.Ab12Cd", "not in the data folder");
-    SetModified(folders.home + "/Player.txt.Ab12Cd", QDateTime::currentDateTime().addSecs(-3600));
+    Write(folders.home + "/.Player.txt.tessaloop-Ab12Cd", "not in the data folder");
+    SetModified(folders.home + "/.Player.txt.tessaloop-Ab12Cd", QDateTime::currentDateTime().addSecs(-3600));
     LineList players;
     StartStorage(folders.executable, folders.home, players);
     QCOMPARE(QFileInfo::exists(folders.data + name), kept);
-    QVERIFY(QFileInfo::exists(folders.home + "/Player.txt.Ab12Cd"));
+    QVERIFY(QFileInfo::exists(folders.home + "/.Player.txt.tessaloop-Ab12Cd"));
 }
 
 void StoreTest::copyIfNewer_data()
