@@ -45,6 +45,25 @@ QString SystemReason(int error_number)
 
 namespace {
 
+// Writes all of `bytes` at the handle's place; false, with errno set, when the system stops it. Qt's own write, when
+// it stops part of the way (a full disk after some of the bytes), reports no error at all, so the game writes to the
+// handle itself and keeps the system's reason.
+bool WriteAll(int handle, QByteArrayView bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t wrote = ::write(handle, bytes.data() + written, size_t(bytes.size() - written));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        written += wrote;
+    }
+    return true;
+}
+
 // A file marked read-only is the player's to keep, even where the folder would let us replace it.
 bool IsReadOnly(const QString &path, QString *error)
 {
@@ -149,17 +168,13 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
         return false;
     }
     // The new content replaces the file only once every byte is known to be on the disk: a full disk shows at the
-    // write, at the flush of the toolkit's buffer, or at the sync, and each is checked before the rename. Until
-    // then the temporary is removed on any failure, and the file is as it was.
+    // write or at the sync, and each is checked before the rename. Until then the temporary is removed on any
+    // failure, and the file is as it was.
     if (::fchmod(file.handle(), replacing ? old_facts.st_mode & 07777 : NewFileMode()) != 0) {
         *error = SystemReason(errno);
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!sync_to_disk(file.handle(), false)) {
+    if (!WriteAll(file.handle(), bytes) || !sync_to_disk(file.handle(), false)) {
         *error = SystemReason(errno);
         return false;
     }
@@ -184,13 +199,9 @@ bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
     // A full disk shows at the write (perhaps after part of the bytes) or at the sync; either way the file goes
     // back to its old end, so that no part of a line is left in it.
     const qint64 old_size = file.size();
-    if (file.seek(old_size) && file.write(bytes.data(), bytes.size()) == bytes.size()) {
-        if (sync_to_disk(file.handle(), true))
-            return true;
-        *error = SystemReason(errno);
-    } else {
-        *error = file.errorString();
-    }
+    if (file.seek(old_size) && WriteAll(file.handle(), bytes) && sync_to_disk(file.handle(), true))
+        return true;
+    *error = SystemReason(errno);
     file.resize(old_size);
     sync_to_disk(file.handle(), false);
     file.close();

@@ -16,12 +16,13 @@ public:
     // died is taken over. The lock is let go when this ends.
     explicit FolderLock(const QString &folder);
     bool held() const { return held_; }
-    QString problem() const;  // why the lock could not be taken, for a message
+    QString problem() const;  // why the lock could not be taken, for a message, with the system's reason
 
 private:
     QString folder_;
     QLockFile lock_;
     bool held_ = false;
+    int reason_ = 0;  // the system's error number of the last try, when it failed for a reason of the system's
 };
 
 } // namespace tessaloop

@@ -30,6 +30,29 @@ void SetModified(const QString &path, const QDateTime &when)
 
 using Folders = GameFolders;
 
+// While it lives, every wait for the disk fails as a disk that fills up at that moment fails it.
+class FailingSync {
+public:
+    explicit FailingSync(int error_number) : saved_(sync_to_disk)
+    {
+        reason = error_number;
+        calls = 0;
+        sync_to_disk = [](int, bool) {
+            ++calls;
+            errno = reason;
+            return false;
+        };
+    }
+    ~FailingSync() { sync_to_disk = saved_; }
+    FailingSync(const FailingSync &) = delete;
+    FailingSync &operator=(const FailingSync &) = delete;
+    static inline int calls = 0;
+
+private:
+    static inline int reason = 0;
+    SyncCall saved_;
+};
+
 const Solution &FirstSolution()
 {
     static const Solution first = *Solver().FirstCompletion(Solution{});
@@ -71,6 +94,9 @@ private slots:
     void savingIsSkippedDuringTheSlideshow();
     void aFullDiskLeavesTheOldFileWhole_data();
     void aFullDiskLeavesTheOldFileWhole();
+    void aFailedSyncFailsTheChange_data();
+    void aFailedSyncFailsTheChange();
+    void theWritersTemporariesAreTheGamesOwn();
     void splitSavedLine_data();
     void splitSavedLine();
     void readSavedLineTakesDefaults();
@@ -613,12 +639,15 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole_data()
 {
     QTest::addColumn<bool>("saving");  // saving a solution, or else choosing a player
     QTest::addColumn<int>("lines");    // of the file changed; a short one fits in the toolkit's write buffer
-    QTest::addColumn<int>("room");     // bytes the disk takes past the file's old size; -1: not even half of it
+    QTest::addColumn<int>("room");     // bytes the disk takes past the file's old size; -1: not even half of it,
+                                       // -2: not even the few bytes of the folder's lock
     QTest::newRow("saving into a short file") << true << 20 << -1;
     QTest::newRow("saving into a long file") << true << 2000 << -1;
     QTest::newRow("saving with room for part of the line") << true << 200 << 10;
     QTest::newRow("choosing a player in a short list") << false << 200 << -1;
     QTest::newRow("choosing a player in a long list") << false << 5000 << -1;
+    QTest::newRow("saving with no room for the lock") << true << 20 << -2;
+    QTest::newRow("choosing a player with no room for the lock") << false << 20 << -2;
 }
 
 // The disk fills up in the middle of the write: the change fails, and the file keeps every byte it had.
@@ -646,7 +675,7 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
     bool done = false;
     QString error;
     {
-        const NearlyFullDisk full(room < 0 ? before.size() / 2 : before.size() + room);
+        const NearlyFullDisk full(room == -2 ? 8 : room < 0 ? before.size() / 2 : before.size() + room);
         if (saving) {
             const SaveResult result = SaveSolution(all.back(), "2024-03-08   10:00", path, false);
             done = result.outcome != SaveResult::Outcome::Failed;
@@ -656,9 +685,71 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
         }
     }
     QVERIFY2(!done, "the change was reported as done");
-    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));  // the system's reason, named
     QCOMPARE(Read(path), before);
     QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);  // no half-written copy left
+}
+
+void StoreTest::aFailedSyncFailsTheChange_data()
+{
+    QTest::addColumn<QString>("change");  // what is changed: "save", "choose" or "write"
+    QTest::newRow("a save") << "save";
+    QTest::newRow("choosing a player") << "choose";
+    QTest::newRow("a whole-file write") << "write";
+}
+
+// The bytes of a change have reached the disk only once the system says so: where it says they cannot (a full disk
+// that shows only at the sync), the change is reported failed, with the system's reason, and the file is whole.
+void StoreTest::aFailedSyncFailsTheChange()
+{
+    QFETCH(QString, change);
+    Folders folders;
+    const QByteArray saved = SolutionRecord(Solver().AllSolutions()[5]).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    Write(folders.data + "puzzle_game_players.txt", "1\nAnn\n");
+    Write(folders.data + "Ann.txt", saved);
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    FillPlayerSelector(storage, players);
+    const QString path = change == "choose" ? storage.players_file_path : storage.solutions_file_path;
+    const QByteArray before = Read(path);
+    const QStringList files_before = QDir(folders.data).entryList(QDir::Files | QDir::Hidden);
+
+    bool done = false;
+    QString error;
+    {
+        const FailingSync failing(ENOSPC);
+        if (change == "save") {
+            const SaveResult result = SaveSolution(FirstSolution(), "2024-03-08   10:00", path, false);
+            done = result.outcome != SaveResult::Outcome::Failed;
+            error = result.message;
+        } else if (change == "choose") {
+            done = RememberSelection(storage, players, 2, &error);
+        } else {
+            done = WriteWholeFile(path, "a whole new content\n", &error);
+        }
+        QVERIFY(FailingSync::calls > 0);
+    }
+    QVERIFY2(!done, "the change was reported as done");
+    QVERIFY2(error.contains(qt_error_string(ENOSPC)), qPrintable(error));
+    QCOMPARE(Read(path), before);
+    QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);
+}
+
+// What the writer leaves behind when it is killed is what a start removes: a hidden temporary marked as the game's,
+// named after the file and short enough to be made wherever the file can be.
+void StoreTest::theWritersTemporariesAreTheGamesOwn()
+{
+    for (const QString &name : {QString("Player.txt"), QString("puzzle_game_players.txt"), QString(251, u'x') + ".txt",
+                                QString(80, u'\u00e9') + ".txt", QString::fromUtf8("Zoë ✓ 名前.txt")}) {
+        QString temporary = TemporaryNameFor(name);
+        QVERIFY(temporary.endsWith(".tessaloop-XXXXXX"));
+        temporary.replace("XXXXXX", "Ab12Cd");
+        QVERIFY2(IsGamesTemporary(temporary), qPrintable(temporary));
+        QVERIFY(temporary.startsWith('.'));
+        QVERIFY(QFile::encodeName(temporary).size() <= 255);
+        QVERIFY(!IsGamesTemporary(name) && !IsGamesTemporary(name + ".Ab12Cd"));
+    }
+    QVERIFY(TemporaryNameFor("Ann.txt").startsWith(".Ann.txt"));
 }
 
 void StoreTest::splitSavedLine_data()
