@@ -1,4 +1,6 @@
-// Reading, writing and adding to the player's files, each checked until the bytes are on the disk.
+// The player's files on the disk, by the calls of a POSIX system where Qt's own cannot meet the game's rules: a pipe
+// is opened without waiting, a write that stops part of the way keeps its reason, and a temporary has the game's
+// own name.
 #include "files.h"
 
 #include <QFile>
@@ -6,23 +8,22 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
-
-#include <cerrno>
 
 namespace tessaloop {
 
+// ---- The system's answers ----
+
+QString SystemReason(int error_number)
+{
+    return qt_error_string(error_number);
+}
+
 bool SyncToDisk(int handle, bool data_only)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(data_only);
-    return _commit(handle) == 0;
-#else
     int result;
     do {
 #ifdef Q_OS_LINUX
@@ -33,15 +34,124 @@ bool SyncToDisk(int handle, bool data_only)
 #endif
     } while (result != 0 && errno == EINTR);
     return result == 0;
-#endif
 }
 
 SyncCall sync_to_disk = SyncToDisk;
 
-QString SystemReason(int error_number)
+// ---- What a path holds ----
+
+namespace {
+
+FileFacts FactsOf(const struct stat &status)
 {
-    return qt_error_string(error_number);
+    FileFacts facts;
+    facts.exists = true;
+    facts.plain = S_ISREG(status.st_mode);
+    facts.read_only = (status.st_mode & 0222) == 0;
+    facts.size = status.st_size;
+    facts.modified = QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
+    facts.device = status.st_dev;
+    facts.inode = status.st_ino;
+    facts.mode = status.st_mode;
+    return facts;
 }
+
+} // namespace
+
+FileFacts FactsAbout(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return FactsOf(status);
+}
+
+bool FileExists(const QString &path)
+{
+    return FactsAbout(path).exists;
+}
+
+QString NotPlainFile(const FileFacts &facts)
+{
+    const uint type = facts.mode;
+    const QString what = S_ISFIFO(type)                    ? QStringLiteral("a pipe")
+                         : S_ISDIR(type)                   ? QStringLiteral("a folder")
+                         : S_ISCHR(type) || S_ISBLK(type)  ? QStringLiteral("a device")
+                         : S_ISSOCK(type)                  ? QStringLiteral("a socket")
+                                                           : QStringLiteral("something else");
+    return QStringLiteral("It is %1, not a plain file: the game does not read it, and leaves it as it is.").arg(what);
+}
+
+// ---- Reading ----
+
+namespace {
+
+// Opens a plain file by its name. A pipe would wait for a writer in the opening itself, so the opening never
+// waits, and the open file is looked at again, in case another took the name's place meanwhile. -1, with the
+// reason in *error, when the file cannot be opened or is not a plain file.
+int OpenPlainFile(const QString &path, int flags, QString *error, bool *made = nullptr)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const FileFacts named = FactsAbout(path);
+    if (named.exists && !named.plain) {
+        *error = NotPlainFile(named);
+        return -1;
+    }
+    int handle = -1;
+    if (made) {
+        // Made here when there is none, so that a failure can take away exactly what it made.
+        handle = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+        *made = handle >= 0;
+    }
+    if (handle < 0 && (!made || errno == EEXIST))
+        handle = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        *error = SystemReason(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *error = NotPlainFile(FactsOf(status));
+        ::close(handle);
+        return -1;
+    }
+    return handle;
+}
+
+} // namespace
+
+bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    const int handle = OpenPlainFile(path, O_RDONLY, error);
+    if (handle < 0)
+        return false;
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(handle);
+        return false;
+    }
+    // Straight into the caller's memory; a file that grows while it is read is read to its new end. One byte more
+    // than the file holds finds its end without making room for more.
+    bytes->resize(file.size() + 1);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes->size())
+            bytes->resize(got + qMax<qsizetype>(4096, got / 2));
+        const qint64 read = file.read(bytes->data() + got, bytes->size() - got);
+        if (read < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes->resize(got);
+    return true;
+}
+
+// ---- Writing ----
 
 namespace {
 
@@ -67,45 +177,12 @@ bool WriteAll(int handle, QByteArrayView bytes)
 // A file marked read-only is the player's to keep, even where the folder would let us replace it.
 bool IsReadOnly(const QString &path, QString *error)
 {
-    const QFileInfo existing(path);
-    constexpr auto write_bits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!existing.exists() || (existing.permissions() & write_bits))
+    const FileFacts existing = FactsAbout(path);
+    if (!existing.exists || !existing.read_only)
         return false;
     *error = QStringLiteral("The file %1 is read-only.").arg(path);
     return true;
 }
-
-} // namespace
-
-bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    // Straight into the caller's memory; a file that grows while it is read is read to its new end.
-    bytes->resize(file.size());
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes->size())
-            bytes->resize(got + qMax<qsizetype>(4096, got / 2));
-        const qint64 read = file.read(bytes->data() + got, bytes->size() - got);
-        if (read < 0) {
-            *error = file.errorString();
-            return false;
-        }
-        if (read == 0)
-            break;
-        got += read;
-    }
-    bytes->resize(got);
-    return true;
-}
-
-// ---- Writing ----
-
-namespace {
 
 // The permissions of a file the game makes: what the process's file-creation mask leaves of read and write for all,
 // as for any new file. The mask is read once, before the game starts a thread of its own.
@@ -159,10 +236,9 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
     // no start could tell a killed save's temporary from a player's file. The game's own temporary is hidden and
     // marked as the game's; it is made, synced and renamed over the file as QSaveFile does.
     const QString target = FinalPath(path);
-    const QFileInfo old(target);
-    struct stat old_facts {};
-    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old_facts) == 0;
-    QTemporaryFile file(old.absolutePath() + u'/' + TemporaryNameFor(old.fileName()));
+    const QFileInfo place(target);
+    const FileFacts old = FactsAbout(target);
+    QTemporaryFile file(place.absolutePath() + u'/' + TemporaryNameFor(place.fileName()));
     if (!file.open()) {
         *error = file.errorString();
         return false;
@@ -170,7 +246,7 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
     // The new content replaces the file only once every byte is known to be on the disk: a full disk shows at the
     // write or at the sync, and each is checked before the rename. Until then the temporary is removed on any
     // failure, and the file is as it was.
-    if (::fchmod(file.handle(), replacing ? old_facts.st_mode & 07777 : NewFileMode()) != 0) {
+    if (::fchmod(file.handle(), old.exists ? old.mode & 07777 : NewFileMode()) != 0) {
         *error = SystemReason(errno);
         return false;
     }
@@ -190,10 +266,14 @@ bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
 {
     if (IsReadOnly(path, error))
         return false;
-    const bool made = !QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    bool made = false;
+    const int handle = OpenPlainFile(path, O_RDWR, error, &made);
+    if (handle < 0)
+        return false;
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         *error = file.errorString();
+        ::close(handle);
         return false;
     }
     // A full disk shows at the write (perhaps after part of the bytes) or at the sync; either way the file goes
@@ -206,7 +286,7 @@ bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
     sync_to_disk(file.handle(), false);
     file.close();
     if (made)
-        QFile::remove(path);
+        ::unlink(QFile::encodeName(path).constData());
     return false;
 }
 

@@ -1,17 +1,41 @@
-// The player's files on the disk: reading, writing and adding to a file, each checked until the bytes are on the
-// disk.
+// The player's files on the disk: what a path holds, and reading, writing and adding to a file, each only for a
+// plain file and each checked until the bytes are on the disk.
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace tessaloop {
 
 inline constexpr int longest_file_name = 255;  // bytes, as the file systems the game runs on allow
 
-// Reads a whole file into *bytes, using their memory when it is large enough; false with the system's text in
-// *error when it cannot be read.
+// ---- What a path holds ----
+
+struct FileFacts {
+    bool exists = false;
+    bool plain = false;      // a regular file (or a link to one), not a folder, pipe, socket or device
+    bool read_only = false;  // no one may write it, by its permissions
+    qint64 size = 0;
+    QDateTime modified;
+    quint64 device = 0;  // the file system, and the file's number in it: a file put in the place of another has
+    quint64 inode = 0;   // another number, whatever its size and time
+    uint mode = 0;       // its type and permission bits, as the system gives them
+};
+// What the path holds, after links; nothing exists where it cannot be looked at.
+FileFacts FactsAbout(const QString &path);
+bool FileExists(const QString &path);
+
+// What a path holds that is not a plain file, for a message: "It is a pipe, not a plain file; ...".
+QString NotPlainFile(const FileFacts &facts);
+
+// ---- Reading ----
+
+// Reads a whole plain file into *bytes, using their memory when it is large enough; false with the reason in *error
+// when it cannot be read or is not a plain file. A pipe is never waited on.
 bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error);
+
+// ---- Writing ----
 
 // Writes `bytes` as the whole new content of `path`, atomically: they go to a temporary of the game's own naming
 // beside the file (TemporaryNameFor), which is synced to the disk and only then renamed over the file, keeping its
@@ -19,7 +43,7 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error);
 // the file it names is replaced.
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error);
 
-// Adds `bytes` at the end of `path` (making the file when there is none) and waits until they are on the disk. On
+// Adds `bytes` at the end of a plain file (making the file when there is none) and waits until they are on the disk. On
 // any failure the file is cut back to the size it had, or removed again when it was made, so that it stays whole.
 // The caller holds the data folder's lock, so that no other copy of the game writes the file meanwhile.
 bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error);

@@ -114,18 +114,16 @@ Age CompareModificationTimes(const QDateTime &source, const QDateTime &target)
 
 void CopyIfNewer(const QString &source, const QString &target)
 {
-    const QFileInfo from(source), to(target);
-    const bool both = from.exists() && to.exists();
-    const Age age = both ? CompareModificationTimes(from.lastModified(), to.lastModified()) : Age::Equal;
-    if (to.exists() && age != Age::Newer)
+    // Only a plain file is copied, and only over a plain file: a pipe in either place is never waited on.
+    const FileFacts from = FactsAbout(source), to = FactsAbout(target);
+    if (!from.plain || (to.exists && !to.plain))
         return;
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
+    if (to.exists && CompareModificationTimes(from.modified, to.modified) != Age::Newer)
         return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
+    QByteArray bytes;
     QString ignored;
+    if (!ReadWholeFile(source, &bytes, &ignored))
+        return;
     WriteWholeFile(target, bytes, &ignored);  // a new file, so it carries the time of copying
 }
 
@@ -170,6 +168,11 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
             storage.problem = QStringLiteral("Error: cannot write the players list:\n")
                               + storage.players_file_path + u'\n' + storage.problem;
     }
+    // What stands in the place of the players list and is not a file is left as it is, and said so.
+    const FileFacts list = FactsAbout(storage.players_file_path);
+    if (list.exists && !list.plain && storage.problem.isEmpty())
+        storage.problem = QStringLiteral("Error: the players list cannot be read:\n") + storage.players_file_path
+                          + u'\n' + NotPlainFile(list) + QStringLiteral("\nOnly the default player can play now.");
     CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
     if (!QFileInfo::exists(storage.solutions_file_path)) {
         QFile empty(storage.solutions_file_path);

@@ -1,6 +1,6 @@
 // A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
 // helpers to write and read the files in them, a desktop trash of the test's own, an ordinary user for tests run
-// by root, and a nearly full disk.
+// by root, a nearly full disk, and a bound on a call that could hang.
 #pragma once
 
 #include <QDateTime>
@@ -8,10 +8,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QThread>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 struct GameFolders {
@@ -140,3 +147,42 @@ private:
     rlimit saved_{};
     void (*saved_handler_)(int) = SIG_DFL;
 };
+
+// Runs `call` on a thread of its own and gives it `seconds` to end. A call still running then has hung: `release`
+// is run every tenth of a second until the call ends (it must make it end, as opening the other end of a pipe the
+// call waits on does), and the answer is false. A call that nothing releases ends the test program, so that a test
+// fails and never hangs.
+inline bool EndsWithin(int seconds, const std::function<void()> &call, const std::function<void()> &release)
+{
+    std::atomic<bool> done = false;
+    std::thread thread([&] {
+        call();
+        done = true;
+    });
+    const QDeadlineTimer in_time(seconds * 1000);
+    while (!done && !in_time.hasExpired())
+        QThread::msleep(5);
+    const bool ended = done;
+    const QDeadlineTimer given_up(20000);
+    while (!done) {
+        if (given_up.hasExpired())
+            qFatal("a call that hung could not be released");
+        release();
+        QThread::msleep(100);
+    }
+    thread.join();
+    return ended;
+}
+
+// A pipe in the file system, and what lets a reader that waits on it go: its other end opened, and closed again.
+inline bool MakePipe(const QString &path)
+{
+    QDir().mkpath(path.left(path.lastIndexOf('/')));
+    return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+inline void OpenPipesOtherEnd(const QString &path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (handle >= 0)
+        ::close(handle);
+}

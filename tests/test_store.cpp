@@ -4,6 +4,7 @@
 #include "model/solver.h"
 #include "store/folders.h"
 #include "store/players.h"
+#include "store/slideshow.h"
 #include "store/solutions.h"
 
 #include <QtTest>
@@ -94,6 +95,8 @@ private slots:
     void savingIsSkippedDuringTheSlideshow();
     void aFullDiskLeavesTheOldFileWhole_data();
     void aFullDiskLeavesTheOldFileWhole();
+    void onlyPlainFilesAreRead_data();
+    void onlyPlainFilesAreRead();
     void aFailedSyncFailsTheChange_data();
     void aFailedSyncFailsTheChange();
     void theWritersTemporariesAreTheGamesOwn();
@@ -688,6 +691,80 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
     QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));  // the system's reason, named
     QCOMPARE(Read(path), before);
     QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);  // no half-written copy left
+}
+
+void StoreTest::onlyPlainFilesAreRead_data()
+{
+    QTest::addColumn<QString>("reader");  // "start", "choose", "save", "slideshow", "progress" or "shipped"
+    QTest::addColumn<QString>("file");    // what is in the place of a file: "pipe" or "device"
+    QTest::addColumn<bool>("said");       // a message says what is there; copying shipped files in is silent
+    QTest::newRow("the players list at the start") << "start" << "pipe" << true;
+    QTest::newRow("the players list when a player is chosen") << "choose" << "pipe" << true;
+    QTest::newRow("the player's file when a solution is saved") << "save" << "pipe" << true;
+    QTest::newRow("the player's file in the slideshow") << "slideshow" << "pipe" << true;
+    QTest::newRow("the player's file when progress is counted") << "progress" << "pipe" << true;
+    QTest::newRow("a shipped file copied in") << "shipped" << "pipe" << false;
+    QTest::newRow("a device as the player's file") << "progress" << "device" << true;
+    QTest::newRow("a device as the players list") << "start" << "device" << true;
+}
+
+// A pipe in the place of a file (or a device, or anything else that is not a plain file) is never waited on: a
+// reader that would open it and wait for a writer hangs the game for good, and even the progress count beside the
+// window keeps the game from ending. The game says what is there and leaves it as it is.
+void StoreTest::onlyPlainFilesAreRead()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, file);
+    QFETCH(bool, said);
+    Folders folders;
+    Write(folders.data + "puzzle_game_players.txt", "1\nAnn\n");
+    Write(folders.data + "Ann.txt", "");
+    const QString path = reader == "start" || reader == "choose" ? folders.data + "puzzle_game_players.txt"
+                         : reader == "shipped"                   ? folders.resources + "Ann.txt"
+                                                                 : folders.data + "Ann.txt";
+    LineList players;
+    Storage storage;
+    if (reader != "start") {
+        storage = StartStorage(folders.executable, folders.home, players);
+        FillPlayerSelector(storage, players);
+    }
+    QFile::remove(path);
+    QVERIFY(file == "pipe" ? MakePipe(path) : QFile::link("/dev/null", path));
+
+    bool refused = false;
+    QString error;
+    const bool in_time = EndsWithin(
+        3,
+        [&] {
+            if (reader == "start") {
+                storage = StartStorage(folders.executable, folders.home, players);
+                refused = FillPlayerSelector(storage, players).entries.size() == 3;
+                error = storage.problem;
+            } else if (reader == "choose") {
+                refused = !RememberSelection(storage, players, 2, &error);
+            } else if (reader == "save") {
+                const SaveResult result = SaveSolution(FirstSolution(), "2024-03-08   10:00", path, false);
+                refused = result.outcome == SaveResult::Outcome::Failed;
+                error = result.message;
+            } else if (reader == "slideshow") {
+                SlideshowFile slideshow;
+                refused = !slideshow.Refresh(path, &error);
+            } else if (reader == "progress") {
+                QByteArray bytes;
+                refused = !ReadWholeFile(path, &bytes, &error);
+            } else {
+                QFile::remove(folders.data + "Ann.txt");
+                FillPlayerSelector(storage, players);
+                refused = !QFileInfo::exists(folders.data + "Ann.txt");
+            }
+        },
+        [&] { OpenPipesOtherEnd(path); });
+    QVERIFY2(in_time, "the game waited on what is not a plain file");
+    QVERIFY2(refused, "what is not a plain file was read as one");
+    if (said)
+        QVERIFY2(error.contains("not a plain file"), qPrintable(error));
+    QVERIFY(!QFileInfo(path).isFile());  // left as it is
+    QVERIFY(QFileInfo(path).exists());
 }
 
 void StoreTest::aFailedSyncFailsTheChange_data()
