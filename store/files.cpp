@@ -120,7 +120,7 @@ int OpenPlainFile(const QString &path, int flags, QString *error, bool *made = n
 
 } // namespace
 
-bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
+bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint64 longest)
 {
     const int handle = OpenPlainFile(path, O_RDONLY, error);
     if (handle < 0)
@@ -131,11 +131,20 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
         ::close(handle);
         return false;
     }
+    const auto too_long = [&] {
+        *error = QStringLiteral("It is longer than the game reads (%1 bytes at most): the game reads none of it, and "
+                                "leaves it as it is.").arg(longest);
+        return false;
+    };
+    if (file.size() > longest)
+        return too_long();
     // Straight into the caller's memory; a file that grows while it is read is read to its new end. One byte more
     // than the file holds finds its end without making room for more.
     bytes->resize(file.size() + 1);
     qsizetype got = 0;
     for (;;) {
+        if (got > longest)
+            return too_long();
         if (got == bytes->size())
             bytes->resize(got + qMax<qsizetype>(4096, got / 2));
         const qint64 read = file.read(bytes->data() + got, bytes->size() - got);
@@ -149,6 +158,36 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
     }
     bytes->resize(got);
     return true;
+}
+
+bool ReadInParts(const QString &path, QByteArray *buffer,
+                 const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error)
+{
+    const int handle = OpenPlainFile(path, O_RDONLY, error);
+    if (handle < 0)
+        return false;
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(handle);
+        return false;
+    }
+    buffer->resize(0);
+    for (;;) {
+        const qsizetype left = buffer->size();
+        buffer->resize(left + read_part);
+        const qint64 read = file.read(buffer->data() + left, read_part);
+        if (read < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        buffer->resize(left + read);
+        const bool file_end = read == 0;
+        const qsizetype done = look(*buffer, file_end);
+        if (done < 0 || file_end)
+            return true;
+        buffer->remove(0, done);
+    }
 }
 
 // ---- Writing ----

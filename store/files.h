@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+#include <limits>
+
 namespace tessaloop {
 
 inline constexpr int longest_file_name = 255;  // bytes, as the file systems the game runs on allow
@@ -31,9 +34,20 @@ QString NotPlainFile(const FileFacts &facts);
 
 // ---- Reading ----
 
+inline constexpr qint64 any_length = std::numeric_limits<qint64>::max();
+
 // Reads a whole plain file into *bytes, using their memory when it is large enough; false with the reason in *error
-// when it cannot be read or is not a plain file. A pipe is never waited on.
-bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error);
+// when it cannot be read, is not a plain file, or holds more than `longest` bytes (none of which are then read). A
+// pipe is never waited on.
+bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint64 longest = any_length);
+
+// Reads a plain file from its start a part at a time, into *buffer (whose memory is used again): `look` is given
+// what the buffer holds (what the last look left, then the part just read) and whether the file ends there, and
+// answers how many bytes at its front it is done with, or -1 to read no further. A long file so takes no more
+// memory than a part of it and its longest line. False, with the reason in *error, as for ReadWholeFile.
+inline constexpr qsizetype read_part = 1 << 18;  // bytes: a part is looked through while the caches hold it
+bool ReadInParts(const QString &path, QByteArray *buffer,
+                 const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error);
 
 // ---- Writing ----
 

@@ -168,11 +168,12 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
             storage.problem = QStringLiteral("Error: cannot write the players list:\n")
                               + storage.players_file_path + u'\n' + storage.problem;
     }
-    // What stands in the place of the players list and is not a file is left as it is, and said so.
-    const FileFacts list = FactsAbout(storage.players_file_path);
-    if (list.exists && !list.plain && storage.problem.isEmpty())
+    // A list the game cannot read (a pipe in its place, or megabytes of something else) is left as it is, and said so.
+    QString reason;
+    if (FileExists(storage.players_file_path) && !players_lines.Load(storage.players_file_path, &reason)
+        && storage.problem.isEmpty())
         storage.problem = QStringLiteral("Error: the players list cannot be read:\n") + storage.players_file_path
-                          + u'\n' + NotPlainFile(list) + QStringLiteral("\nOnly the default player can play now.");
+                          + u'\n' + reason + QStringLiteral("\nOnly the default player can play now.");
     CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
     if (!QFileInfo::exists(storage.solutions_file_path)) {
         QFile empty(storage.solutions_file_path);

@@ -55,7 +55,8 @@ struct Storage {
 };
 
 // Folders, removal of stale temporaries, copying of shipped files, creation of a missing players list ("0") and
-// of an empty "Player.txt", under the data folder's lock. An empty players list is repaired to "0".
+// of an empty "Player.txt", under the data folder's lock. An empty players list is repaired to "0"; one that cannot
+// be read (a pipe in its place, or far longer than a players list) is left as it is, and `problem` says why.
 Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines);
 
 } // namespace tessaloop

@@ -64,9 +64,9 @@ BreaksFinder FastestBreaksFinder()
 
 } // namespace
 
-LineScanner::LineScanner(QByteArrayView text) : text_(text)
+LineScanner::LineScanner(QByteArrayView text, bool file_start, bool file_end) : text_(text), file_end_(file_end)
 {
-    had_byte_order_mark_ = text.startsWith(byte_order_mark);
+    had_byte_order_mark_ = file_start && text.startsWith(byte_order_mark);
     at_ = had_byte_order_mark_ ? byte_order_mark.size() : 0;
     ended_with_break_ = at_ >= text.size() || IsBreak(text.back());
 }
@@ -78,6 +78,8 @@ bool LineScanner::Next(QByteArrayView *line)
         return false;
     const char *text = text_.data();
     const qsizetype end = FindBreak(at_);
+    if (!file_end_ && end >= size - 1)
+        return false;  // the line, or its break, may go on in the next part
     *line = text_.sliced(at_, end - at_);
     at_ = end + 1;
     // A pair of two different break characters is one break.
@@ -168,7 +170,7 @@ QByteArray LineList::Serialize() const
 bool LineList::Load(const QString &path, QString *error)
 {
     QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, error))
+    if (!ReadWholeFile(path, &bytes, error, longest_line_list))
         return false;
     Parse(bytes);
     return true;

@@ -84,6 +84,7 @@ private slots:
     void twoCopiesOfTheGame_data();
     void twoCopiesOfTheGame();
     void aListThatCannotBeReadIsNeverWritten();
+    void aListTooLongToBeAPlayersList();
     void everyPlayerHasAFileOfItsOwn();
     void normalizeNeverChangesHowAPieceLooks();
     void normalizeFollowsTheTable_data();
@@ -91,6 +92,7 @@ private slots:
     void normalizeExchangesPiecesTwelveAndThirteen();
     void savingTheSameBoardTwice();
     void savingAddsTheMissingFinalBreak();
+    void savingIntoALongFile();
     void savingKeepsAReadOnlyFile();
     void savingIsSkippedDuringTheSlideshow();
     void aFullDiskLeavesTheOldFileWhole_data();
@@ -491,6 +493,31 @@ void StoreTest::aListThatCannotBeReadIsNeverWritten()
     QVERIFY(!QFileInfo::exists(folders.data + "Bob.txt"));
 }
 
+// A players list is small. A file of many megabytes in its place is not one (junk, or a file put there by mistake):
+// the game reads only what a list can hold, says so, and never writes it, so that nothing of it is lost.
+void StoreTest::aListTooLongToBeAPlayersList()
+{
+    Folders folders;
+    const QString list = folders.data + "puzzle_game_players.txt";
+    QByteArray junk = "1\n";
+    while (junk.size() <= 4 << 20)
+        junk += "Ann\x01\xFF\xFE" + QByteArray::number(junk.size()) + (junk.size() % 3 ? "\r\n" : "\n");
+    Write(list, junk);
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    QVERIFY2(storage.problem.contains(list) && storage.problem.contains("longer than"), qPrintable(storage.problem));
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    QCOMPARE(selector.entries.size(), 3);
+    QCOMPARE(selector.selected, 2);
+    QVERIFY(players.lines.size() < 2);
+    QString error;
+    QVERIFY(!RememberSelection(storage, players, 2, &error));
+    QVERIFY2(error.contains("longer than"), qPrintable(error));
+    QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Failed);
+    QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Failed);
+    QCOMPARE(Read(list), junk);
+}
+
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
 {
     for (int piece = 1; piece <= piece_count; ++piece) {
@@ -611,6 +638,56 @@ void StoreTest::savingAddsTheMissingFinalBreak()
     QCOMPARE(written[0], QByteArray("an older line without a break"));
     QVERIFY(written[1].endsWith("\"2024-03-07   09:05\""));
     QCOMPARE(written[2], QByteArray());
+}
+
+// A long file is looked through a part at a time: a line, or a pair of break characters, that runs across the end
+// of a part counts as it does in the whole file.
+void StoreTest::savingIntoALongFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const std::vector<Solution> all = Solver().AllSolutions();
+    auto saved_line = [&](int n) {
+        Solution solution = all[std::size_t(n) % 50];
+        NormalizeSolution(solution);
+        return SolutionRecord(solution).toUtf8() + ";\"2024-03-07   09:05\"";
+    };
+    QByteArray file = "\xEF\xBB\xBF";
+    int n = 0;
+    // Saved lines up to a part's end, then a line whose break `breaks` begins at the part's last byte.
+    auto fill_to_part_end = [&](int part, QByteArray breaks) {
+        while (file.size() < part * read_part - 300)
+            file += saved_line(n++) + "\n";
+        file += QByteArray(part * read_part - 1 - file.size(), 'x') + breaks;
+    };
+    fill_to_part_end(1, "\r\n");  // a pair across the end of the first part
+    fill_to_part_end(2, "\n\r");  // and another
+    fill_to_part_end(3, "\n");     // a lone break as the last byte, then an empty line
+    file += "\r";
+    while (file.size() < 4 * read_part - 50)
+        file += saved_line(n++) + "\r";
+    file += saved_line(n++) + QByteArray(100, ' ') + "\r\n";  // a line across the end of the fourth part
+    file += "the last line, without a break";
+    Write(path, file);
+    for (int k = 0; k < 50; ++k) {
+        Solution solution = all[std::size_t(k)];
+        NormalizeSolution(solution);
+        const SavedDuplicate whole = FindSavedDuplicate(file, SolutionRecord(solution));
+        QVERIFY(whole.number > 0);
+        const SaveResult result = SaveSolution(all[std::size_t(k)], "2025-01-01   10:00", path, false);
+        QCOMPARE(result.outcome, SaveResult::Outcome::AlreadySaved);
+        QCOMPARE(result.message, QString("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
+                                     .arg(whole.number)
+                                     .arg(whole.stamp));
+    }
+    // A board not there yet is looked for in every line, and added after the break the last line lacks.
+    Solution last = all[60];
+    NormalizeSolution(last);
+    QCOMPARE(SaveSolution(all[60], "2025-01-01   10:00", path, false).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(Read(path), file + "\n" + SolutionRecord(last).toUtf8() + ";\"2025-01-01   10:00\"\n");
+    const SaveResult again = SaveSolution(all[60], "2025-01-02   10:00", path, false);
+    QCOMPARE(again.message, QString("This solution already exists in saved file as #%1 solution\nwhich was saved "
+                                    "2025-01-01   10:00").arg(LineIndex(file).size() + 1));
 }
 
 void StoreTest::savingKeepsAReadOnlyFile()
