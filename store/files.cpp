@@ -4,8 +4,8 @@
 #include "files.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -38,6 +38,93 @@ bool SyncToDisk(int handle, bool data_only)
 
 SyncCall sync_to_disk = SyncToDisk;
 
+// ---- Names ----
+
+namespace {
+
+bool IsKeptByte(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+
+// The length of the UTF-8 sequence for one character at the start of `bytes`, or 0 when they do not begin one: a
+// sequence cut short, a byte that cannot lead, a longer form than needed, half of a surrogate pair, or beyond U+10FFFF.
+qsizetype SequenceLength(QByteArrayView bytes)
+{
+    const uchar lead = uchar(bytes[0]);
+    if (lead < 0x80)
+        return 1;
+    qsizetype length;
+    char32_t code, least;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1F, least = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0F, least = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07, least = 0x10000;
+    else
+        return 0;
+    if (bytes.size() < length)
+        return 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        if ((uchar(bytes[i]) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (uchar(bytes[i]) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+QString DecodeName(QByteArrayView bytes)
+{
+    // A mark-like character at the start is text here: the file's own mark has been dealt with.
+    QStringDecoder text(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    if (bytes.isValidUtf8())
+        return text(bytes);
+    QString name;
+    qsizetype text_start = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype length = SequenceLength(bytes.sliced(i));
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        name += text(bytes.sliced(text_start, i - text_start));
+        name += QChar(char16_t(0xDC00 + uchar(bytes[i])));
+        text_start = ++i;
+    }
+    return name + text(bytes.sliced(text_start));
+}
+
+QByteArray EncodeName(QStringView name)
+{
+    QByteArray bytes;
+    qsizetype text_start = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            ++i;  // a pair, the text of one character
+            continue;
+        }
+        if (!IsKeptByte(name[i].unicode()))
+            continue;
+        bytes += name.sliced(text_start, i - text_start).toUtf8();
+        bytes += char(name[i].unicode() - 0xDC00);
+        text_start = i + 1;
+    }
+    return text_start == 0 ? name.toUtf8() : bytes + name.sliced(text_start).toUtf8();
+}
+
+QString DisplayName(QString name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            ++i;
+        else if (name[i].isSurrogate())
+            name[i] = QChar::ReplacementCharacter;
+    }
+    return name;
+}
+
 // ---- What a path holds ----
 
 namespace {
@@ -61,7 +148,7 @@ FileFacts FactsOf(const struct stat &status)
 FileFacts FactsAbout(const QString &path)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(EncodeName(path).constData(), &status) != 0)
         return {};
     return FactsOf(status);
 }
@@ -69,6 +156,22 @@ FileFacts FactsAbout(const QString &path)
 bool FileExists(const QString &path)
 {
     return FactsAbout(path).exists;
+}
+
+bool MakeEmptyFile(const QString &path, QString *error)
+{
+    const int handle = ::open(EncodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        *error = SystemReason(errno);
+        return false;
+    }
+    ::close(handle);
+    return true;
+}
+
+void RemoveMadeFile(const QString &path)
+{
+    ::unlink(EncodeName(path).constData());
 }
 
 QString NotPlainFile(const FileFacts &facts)
@@ -91,7 +194,7 @@ namespace {
 // reason in *error, when the file cannot be opened or is not a plain file.
 int OpenPlainFile(const QString &path, int flags, QString *error, bool *made = nullptr)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = EncodeName(path);
     const FileFacts named = FactsAbout(path);
     if (named.exists && !named.plain) {
         *error = NotPlainFile(named);
@@ -237,15 +340,20 @@ mode_t NewFileMode()
 
 // The file a path ends at: links are followed, as a link the player made is theirs to keep, and the file it names is
 // the one to replace.
-QString FinalPath(QString path)
+QByteArray FinalName(QByteArray name)
 {
     for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo link(path);
-        if (!link.isSymLink())
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             break;
-        path = link.symLinkTarget();
+        QByteArray target(qMax<qsizetype>(status.st_size, 255) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (length < 0 || length >= target.size())
+            break;
+        target.truncate(length);
+        name = target.startsWith('/') ? target : name.left(name.lastIndexOf('/') + 1) + target;
     }
-    return path;
+    return name;
 }
 
 } // namespace
@@ -254,8 +362,8 @@ QString TemporaryNameFor(const QString &file_name)
 {
     // A long name is shortened, so that the temporary's name fits where the file's does.
     const QString ending = temporary_mark + QStringLiteral("XXXXXX");
-    QString stem = file_name;
-    while (!stem.isEmpty() && QFile::encodeName(u'.' + stem + ending).size() > longest_file_name)
+    QString stem = DisplayName(file_name);
+    while (!stem.isEmpty() && EncodeName(u'.' + stem + ending).size() > longest_file_name)
         stem.chop(1);
     return u'.' + stem + ending;
 }
@@ -274,10 +382,12 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
     // QSaveFile names its temporary "<file>.XXXXXX", which a player's own "Player.txt.backup" matches too, so that
     // no start could tell a killed save's temporary from a player's file. The game's own temporary is hidden and
     // marked as the game's; it is made, synced and renamed over the file as QSaveFile does.
-    const QString target = FinalPath(path);
-    const QFileInfo place(target);
-    const FileFacts old = FactsAbout(target);
-    QTemporaryFile file(place.absolutePath() + u'/' + TemporaryNameFor(place.fileName()));
+    const QByteArray target = FinalName(EncodeName(path));
+    const qsizetype slash = target.lastIndexOf('/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : DecodeName(target.left(qMax<qsizetype>(slash, 1)));
+    const QString name = DecodeName(target.mid(slash + 1));
+    const FileFacts old = FactsAbout(DecodeName(target));
+    QTemporaryFile file(folder + u'/' + TemporaryNameFor(name));
     if (!file.open()) {
         *error = file.errorString();
         return false;
@@ -293,7 +403,7 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
         *error = SystemReason(errno);
         return false;
     }
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (::rename(QFile::encodeName(file.fileName()).constData(), target.constData()) != 0) {
         *error = SystemReason(errno);
         return false;
     }
@@ -325,7 +435,7 @@ bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
     sync_to_disk(file.handle(), false);
     file.close();
     if (made)
-        ::unlink(QFile::encodeName(path).constData());
+        RemoveMadeFile(path);
     return false;
 }
 

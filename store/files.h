@@ -13,6 +13,16 @@ namespace tessaloop {
 
 inline constexpr int longest_file_name = 255;  // bytes, as the file systems the game runs on allow
 
+// ---- Names ----
+
+// A name read from a file of the game's keeps each byte that is not part of UTF-8 text as a character of its own,
+// U+DC80 to U+DCFF (half of a surrogate pair, which text never holds alone), so that the name is written back in
+// the same bytes and names its file by them. Qt itself reads such bytes as U+FFFD, so that no Qt file class can
+// name that file: every path the store opens goes to the system through EncodeName.
+QString DecodeName(QByteArrayView bytes);
+QByteArray EncodeName(QStringView name);  // the bytes of a name or path: its UTF-8, each kept byte as it was
+QString DisplayName(QString name);        // the name shown: each kept byte as U+FFFD, the replacement character
+
 // ---- What a path holds ----
 
 struct FileFacts {
@@ -28,6 +38,11 @@ struct FileFacts {
 // What the path holds, after links; nothing exists where it cannot be looked at.
 FileFacts FactsAbout(const QString &path);
 bool FileExists(const QString &path);
+
+// Makes a new, empty plain file; false, with the reason, when there is one already or it cannot be made. And takes
+// away a file the game has just made.
+bool MakeEmptyFile(const QString &path, QString *error);
+void RemoveMadeFile(const QString &path);
 
 // What a path holds that is not a plain file, for a message: "It is a pipe, not a plain file; ...".
 QString NotPlainFile(const FileFacts &facts);

@@ -175,7 +175,7 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
         storage.problem = QStringLiteral("Error: the players list cannot be read:\n") + storage.players_file_path
                           + u'\n' + reason + QStringLiteral("\nOnly the default player can play now.");
     CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
-    if (!QFileInfo::exists(storage.solutions_file_path)) {
+    if (!FileExists(storage.solutions_file_path)) {
         QFile empty(storage.solutions_file_path);
         if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
             storage.problem = QStringLiteral("Error: cannot create the file of saved solutions:\n")

@@ -152,7 +152,7 @@ void LineList::Parse(const QByteArray &bytes)
     lines.clear();
     lines.reserve(index.size());
     for (qsizetype i = 0; i < index.size(); ++i)
-        lines << index.Line(i);
+        lines << DecodeName(index.Bytes(i));  // a name's bytes that are not text are kept, to be written back
     had_byte_order_mark = index.had_byte_order_mark;
     ended_with_break = index.ended_with_break;
 }
@@ -161,7 +161,7 @@ QByteArray LineList::Serialize() const
 {
     QByteArray text = had_byte_order_mark ? byte_order_mark : QByteArray();
     for (const QString &line : lines) {
-        text += line.toUtf8();
+        text += EncodeName(line);
         text += '\n';
     }
     return text;

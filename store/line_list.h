@@ -65,7 +65,8 @@ inline constexpr qint64 longest_line_list = 1 << 20;  // bytes
 // Reading: LF, CR, CR LF and LF CR each end one line; a break at the very end adds no empty line; an empty line
 // inside the file counts; a UTF-8 byte-order mark at the start is skipped and remembered.
 // Writing: every line, the last included, is followed by one LF; the mark is written back only when the text
-// last loaded into this list began with one.
+// last loaded into this list began with one. A line's bytes that are not UTF-8 are kept (DecodeName), so that a
+// line the game does not change is written back byte for byte.
 class LineList {
 public:
     QStringList lines;

@@ -55,6 +55,28 @@ struct GameFolders {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // A file named by bytes that need not be UTF-8, which no Qt file class can name.
+    static void WriteNamed(const QByteArray &path, const QByteArray &bytes)
+    {
+        const int handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (handle >= 0) {
+            (void)::write(handle, bytes.constData(), size_t(bytes.size()));
+            ::close(handle);
+        }
+    }
+    static QByteArray ReadNamed(const QByteArray &path)
+    {
+        QByteArray bytes;
+        const int handle = ::open(path.constData(), O_RDONLY);
+        if (handle < 0)
+            return "<missing>";
+        char part[4096];
+        for (ssize_t got; (got = ::read(handle, part, sizeof part)) > 0;)
+            bytes.append(part, got);
+        ::close(handle);
+        return bytes;
+    }
 };
 
 // The desktop of a test program: HOME and XDG_DATA_HOME point into a temporary folder while it lives, so that

@@ -86,6 +86,7 @@ private slots:
     void aListThatCannotBeReadIsNeverWritten();
     void aListTooLongToBeAPlayersList();
     void everyPlayerHasAFileOfItsOwn();
+    void namesThatAreNotText();
     void normalizeNeverChangesHowAPieceLooks();
     void normalizeFollowsTheTable_data();
     void normalizeFollowsTheTable();
@@ -408,6 +409,50 @@ void StoreTest::everyPlayerHasAFileOfItsOwn()
         QVERIFY2(!owner.contains(file), qPrintable(name + " and " + owner.value(file) + " share " + file));
         owner.insert(file, name);
     }
+}
+
+// A hand-edited list may hold a name in bytes that are not UTF-8 (from an editor in another encoding). The player is
+// shown with a replacement character, finds their file by the name's own bytes, and keeps those bytes in the list
+// whatever is chosen, added or deleted meanwhile.
+void StoreTest::namesThatAreNotText()
+{
+    Folders folders;
+    const QByteArray name = "Zo\xEB \xFF\xC3";  // Latin-1, a byte no text has, half of a two-byte letter
+    const QByteArray data = QFile::encodeName(folders.data);
+    const struct RemovedAtEnd {  // no Qt class can remove it
+        QByteArray path;
+        ~RemovedAtEnd() { ::unlink(path.constData()); }
+    } remove{data + name + ".txt"};
+    const QByteArray saved = SolutionRecord(Solver().AllSolutions()[7]).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    Write(folders.data + "puzzle_game_players.txt", "1\n" + name + "\nAnn\n");
+    GameFolders::WriteNamed(data + name + ".txt", saved);
+    Write(folders.data + "Ann.txt", "");
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    QCOMPARE(selector.selected, 3);
+    QCOMPARE(selector.entries[3], QString("Zo\u00EB \uFFFD\uFFFD").replace(u'\u00EB', u'\uFFFD'));
+    QVERIFY2(!selector.solutions_file_missing, qPrintable(storage.solutions_file_path));
+
+    // The player's own file is read and saved into.
+    QByteArray bytes;
+    QString error;
+    QVERIFY2(ReadWholeFile(storage.solutions_file_path, &bytes, &error), qPrintable(error));
+    QCOMPARE(bytes, saved);
+    QCOMPARE(SaveSolution(FirstSolution(), "2024-03-08   10:00", storage.solutions_file_path, false).outcome,
+             SaveResult::Outcome::Saved);
+    QVERIFY(GameFolders::ReadNamed(data + name + ".txt").startsWith(saved + SolutionRecord(FirstSolution()).toUtf8()));
+
+    // Every change of the list keeps the name's bytes.
+    QVERIFY(RememberSelection(storage, players, 4, &error));
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "2\n" + name + "\nAnn\n");
+    QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Done);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "3\n" + name + "\nAnn\nBob\n");
+    QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Done);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "0\n" + name + "\nBob\n");
+    QVERIFY(RememberSelection(storage, players, 3, &error));
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "1\n" + name + "\nBob\n");
+    QCOMPARE(GameFolders::ReadNamed(data + name + ".txt").left(saved.size()), saved);
 }
 
 void StoreTest::twoCopiesOfTheGame_data()
