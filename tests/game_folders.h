@@ -99,6 +99,8 @@ public:
         else
             qunsetenv("XDG_DATA_HOME");
     }
+    QString Root() const { return root_.path(); }
+    QString Trash() const { return root_.filePath("data/Trash"); }
     QString TrashedFile(const QString &name) const { return root_.filePath("data/Trash/files/" + name); }
     void EmptyTrash() const { QDir(root_.filePath("data/Trash")).removeRecursively(); }
     // A trash that cannot be made: the desktop's data folder is a file.
@@ -120,15 +122,30 @@ private:
 // either; a test run by an ordinary user stays as it is.
 class OrdinaryUser {
 public:
-    explicit OrdinaryUser(const QString &folder)
+    explicit OrdinaryUser(const QString &folder) : OrdinaryUser(QStringList{folder}) {}
+    explicit OrdinaryUser(const QStringList &folders)
     {
         if (geteuid() != 0)
             return;
-        Give(folder);
-        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            Give(it.next());
+        for (const QString &folder : folders) {
+            Give(folder);
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                Give(it.next());
+        }
         active_ = setegid(nobody) == 0 && seteuid(nobody) == 0;
+    }
+    // Runs `call` as root again, where the test was started by root.
+    template <typename Call>
+    static void AsRoot(Call call)
+    {
+        const uid_t user = geteuid();
+        const gid_t group = getegid();
+        const bool switched = user != 0 && getuid() == 0 && seteuid(0) == 0 && setegid(0) == 0;
+        call();
+        if (switched && setegid(group) == 0)
+            (void)seteuid(user);
     }
     ~OrdinaryUser()
     {
@@ -137,9 +154,9 @@ public:
     }
     OrdinaryUser(const OrdinaryUser &) = delete;
     OrdinaryUser &operator=(const OrdinaryUser &) = delete;
+    static constexpr uid_t nobody = 65534;
 
 private:
-    static constexpr uid_t nobody = 65534;
     static void Give(const QString &path) { (void)lchown(QFile::encodeName(path).constData(), nobody, nobody); }
     bool active_ = false;
 };

@@ -6,6 +6,7 @@
 #include "store/players.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
+#include "store/trash.h"
 
 #include <QtTest>
 
@@ -67,6 +68,7 @@ class StoreTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup();
     void foldersAreComposedAsPlainText();
     void firstRunInAnEmptyHome();
     void dataFolderThatCannotBeMade();
@@ -85,6 +87,8 @@ private slots:
     void twoCopiesOfTheGame();
     void aListThatCannotBeReadIsNeverWritten();
     void aListTooLongToBeAPlayersList();
+    void aDeletedPlayersFileIsNeverLost_data();
+    void aDeletedPlayersFileIsNeverLost();
     void everyPlayerHasAFileOfItsOwn();
     void namesThatAreNotText();
     void normalizeNeverChangesHowAPieceLooks();
@@ -114,6 +118,12 @@ private:
 void StoreTest::initTestCase()
 {
     desktop = std::make_unique<TestDesktop>();
+}
+
+void StoreTest::cleanup()
+{
+    desktop->MendTrash();
+    OrdinaryUser::AsRoot([&] { desktop->EmptyTrash(); });
 }
 
 void StoreTest::foldersAreComposedAsPlainText()
@@ -561,6 +571,123 @@ void StoreTest::aListTooLongToBeAPlayersList()
     QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Failed);
     QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Failed);
     QCOMPARE(Read(list), junk);
+}
+
+void StoreTest::aDeletedPlayersFileIsNeverLost_data()
+{
+    QTest::addColumn<QString>("trash");      // "ready", "read-only", "read-only info", "info a file", "another
+                                              // user's" or "missing"
+    QTest::addColumn<bool>("folder_writable");  // the data folder
+    QTest::addColumn<QByteArray>("name");       // of the player's file
+    QTest::addColumn<QString>("place");         // where it goes: "trash", "kept" (in the data folder) or "stays"
+    QTest::newRow("to the trash") << "ready" << true << QByteArray("Ann.txt") << "trash";
+    QTest::newRow("a read-only trash") << "read-only" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("a read-only info folder") << "read-only info" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("info a plain file") << "info a file" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("another user's trash") << "another user's" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("no trash, a read-only data folder") << "missing" << false << QByteArray("Ann.txt") << "stays";
+    QTest::newRow("no trash") << "missing" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("a name that is not text, to the trash") << "ready" << true << QByteArray("Zo\xEB.txt") << "trash";
+    QTest::newRow("a name that is not text, kept") << "info a file" << true << QByteArray("Zo\xEB.txt") << "kept";
+}
+
+// A deleted player's file can always be brought back: it goes to the desktop's trash, or, where the trash cannot take
+// it (whatever is wrong with it), stays in the data folder under a name no player's file has, or else where it is.
+// It never goes anywhere else, and the game never waits on a trash that cannot be written.
+void StoreTest::aDeletedPlayersFileIsNeverLost()
+{
+    QFETCH(QString, trash);
+    QFETCH(bool, folder_writable);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, place);
+    if (trash == "another user's" && geteuid() != 0)
+        QSKIP("a trash of another user's is made by root");
+    Folders folders;
+    QDir().mkpath(folders.data);
+    const QByteArray data = QFile::encodeName(folders.data);
+    GameFolders::WriteNamed(data + name, "Ann's\n");
+    const QString path = DecodeName(data + name);
+    const QString trash_folder = desktop->Trash();
+    if (trash == "missing") {
+        desktop->BreakTrash();
+    } else {
+        QDir().mkpath(trash_folder + "/files");
+        if (trash == "info a file")
+            Write(trash_folder + "/info", "not a folder");
+        else
+            QDir().mkpath(trash_folder + "/info");
+    }
+    // The game runs in a folder the player may write, where a file put in a wrong place would show.
+    const QString cwd_before = QDir::currentPath();
+    QDir().mkpath(folders.root.filePath("elsewhere"));
+    QDir::setCurrent(folders.root.filePath("elsewhere"));
+    const struct BackAtEnd {
+        QString folder;
+        ~BackAtEnd() { QDir::setCurrent(folder); }
+    } back{cwd_before};
+    // The trash's folders as the row has them, for the player the test runs as (who owns nothing of another user's).
+    auto lock_trash = [&] {
+        const auto read_only = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                               | QFileDevice::ExeOther;
+        if (trash == "read-only")
+            for (const QString &folder : {trash_folder + "/files", trash_folder + "/info", trash_folder})
+                QFile::setPermissions(folder, read_only);
+        if (trash == "read-only info")
+            QFile::setPermissions(trash_folder + "/info", read_only);
+        if (!folder_writable)
+            QFile::setPermissions(folders.data, read_only);
+    };
+    // What lets a game that waits on the trash go on: the trash mended.
+    auto mend_trash = [&] {
+        OrdinaryUser::AsRoot([&] {
+            if (QFileInfo(trash_folder + "/info").isFile())
+                QFile::remove(trash_folder + "/info");
+            QDir().mkpath(trash_folder + "/info");
+            for (const QString &folder : {trash_folder + "/files", trash_folder + "/info", trash_folder})
+                QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+        });
+    };
+    PutAway away;
+    bool in_time = false;
+    {
+        const OrdinaryUser user(trash == "another user's" ? QStringList{folders.root.path()}
+                                                           : QStringList{folders.root.path(), desktop->Root()});
+        lock_trash();
+        in_time = EndsWithin(3, [&] { away = PutFileAway(path); }, mend_trash);
+    }
+    OrdinaryUser::AsRoot([&] { QFile::setPermissions(folders.data, QFileDevice::Permissions(0x7700)); });
+    QVERIFY2(in_time, "the game waited on a trash that cannot take the file");
+    const QByteArray now_at = EncodeName(away.path);
+    const QByteArray record = QFile::encodeName(trash_folder) + "/info/" + name + ".trashinfo";
+    const struct RemovedAtEnd {  // no Qt class removes a name that is not text
+        QByteArray file, record;
+        ~RemovedAtEnd()
+        {
+            ::unlink(file.constData());
+            ::unlink(record.constData());
+        }
+    } remove{now_at, record};
+    QCOMPARE(GameFolders::ReadNamed(now_at), QByteArray("Ann's\n"));
+    if (place == "trash") {
+        QCOMPARE(away.place, PutAway::Place::Trash);
+        QCOMPARE(now_at, QFile::encodeName(trash_folder) + "/files/" + name);
+        const QByteArray info = GameFolders::ReadNamed(record);
+        QVERIFY2(info.startsWith("[Trash Info]\nPath=" + QFile::encodeName(folders.data).toPercentEncoding("/")
+                                 + name.toPercentEncoding("/") + "\nDeletionDate="),
+                 info.constData());
+    } else if (place == "kept") {
+        QCOMPARE(away.place, PutAway::Place::DataFolder);
+        QVERIFY(now_at.startsWith(data + name + ".deleted-"));
+        QVERIFY(!now_at.mid(data.size()).contains('/'));
+        QVERIFY(!now_at.endsWith(".txt"));
+    } else {
+        QCOMPARE(away.place, PutAway::Place::Unmoved);
+        QCOMPARE(now_at, data + name);
+    }
+    if (place != "stays")
+        QCOMPARE(GameFolders::ReadNamed(data + name), QByteArray("<missing>"));
+    QCOMPARE(QDir::currentPath(), folders.root.filePath("elsewhere"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());  // nothing put there
 }
 
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
