@@ -25,8 +25,23 @@ FolderLock::FolderLock(const QString &folder) : folder_(folder), lock_(QDir(fold
         reason_ = errno;
         if (held_ || lock_.error() != QLockFile::LockFailedError || deadline.hasExpired())
             break;
-        QThread::msleep(lock_retry_ms);
+        if (!(Abandoned() && lock_.removeStaleLockFile()))
+            QThread::msleep(lock_retry_ms);
     }
+}
+
+// A copy of the game killed between making its lock file and writing into it leaves the file empty; QLockFile takes
+// such a file for another copy's until it is 30 seconds old. A file that tells no owner (empty, or unreadable) and
+// is more than an instant old is abandoned: a live copy writes its lock file at once. removeStaleLockFile then
+// takes it away only where no copy holds it open and locked, as a live copy does.
+bool FolderLock::Abandoned() const
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (lock_.getLockInfo(&pid, &host, &application))
+        return false;
+    const FileFacts lock_file = FactsAbout(QDir(folder_).filePath(lock_file_name));
+    return lock_file.exists && lock_file.modified.msecsTo(QDateTime::currentDateTime()) >= lock_instant_ms;
 }
 
 QString FolderLock::problem() const

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <sys/file.h>
+
 using namespace tessaloop;
 
 namespace {
@@ -106,6 +108,8 @@ private slots:
     void onlyPlainFilesAreRead();
     void aFailedSyncFailsTheChange_data();
     void aFailedSyncFailsTheChange();
+    void aLockLeftBehind_data();
+    void aLockLeftBehind();
     void theWritersTemporariesAreTheGamesOwn();
     void splitSavedLine_data();
     void splitSavedLine();
@@ -1059,6 +1063,51 @@ void StoreTest::aFailedSyncFailsTheChange()
     QVERIFY2(error.contains(qt_error_string(ENOSPC)), qPrintable(error));
     QCOMPARE(Read(path), before);
     QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);
+}
+
+void StoreTest::aLockLeftBehind_data()
+{
+    QTest::addColumn<QByteArray>("lock");  // the lock file's content; "dead" for a copy's that has ended
+    QTest::addColumn<int>("age_ms");
+    QTest::addColumn<bool>("held");  // a live copy holds the file open and locked, as it does while making it
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty, its copy killed while making it") << QByteArray() << 10000 << false << true;
+    QTest::newRow("unreadable, its copy killed") << QByteArray("\x01junk") << 10000 << false << true;
+    QTest::newRow("a copy's that has ended") << QByteArray("dead") << 0 << false << true;
+    QTest::newRow("empty, a live copy making it") << QByteArray() << 0 << true << false;
+}
+
+// A copy of the game killed at the wrong moment leaves its lock file empty. Its owner cannot be alive: the next change
+// takes the lock at once, instead of failing with "another copy is changing the files" until the file is 30
+// seconds old. A lock a live copy is making is never taken.
+void StoreTest::aLockLeftBehind()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(int, age_ms);
+    QFETCH(bool, held);
+    QFETCH(bool, taken);
+    Folders folders;
+    QDir().mkpath(folders.data);
+    const QString lock_path = folders.data + ".puzzle_game.lock";
+    if (lock == "dead") {
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForFinished());
+        lock = QByteArray::number(ended.processId() > 0 ? ended.processId() : 999999) + "\ntessaloop\n"
+               + QSysInfo::machineHostName().toUtf8() + "\n";
+    }
+    Write(lock_path, lock);
+    SetModified(lock_path, QDateTime::currentDateTime().addMSecs(-age_ms));
+    const int holder = held ? ::open(QFile::encodeName(lock_path).constData(), O_RDWR) : -1;
+    if (held)
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    const SaveResult result = SaveSolution(FirstSolution(), "2024-03-08   10:00", folders.data + "Player.txt", false);
+    if (held)
+        ::close(holder);
+    QCOMPARE(result.outcome, taken ? SaveResult::Outcome::Saved : SaveResult::Outcome::Failed);
+    if (!taken)
+        QVERIFY2(result.message.startsWith("Another copy of the game is changing the files"), qPrintable(result.message));
+    QCOMPARE(QFileInfo::exists(lock_path), !taken);  // let go after the change, or left to its copy
 }
 
 // What the writer leaves behind when it is killed is what a start removes: a hidden temporary marked as the game's,
