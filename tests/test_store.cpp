@@ -111,6 +111,8 @@ private slots:
     void aLockLeftBehind_data();
     void aLockLeftBehind();
     void theWritersTemporariesAreTheGamesOwn();
+    void slideshowSteps_data();
+    void slideshowSteps();
     void splitSavedLine_data();
     void splitSavedLine();
     void readSavedLineTakesDefaults();
@@ -1125,6 +1127,36 @@ void StoreTest::theWritersTemporariesAreTheGamesOwn()
         QVERIFY(!IsGamesTemporary(name) && !IsGamesTemporary(name + ".Ab12Cd"));
     }
     QVERIFY(TemporaryNameFor("Ann.txt").startsWith(".Ann.txt"));
+}
+
+void StoreTest::slideshowSteps_data()
+{
+    QTest::addColumn<int>("index");  // of the line shown; -1 before the first step
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("lines");  // the file has now
+    QTest::addColumn<int>("next");
+    QTest::newRow("the first step") << -1 << +1 << 3 << 0;
+    QTest::newRow("the first step back") << -1 << -1 << 3 << 2;
+    QTest::newRow("forward") << 0 << +1 << 3 << 1;
+    QTest::newRow("back") << 2 << -1 << 3 << 1;
+    QTest::newRow("forward from the last line") << 2 << +1 << 3 << 0;
+    QTest::newRow("back from the first line") << 0 << -1 << 3 << 2;
+    QTest::newRow("forward after the file lost lines") << 4 << +1 << 3 << 0;
+    QTest::newRow("back after the file lost its last line") << 4 << -1 << 4 << 3;
+    QTest::newRow("back after the file lost two lines") << 4 << -1 << 3 << 2;
+    QTest::newRow("back after the file lost three lines") << 4 << -1 << 2 << 1;
+    QTest::newRow("back after the file lost all but one") << 4 << -1 << 1 << 0;
+}
+
+// Stepping wraps at both ends; a file that has lost lines since the last step wraps as if the line shown had been its
+// last: forward to the first line, back to the last.
+void StoreTest::slideshowSteps()
+{
+    QFETCH(int, index);
+    QFETCH(int, direction);
+    QFETCH(int, lines);
+    QFETCH(int, next);
+    QCOMPARE(NextSlideshowIndex(index, direction, lines), next);
 }
 
 void StoreTest::splitSavedLine_data()
