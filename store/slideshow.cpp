@@ -32,11 +32,10 @@ int NextSlideshowIndex(int index, int direction, int line_count)
 
 bool SlideshowFile::Refresh(const QString &path, QString *error)
 {
-    // The size and time are taken before reading: a change made during the read shows at the next step.
+    // What the file is is taken before reading: a change made during the read shows at the next step.
     const FileFacts file = FactsAbout(path);
-    const qint64 size = file.size;
-    const QDateTime modified = file.modified;
-    if (path == path_ && size == size_ && modified == modified_)
+    if (path == path_ && file.size == read_.size && file.modified == read_.modified && file.device == read_.device
+        && file.inode == read_.inode)
         return true;
     // Read into the memory of the lines read before, which they no longer need.
     QByteArray bytes = lines_.TakeBytes();
@@ -45,8 +44,7 @@ bool SlideshowFile::Refresh(const QString &path, QString *error)
         return false;
     }
     path_ = path;
-    size_ = size;
-    modified_ = modified;
+    read_ = file;
     lines_.Reset(std::move(bytes));
     return true;
 }
