@@ -78,7 +78,8 @@ qsizetype SequenceLength(QByteArrayView bytes)
 QString DecodeName(QByteArrayView bytes)
 {
     // A mark-like character at the start is text here: the file's own mark has been dealt with.
-    QStringDecoder text(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder text(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     if (bytes.isValidUtf8())
         return text(bytes);
     QString name;
@@ -136,7 +137,8 @@ FileFacts FactsOf(const struct stat &status)
     facts.plain = S_ISREG(status.st_mode);
     facts.read_only = (status.st_mode & 0222) == 0;
     facts.size = status.st_size;
-    facts.modified = QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
+    facts.modified =
+        QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
     facts.device = status.st_dev;
     facts.inode = status.st_ino;
     facts.mode = status.st_mode;
@@ -189,51 +191,53 @@ QString NotPlainFile(const FileFacts &facts)
 
 namespace {
 
-// Opens a plain file by its name. A pipe would wait for a writer in the opening itself, so the opening never
-// waits, and the open file is looked at again, in case another took the name's place meanwhile. -1, with the
-// reason in *error, when the file cannot be opened or is not a plain file.
-int OpenPlainFile(const QString &path, int flags, QString *error, bool *made = nullptr)
+// Opens a plain file by its name into `file`, for reading, or for reading and writing when `made` is given (then
+// making the file when there is none, and saying so). A pipe would wait for a writer in the opening itself, so the
+// opening never waits, and the open file is looked at again, in case another took the name's place meanwhile.
+// False, with the reason in *error, when the file cannot be opened or is not a plain file.
+bool OpenPlainFile(const QString &path, QFile &file, QString *error, bool *made = nullptr)
 {
     const QByteArray name = EncodeName(path);
     const FileFacts named = FactsAbout(path);
     if (named.exists && !named.plain) {
         *error = NotPlainFile(named);
-        return -1;
+        return false;
     }
+    const int access = made ? O_RDWR : O_RDONLY;
     int handle = -1;
     if (made) {
         // Made here when there is none, so that a failure can take away exactly what it made.
-        handle = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
+        handle = ::open(name.constData(), access | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
         *made = handle >= 0;
     }
     if (handle < 0 && (!made || errno == EEXIST))
-        handle = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC);
+        handle = ::open(name.constData(), access | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
         *error = SystemReason(errno);
-        return -1;
+        return false;
     }
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         *error = NotPlainFile(FactsOf(status));
         ::close(handle);
-        return -1;
+        return false;
     }
-    return handle;
+    const QIODevice::OpenMode mode = made ? QIODevice::ReadWrite : QIODevice::ReadOnly;
+    if (!file.open(handle, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(handle);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint64 longest)
 {
-    const int handle = OpenPlainFile(path, O_RDONLY, error);
-    if (handle < 0)
-        return false;
     QFile file;
-    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        *error = file.errorString();
-        ::close(handle);
+    if (!OpenPlainFile(path, file, error))
         return false;
-    }
     const auto too_long = [&] {
         *error = QStringLiteral("It is longer than the game reads (%1 bytes at most): the game reads none of it, and "
                                 "leaves it as it is.").arg(longest);
@@ -266,15 +270,9 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint6
 bool ReadInParts(const QString &path, QByteArray *buffer,
                  const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error)
 {
-    const int handle = OpenPlainFile(path, O_RDONLY, error);
-    if (handle < 0)
-        return false;
     QFile file;
-    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        *error = file.errorString();
-        ::close(handle);
+    if (!OpenPlainFile(path, file, error))
         return false;
-    }
     buffer->resize(0);
     for (;;) {
         const qsizetype left = buffer->size();
@@ -416,15 +414,9 @@ bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
     if (IsReadOnly(path, error))
         return false;
     bool made = false;
-    const int handle = OpenPlainFile(path, O_RDWR, error, &made);
-    if (handle < 0)
-        return false;
     QFile file;
-    if (!file.open(handle, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        *error = file.errorString();
-        ::close(handle);
+    if (!OpenPlainFile(path, file, error, &made))
         return false;
-    }
     // A full disk shows at the write (perhaps after part of the bytes) or at the sync; either way the file goes
     // back to its old end, so that no part of a line is left in it.
     const qint64 old_size = file.size();

@@ -44,7 +44,7 @@ bool FileExists(const QString &path);
 bool MakeEmptyFile(const QString &path, QString *error);
 void RemoveMadeFile(const QString &path);
 
-// What a path holds that is not a plain file, for a message: "It is a pipe, not a plain file; ...".
+// What a path holds that is not a plain file, for a message: "It is a pipe, not a plain file: ...".
 QString NotPlainFile(const FileFacts &facts);
 
 // ---- Reading ----
@@ -72,9 +72,10 @@ bool ReadInParts(const QString &path, QByteArray *buffer,
 // the file it names is replaced.
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error);
 
-// Adds `bytes` at the end of a plain file (making the file when there is none) and waits until they are on the disk. On
-// any failure the file is cut back to the size it had, or removed again when it was made, so that it stays whole.
-// The caller holds the data folder's lock, so that no other copy of the game writes the file meanwhile.
+// Adds `bytes` at the end of a plain file (making the file when there is none) and waits until they are on the
+// disk. On any failure the file is cut back to the size it had, or removed again when it was made, so that it
+// stays whole. The caller holds the data folder's lock, so that no other copy of the game writes the file
+// meanwhile.
 bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error);
 
 // The temporaries of WriteWholeFile: a dot, the file's name, ".tessaloop-" and six letters or digits. Hidden, and

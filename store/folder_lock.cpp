@@ -51,7 +51,8 @@ QString FolderLock::problem() const
             .arg(folder_);
     if (reason_ == 0)
         return QStringLiteral("The files in\n%1\ncannot be changed: the folder cannot be locked.").arg(folder_);
-    return QStringLiteral("The files in\n%1\ncannot be changed: the folder cannot be locked:\n%2").arg(folder_, SystemReason(reason_));
+    return QStringLiteral("The files in\n%1\ncannot be changed: the folder cannot be locked:\n%2")
+        .arg(folder_, SystemReason(reason_));
 }
 
 } // namespace tessaloop

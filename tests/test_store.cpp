@@ -693,7 +693,8 @@ void StoreTest::aDeletedPlayersFileIsNeverLost()
     if (place != "stays")
         QCOMPARE(GameFolders::ReadNamed(data + name), QByteArray("<missing>"));
     QCOMPARE(QDir::currentPath(), folders.root.filePath("elsewhere"));
-    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());  // nothing put there
+    // Nothing was put where the game runs.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
@@ -854,9 +855,10 @@ void StoreTest::savingIntoALongFile()
         QVERIFY(whole.number > 0);
         const SaveResult result = SaveSolution(all[std::size_t(k)], "2025-01-01   10:00", path, false);
         QCOMPARE(result.outcome, SaveResult::Outcome::AlreadySaved);
-        QCOMPARE(result.message, QString("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
-                                     .arg(whole.number)
-                                     .arg(whole.stamp));
+        QCOMPARE(result.message,
+                 QString("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
+                     .arg(whole.number)
+                     .arg(whole.stamp));
     }
     // A board not there yet is looked for in every line, and added after the break the last line lacks.
     Solution last = all[60];
@@ -1108,7 +1110,8 @@ void StoreTest::aLockLeftBehind()
         ::close(holder);
     QCOMPARE(result.outcome, taken ? SaveResult::Outcome::Saved : SaveResult::Outcome::Failed);
     if (!taken)
-        QVERIFY2(result.message.startsWith("Another copy of the game is changing the files"), qPrintable(result.message));
+        QVERIFY2(result.message.startsWith("Another copy of the game is changing the files"),
+                 qPrintable(result.message));
     QCOMPARE(QFileInfo::exists(lock_path), !taken);  // let go after the change, or left to its copy
 }
 
