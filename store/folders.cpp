@@ -168,7 +168,7 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
             storage.problem = QStringLiteral("Error: cannot write the players list:\n")
                               + storage.players_file_path + u'\n' + storage.problem;
     }
-    // A list the game cannot read (a pipe in its place, or megabytes of something else) is left as it is, and said so.
+    // A list the game cannot read (a pipe, or megabytes of something else) is left as it is, and said so.
     QString reason;
     if (FileExists(storage.players_file_path) && !players_lines.Load(storage.players_file_path, &reason)
         && storage.problem.isEmpty())

@@ -5,7 +5,6 @@
 #include "folder_lock.h"
 #include "trash.h"
 
-
 namespace tessaloop {
 
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry)

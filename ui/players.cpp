@@ -3,7 +3,6 @@
 
 #include "store/players.h"
 
-
 using namespace tessaloop;
 
 void TPuzzleGameForm::ShowGameButtons(bool shown)

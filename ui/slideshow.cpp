@@ -5,7 +5,6 @@
 #include "store/slideshow.h"
 #include "store/solutions.h"
 
-
 using namespace tessaloop;
 
 namespace {

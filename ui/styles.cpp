@@ -22,7 +22,7 @@ const QColor ink_brown(88, 64, 48);
 constexpr qreal control_radius = 12;
 constexpr qreal label_radius = 10;
 constexpr qreal label_padding = 16;  // units between a label's edge and its text
-constexpr qreal fitting_room = 8;    // units kept free on either side of a text made smaller to fit
+constexpr qreal fitting_room = 8;    // units kept free on either side of a text made smaller to fit it
 
 enum class State { Normal, Hover, Pressed };
 
@@ -200,7 +200,7 @@ void ShadowLabel::paintEvent(QPaintEvent *)
 QFont FittingFont(QFont font, const QString &text, QSizeF box)
 {
     // The text is laid out in units, the painter's scale aside, so that what fits in units fits at every scale. A
-    // little room is kept on either side for the letters' own overhang.
+    // little room is kept on either side for the letters' overhang and the shadow.
     const QSizeF room(box.width() - 2 * fitting_room, box.height());
     for (int tries = 0; tries < 8; ++tries) {
         const QSizeF needed = QFontMetricsF(font).boundingRect(QRectF(QPointF(), box), Qt::AlignCenter, text).size();
