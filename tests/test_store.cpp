@@ -129,7 +129,11 @@ void StoreTest::initTestCase()
 void StoreTest::cleanup()
 {
     desktop->MendTrash();
-    OrdinaryUser::AsRoot([&] { desktop->EmptyTrash(); });
+    OrdinaryUser::AsRoot([&] {
+        for (const QString &folder : {desktop->Trash(), desktop->Trash() + "/files", desktop->Trash() + "/info"})
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        desktop->EmptyTrash();
+    });
 }
 
 void StoreTest::foldersAreComposedAsPlainText()
