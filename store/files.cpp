@@ -325,16 +325,13 @@ bool IsReadOnly(const QString &path, QString *error)
 }
 
 // The permissions of a file the game makes: what the process's file-creation mask leaves of read and write for all,
-// as for any new file. The mask is read once, before the game starts a thread of its own.
-mode_t NewFileMode()
-{
-    static const mode_t mode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return 0666 & ~mask;
-    }();
-    return mode;
-}
+// as for any new file. Reading the mask sets it for a moment, so it is read while the program loads, before any
+// thread runs that could make a file meanwhile.
+const mode_t new_file_mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}();
 
 // The file a path ends at: links are followed, as a link the player made is theirs to keep, and the file it names is
 // the one to replace.
@@ -393,7 +390,7 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
     // The new content replaces the file only once every byte is known to be on the disk: a full disk shows at the
     // write or at the sync, and each is checked before the rename. Until then the temporary is removed on any
     // failure, and the file is as it was.
-    if (::fchmod(file.handle(), old.exists ? old.mode & 07777 : NewFileMode()) != 0) {
+    if (::fchmod(file.handle(), old.exists ? old.mode & 07777 : new_file_mode) != 0) {
         *error = SystemReason(errno);
         return false;
     }

@@ -111,6 +111,7 @@ private slots:
     void aLockLeftBehind_data();
     void aLockLeftBehind();
     void theWritersTemporariesAreTheGamesOwn();
+    void aWholeWriteKeepsWhatThePlayerMade();
     void slideshowSteps_data();
     void slideshowSteps();
     void splitSavedLine_data();
@@ -1164,6 +1165,37 @@ void StoreTest::slideshowSteps()
     QFETCH(int, lines);
     QFETCH(int, next);
     QCOMPARE(NextSlideshowIndex(index, direction, lines), next);
+}
+
+// A whole write replaces the content and nothing else: the file keeps the permissions the player gave it, a link
+// the player made stays a link to the file it names, and a new file gets the permissions any new file gets.
+void StoreTest::aWholeWriteKeepsWhatThePlayerMade()
+{
+    QTemporaryDir dir;
+    QString error;
+    const QString own = dir.filePath("puzzle_game_players.txt");
+    Write(own, "0\n");
+    QVERIFY(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY2(WriteWholeFile(own, "1\nAnn\n", &error), qPrintable(error));
+    QCOMPARE(Read(own), QByteArray("1\nAnn\n"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(own).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0640u);
+
+    QDir().mkpath(dir.filePath("elsewhere"));
+    Write(dir.filePath("elsewhere/Player.txt"), "the player's\n");
+    QVERIFY(QFile::link(dir.filePath("elsewhere/Player.txt"), dir.filePath("Player.txt")));
+    QVERIFY2(WriteWholeFile(dir.filePath("Player.txt"), "written\n", &error), qPrintable(error));
+    QVERIFY(QFileInfo(dir.filePath("Player.txt")).isSymLink());
+    QCOMPARE(Read(dir.filePath("elsewhere/Player.txt")), QByteArray("written\n"));
+
+    QVERIFY2(WriteWholeFile(dir.filePath("Ann.txt"), "new\n", &error), qPrintable(error));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(::stat(QFile::encodeName(dir.filePath("Ann.txt")).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0666 & ~mask);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Ann.txt", "Player.txt", "puzzle_game_players.txt"}));  // no temporary left
 }
 
 void StoreTest::splitSavedLine_data()
