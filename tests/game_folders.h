@@ -1,6 +1,6 @@
 // A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
-// helpers to write and read the files in them, a desktop trash of the test's own, an ordinary user for tests run
-// by root, a nearly full disk, and a bound on a call that could hang.
+// helpers to write and read the files in them (named by any bytes), a desktop trash of the test's own, an ordinary
+// user for tests run by root, a nearly full disk, pipes, and a bound on a call that could hang.
 #pragma once
 
 #include <QDateTime>
@@ -154,9 +154,9 @@ public:
     }
     OrdinaryUser(const OrdinaryUser &) = delete;
     OrdinaryUser &operator=(const OrdinaryUser &) = delete;
-    static constexpr uid_t nobody = 65534;
 
 private:
+    static constexpr uid_t nobody = 65534;
     static void Give(const QString &path) { (void)lchown(QFile::encodeName(path).constData(), nobody, nobody); }
     bool active_ = false;
 };
