@@ -1,5 +1,7 @@
-// Storage: folders and first run, copying shipped files, line lists, the players list, the canonical form,
-// saving with the duplicate rule, and reading saved lines back.
+// Storage: folders and first run, copying shipped files, line lists, the players list, the player's files on the
+// disk (plain files only, whole writes and their temporaries, syncs and full disks, the folder's lock, the trash,
+// names in their own bytes), the canonical form, saving with the duplicate rule, the slideshow's steps, and reading
+// saved lines back.
 #include "game_folders.h"
 #include "model/solver.h"
 #include "store/folders.h"
