@@ -1,11 +1,14 @@
 // Benchmark: saving a solution and one slideshow step, in a full collection of saved solutions (every distinct line
 // a player can save, 11,188 with the new one) and in hand-made files of 100,000 and 1,000,000 lines, against the
-// floor of reading the file into memory kept from the read before. The file lies in the home folder, as a player's
-// does. Goals: a save at 11,188 lines takes at most 5 ms; at 1,000,000 lines a save, and a step after the file has
-// changed, each take at most 3 times the floor.
+// floor of reading the file into memory kept from the read before; and what 200 MB of junk in the place of the
+// player's file or of the players list costs. The files lie in the home folder, as a player's do. Goals: a save at
+// 11,188 lines takes at most 5 ms; at 1,000,000 lines a save, and a step after the file has changed, each take at
+// most 3 times the floor; after a save into the junk the process holds at most 16 MB more than before it; filling
+// the player selector from a junk list takes at most 100 ms and leaves at most 16 MB more held.
 #include "collection.h"
 #include "median.h"
 #include "model/moves.h"
+#include "store/players.h"
 #include "store/slideshow.h"
 
 #include <QDir>
@@ -88,6 +91,66 @@ Figures Measure(const QString &path, const QByteArray &file, const Solution &new
     return {bench::Median(save), bench::Median(already_saved), bench::Median(step), bench::Median(floor)};
 }
 
+// The memory the process holds now, in megabytes.
+double HeldMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// 200 MB of junk: random bytes, with a line break now and then.
+QByteArray Junk()
+{
+    QByteArray junk(200 << 20, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char &c : junk) {
+        state = state * 1664525u + 1013904223u;
+        c = char(state >> 24);
+    }
+    return junk;
+}
+
+struct JunkFigures {
+    double held_after_save, fill_ms, held_after_fill;
+};
+
+// A save into a junk file of the player's, and the selector filled from a junk players list: how long, and how much
+// more memory the process holds afterwards.
+JunkFigures MeasureJunk(const QTemporaryDir &dir, const Solution &board)
+{
+    const QString home = dir.filePath(QStringLiteral("home"));
+    LineList players;
+    Storage storage = StartStorage(dir.filePath(QStringLiteral("app/bin/tessaloop")), home, players);
+    QString error;
+    {
+        const QByteArray junk = Junk();
+        if (!WriteWholeFile(storage.solutions_file_path, junk, &error)
+            || !WriteWholeFile(storage.players_file_path, junk, &error)) {
+            std::printf("the benchmark's junk could not be written: %s\n", qPrintable(error));
+            std::exit(1);
+        }
+    }
+    JunkFigures figures{};
+    const double before_save = HeldMegabytes();
+    SaveSolution(board, "2025-02-02   10:00", storage.solutions_file_path, false);
+    figures.held_after_save = HeldMegabytes() - before_save;
+    const double before_fill = HeldMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    figures.fill_ms = Milliseconds(clock);
+    figures.held_after_fill = HeldMegabytes() - before_fill;
+    std::printf("200 MB of junk: %.1f MB more held after a save into it; the selector filled from it in %.2f ms with "
+                "%lld entries, %.1f MB more held\n",
+                figures.held_after_save, figures.fill_ms, qlonglong(selector.entries.size()), figures.held_after_fill);
+    return figures;
+}
+
 void Goal(const char *name, double figure, const char *unit, double limit)
 {
     std::printf("goal %s: %.2f%s against %g%s: %s\n", name, figure, unit, limit, unit,
@@ -121,8 +184,12 @@ int main()
                     f.save / f.floor, f.step / f.floor);
         (lines == int(collection.size()) ? full : million) = f;
     }
+    const JunkFigures junk = MeasureJunk(dir, new_board);
     Goal("saving at 11,188 lines", full.save, " ms", 5);
     Goal("step at 1,000,000 lines", million.step / million.floor, "x the floor", 3);
     Goal("save at 1,000,000 lines", million.save / million.floor, "x the floor", 3);
+    Goal("memory held after a save into 200 MB of junk", junk.held_after_save, " MB", 16);
+    Goal("filling the selector from a 200 MB junk list", junk.fill_ms, " ms", 100);
+    Goal("memory held after filling the selector from junk", junk.held_after_fill, " MB", 16);
     return 0;
 }

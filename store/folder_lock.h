@@ -9,19 +9,24 @@ namespace tessaloop {
 
 inline constexpr int lock_wait_ms = 5000;  // how long a change waits for another copy's change to end
 inline constexpr int lock_retry_ms = 10;   // between two tries
+inline constexpr int lock_instant_ms = 1000;  // older than this, a lock file that names no owner is abandoned
 
 class FolderLock {
 public:
     // Takes the lock of the folder, waiting for another copy's change to end; a lock left by a copy that has
-    // died is taken over. The lock is let go when this ends.
+    // died is taken over, at once where the lock file names no owner (Abandoned). The lock is let go when this
+    // ends.
     explicit FolderLock(const QString &folder);
     bool held() const { return held_; }
-    QString problem() const;  // why the lock could not be taken, for a message
+    QString problem() const;  // why the lock could not be taken, for a message, with the system's reason
 
 private:
+    bool Abandoned() const;
+
     QString folder_;
     QLockFile lock_;
     bool held_ = false;
+    int reason_ = 0;  // the system's error number of the last try, when it failed for a reason of the system's
 };
 
 } // namespace tessaloop

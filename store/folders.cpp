@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace tessaloop {
 
@@ -115,29 +114,25 @@ Age CompareModificationTimes(const QDateTime &source, const QDateTime &target)
 
 void CopyIfNewer(const QString &source, const QString &target)
 {
-    const QFileInfo from(source), to(target);
-    const bool both = from.exists() && to.exists();
-    const Age age = both ? CompareModificationTimes(from.lastModified(), to.lastModified()) : Age::Equal;
-    if (to.exists() && age != Age::Newer)
+    // Only a plain file is copied, and only over a plain file: a pipe in either place is never waited on.
+    const FileFacts from = FactsAbout(source), to = FactsAbout(target);
+    if (!from.plain || (to.exists && !to.plain))
         return;
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
+    if (to.exists && CompareModificationTimes(from.modified, to.modified) != Age::Newer)
         return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
+    QByteArray bytes;
     QString ignored;
+    if (!ReadWholeFile(source, &bytes, &ignored))
+        return;
     WriteWholeFile(target, bytes, &ignored);  // a new file, so it carries the time of copying
 }
 
 void RemoveStaleTemporaries(const QString &data_dir)
 {
-    // Every file the game writes ends in ".txt"; its temporary adds "." and six letters or digits.
-    static const QRegularExpression temporary(QStringLiteral("^.+\\.txt\\.[A-Za-z0-9]{6}$"));
     const QDateTime stale = QDateTime::currentDateTime().addSecs(-stale_temporary_seconds);
     const QFileInfoList files = QDir(data_dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &file : files)
-        if (temporary.match(file.fileName()).hasMatch() && file.lastModified() < stale)
+        if (IsGamesTemporary(file.fileName()) && file.lastModified() < stale)
             QFile::remove(file.filePath());
 }
 
@@ -173,8 +168,14 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
             storage.problem = QStringLiteral("Error: cannot write the players list:\n")
                               + storage.players_file_path + u'\n' + storage.problem;
     }
+    // A list the game cannot read (a pipe, or megabytes of something else) is left as it is, and said so.
+    QString reason;
+    if (FileExists(storage.players_file_path) && !players_lines.Load(storage.players_file_path, &reason)
+        && storage.problem.isEmpty())
+        storage.problem = QStringLiteral("Error: the players list cannot be read:\n") + storage.players_file_path
+                          + u'\n' + reason + QStringLiteral("\nOnly the default player can play now.");
     CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
-    if (!QFileInfo::exists(storage.solutions_file_path)) {
+    if (!FileExists(storage.solutions_file_path)) {
         QFile empty(storage.solutions_file_path);
         if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
             storage.problem = QStringLiteral("Error: cannot create the file of saved solutions:\n")

@@ -12,7 +12,6 @@ namespace tessaloop {
 inline const QString players_file_name = QStringLiteral("puzzle_game_players.txt");
 inline const QString default_player_file_name = QStringLiteral("Player.txt");
 inline const QString lock_file_name = QStringLiteral(".puzzle_game.lock");  // not ".txt": no player's file
-inline constexpr int longest_file_name = 255;  // bytes, as the file systems the game runs on allow
 inline constexpr int stale_temporary_seconds = 60;  // a save's temporary this old belongs to no running copy
 
 // The executable's folder's parent, then "Resources/".
@@ -40,8 +39,9 @@ Age CompareModificationTimes(const QDateTime &source, const QDateTime &target);
 // gets the time of copying. A missing or unreadable source, or a failed copy, changes nothing.
 void CopyIfNewer(const QString &source, const QString &target);
 
-// Removes what killed saves left in the data folder: the temporaries of the game's own writes ("Player.txt."
-// followed by six letters or digits), once they are older than a minute, so that a running copy's stays.
+// Removes what killed saves left in the data folder: the temporaries of the game's own writes
+// (".Player.txt.tessaloop-" and six letters or digits), once they are older than a minute, so that a running copy's
+// stays. Nothing else is ever removed.
 void RemoveStaleTemporaries(const QString &data_dir);
 
 // Everything the storage start-up decides, for the rest of the run.
@@ -55,7 +55,8 @@ struct Storage {
 };
 
 // Folders, removal of stale temporaries, copying of shipped files, creation of a missing players list ("0") and
-// of an empty "Player.txt", under the data folder's lock. An empty players list is repaired to "0".
+// of an empty "Player.txt", under the data folder's lock. An empty players list is repaired to "0"; one that cannot
+// be read (a pipe in its place, or far longer than a players list) is left as it is, and `problem` says why.
 Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines);
 
 } // namespace tessaloop

@@ -1,19 +1,9 @@
 // LineList: parsing and writing whole files of lines.
 #include "line_list.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtAlgorithms>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
-#include <cerrno>
 #include <utility>
 
 #ifdef __SSE2__
@@ -25,27 +15,6 @@ namespace tessaloop {
 namespace {
 
 const QByteArray byte_order_mark("\xEF\xBB\xBF");
-
-// Waits until the file's bytes are on the disk; false when the system says they cannot be. `data_only` leaves out
-// what reading the bytes back does not need (the times of the file).
-bool SyncToDisk(int handle, bool data_only = false)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(data_only);
-    return _commit(handle) == 0;
-#else
-    int result;
-    do {
-#ifdef Q_OS_LINUX
-        result = data_only ? ::fdatasync(handle) : ::fsync(handle);
-#else
-        Q_UNUSED(data_only);
-        result = ::fsync(handle);
-#endif
-    } while (result != 0 && errno == EINTR);
-    return result == 0;
-#endif
-}
 
 bool IsBreak(char c) { return c == '\n' || c == '\r'; }
 
@@ -93,22 +62,11 @@ BreaksFinder FastestBreaksFinder()
 }
 #endif
 
-// A file marked read-only is the player's to keep, even where the folder would let us replace it.
-bool IsReadOnly(const QString &path, QString *error)
-{
-    const QFileInfo existing(path);
-    constexpr auto write_bits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!existing.exists() || (existing.permissions() & write_bits))
-        return false;
-    *error = QStringLiteral("The file %1 is read-only.").arg(path);
-    return true;
-}
-
 } // namespace
 
-LineScanner::LineScanner(QByteArrayView text) : text_(text)
+LineScanner::LineScanner(QByteArrayView text, bool file_start, bool file_end) : text_(text), file_end_(file_end)
 {
-    had_byte_order_mark_ = text.startsWith(byte_order_mark);
+    had_byte_order_mark_ = file_start && text.startsWith(byte_order_mark);
     at_ = had_byte_order_mark_ ? byte_order_mark.size() : 0;
     ended_with_break_ = at_ >= text.size() || IsBreak(text.back());
 }
@@ -120,6 +78,8 @@ bool LineScanner::Next(QByteArrayView *line)
         return false;
     const char *text = text_.data();
     const qsizetype end = FindBreak(at_);
+    if (!file_end_ && end >= size - 1)
+        return false;  // the line, or its break, may go on in the next part
     *line = text_.sliced(at_, end - at_);
     at_ = end + 1;
     // A pair of two different break characters is one break.
@@ -192,7 +152,7 @@ void LineList::Parse(const QByteArray &bytes)
     lines.clear();
     lines.reserve(index.size());
     for (qsizetype i = 0; i < index.size(); ++i)
-        lines << index.Line(i);
+        lines << DecodeName(index.Bytes(i));  // a name's bytes that are not text are kept, to be written back
     had_byte_order_mark = index.had_byte_order_mark;
     ended_with_break = index.ended_with_break;
 }
@@ -201,7 +161,7 @@ QByteArray LineList::Serialize() const
 {
     QByteArray text = had_byte_order_mark ? byte_order_mark : QByteArray();
     for (const QString &line : lines) {
-        text += line.toUtf8();
+        text += EncodeName(line);
         text += '\n';
     }
     return text;
@@ -210,97 +170,15 @@ QByteArray LineList::Serialize() const
 bool LineList::Load(const QString &path, QString *error)
 {
     QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, error))
+    if (!ReadWholeFile(path, &bytes, error, longest_line_list))
         return false;
     Parse(bytes);
-    return true;
-}
-
-bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    // Straight into the caller's memory; a file that grows while it is read is read to its new end.
-    bytes->resize(file.size());
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes->size())
-            bytes->resize(got + qMax<qsizetype>(4096, got / 2));
-        const qint64 read = file.read(bytes->data() + got, bytes->size() - got);
-        if (read < 0) {
-            *error = file.errorString();
-            return false;
-        }
-        if (read == 0)
-            break;
-        got += read;
-    }
-    bytes->resize(got);
     return true;
 }
 
 bool LineList::Save(const QString &path, QString *error) const
 {
     return WriteWholeFile(path, Serialize(), error);
-}
-
-bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error)
-{
-    if (IsReadOnly(path, error))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    // The new content replaces the file only once every byte is known to be on the disk: a full disk shows at the
-    // write, at the flush of the toolkit's buffer, or at the sync, and each is checked before the commit.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!SyncToDisk(file.handle())) {
-        *error = qt_error_string(errno);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
-{
-    if (IsReadOnly(path, error))
-        return false;
-    const bool made = !QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    // A full disk shows at the write (perhaps after part of the bytes) or at the sync; either way the file goes
-    // back to its old end, so that no part of a line is left in it.
-    const qint64 old_size = file.size();
-    if (file.seek(old_size) && file.write(bytes.data(), bytes.size()) == bytes.size()) {
-        if (SyncToDisk(file.handle(), true))
-            return true;
-        *error = qt_error_string(errno);
-    } else {
-        *error = file.errorString();
-    }
-    file.resize(old_size);
-    SyncToDisk(file.handle());
-    file.close();
-    if (made)
-        QFile::remove(path);
-    return false;
 }
 
 } // namespace tessaloop

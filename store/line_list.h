@@ -1,6 +1,8 @@
 // A whole text file as a list of lines, with the game's line-break and byte-order-mark rules.
 #pragma once
 
+#include "files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,8 +16,13 @@ namespace tessaloop {
 // speed at which it is read.
 class LineScanner {
 public:
-    explicit LineScanner(QByteArrayView text);
+    explicit LineScanner(QByteArrayView text) : LineScanner(text, true, true) {}
+    // A part of a file that begins where a line does (at the file's first byte when `file_start`) and, unless
+    // `file_end`, is followed by more of the file: its last line, and a last break that may pair with the byte that
+    // follows, are left for the part that begins with them.
+    LineScanner(QByteArrayView text, bool file_start, bool file_end);
     bool Next(QByteArrayView *line);  // the next line, without its break; false after the last one
+    qsizetype at() const { return at_; }  // where the line after the last one given begins
     bool had_byte_order_mark() const { return had_byte_order_mark_; }
     bool ended_with_break() const { return ended_with_break_; }  // empty, or ending with a line break
 
@@ -26,6 +33,7 @@ private:
     qsizetype at_ = 0;     // where the next line starts
     qsizetype block_ = -1;  // where the bytes begin whose breaks `breaks_` holds, one bit a byte
     quint64 breaks_ = 0;
+    bool file_end_ = true;
     bool had_byte_order_mark_ = false;
     bool ended_with_break_ = true;
 };
@@ -51,10 +59,14 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> spans_;  // start and length of every line
 };
 
+// A line list is a players list, which is small: a thousand players of the longest names fill a quarter of this.
+inline constexpr qint64 longest_line_list = 1 << 20;  // bytes
+
 // Reading: LF, CR, CR LF and LF CR each end one line; a break at the very end adds no empty line; an empty line
 // inside the file counts; a UTF-8 byte-order mark at the start is skipped and remembered.
 // Writing: every line, the last included, is followed by one LF; the mark is written back only when the text
-// last loaded into this list began with one.
+// last loaded into this list began with one. A line's bytes that are not UTF-8 are kept (DecodeName), so that a
+// line the game does not change is written back byte for byte.
 class LineList {
 public:
     QStringList lines;
@@ -64,22 +76,10 @@ public:
     void Parse(const QByteArray &bytes);
     QByteArray Serialize() const;
 
-    // Whole-file load and atomic save; on failure they return false with the system's text in *error and
-    // leave the list (on load) or the file (on save) as it was.
+    // Whole-file load and atomic save; on failure they return false with the reason in *error and leave the list
+    // (on load) or the file (on save) as it was. A file longer than longest_line_list is not loaded.
     bool Load(const QString &path, QString *error);
     bool Save(const QString &path, QString *error) const;
 };
-
-// Reads a whole file into *bytes, using their memory when it is large enough; false with the system's text in
-// *error when it cannot be read.
-bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error);
-
-// Writes `bytes` as the whole new content of `path`, atomically: a failure leaves the old file whole.
-bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error);
-
-// Adds `bytes` at the end of `path` (making the file when there is none) and waits until they are on the disk. On
-// any failure the file is cut back to the size it had, or removed again when it was made, so that it stays whole.
-// The caller holds the data folder's lock, so that no other copy of the game writes the file meanwhile.
-bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error);
 
 } // namespace tessaloop

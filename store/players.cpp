@@ -5,9 +5,6 @@
 #include "folder_lock.h"
 #include "trash.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace tessaloop {
 
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry)
@@ -21,7 +18,10 @@ void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int
 
 QStringList SelectorEntries(const LineList &players_lines)
 {
-    return QStringList{add_player_entry, delete_player_entry, default_player_entry} + players_lines.lines.mid(1);
+    QStringList entries{add_player_entry, delete_player_entry, default_player_entry};
+    for (qsizetype k = 1; k < players_lines.lines.size(); ++k)
+        entries << DisplayName(players_lines.lines[k]);
+    return entries;
 }
 
 PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines)
@@ -45,7 +45,7 @@ PlayerSelector FillPlayerSelector(Storage &storage, LineList &players_lines)
     const int entry = (number ? selection : 0) + first_player_entry;
     selector.selected = entry < selector.entries.size() && entry >= first_player_entry ? entry : first_player_entry;
     ApplySolutionsFileRule(storage, players_lines, selector.selected);
-    selector.solutions_file_missing = !QFileInfo::exists(storage.solutions_file_path);
+    selector.solutions_file_missing = !FileExists(storage.solutions_file_path);
     return selector;
 }
 
@@ -61,7 +61,7 @@ public:
             NotSaved(QStringLiteral("The folder for players and saved solutions is not available."));
         else if (!lock_.held())
             NotSaved(lock_.problem());
-        else if (QFileInfo::exists(storage.players_file_path) && !list.Load(storage.players_file_path, &reason_))
+        else if (FileExists(storage.players_file_path) && !list.Load(storage.players_file_path, &reason_))
             error_ = QStringLiteral("The players list could not be read:\n%1\n%2").arg(storage.players_file_path, reason_);
     }
     bool ready() const { return error_.isEmpty(); }
@@ -92,20 +92,15 @@ private:
 // reason, when neither can be.
 bool MakePlayersFile(const QString &path, bool *created, QString *reason)
 {
-    const QFileInfo existing(path);
-    if (existing.isFile())
+    const FileFacts existing = FactsAbout(path);
+    if (existing.plain)
         return true;
-    if (existing.exists()) {
+    if (existing.exists) {
         *reason = QStringLiteral("Something other than a file is in its place.");
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
-    *created = true;
-    return true;
+    *created = MakeEmptyFile(path, reason);
+    return *created;
 }
 
 PlayerEdit Refusal(const QString &message)
@@ -128,7 +123,7 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
     if (IsGamesOwnFileName(name + QStringLiteral(".txt")))
         return Refusal(QStringLiteral("Player name %1 is reserved by the game.\nPlease choose another name.").arg(name));
     const QString file_name = SolutionsFileNameFor(name);
-    if (QFile::encodeName(file_name).size() > longest_file_name)
+    if (EncodeName(file_name).size() > longest_file_name)
         return Refusal(QStringLiteral("Player name %1 is too long.\nPlease choose a shorter name.").arg(name));
 
     ListChange change(storage);
@@ -149,7 +144,7 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
     list.lines[0] = QString::number(list.lines.size() - 1);
     if (!change.Write()) {
         if (created)
-            QFile::remove(file_path);
+            RemoveMadeFile(file_path);
         return Failure(change.error());
     }
     players_lines = list;

@@ -18,7 +18,8 @@ struct PlayerSelector {
     bool solutions_file_missing = false;  // the selected player's file is not in the data folder
 };
 
-// The selector's entries for a players list: the three fixed ones, then the named players in file order.
+// The selector's entries for a players list: the three fixed ones, then the named players in file order, as
+// DisplayName shows them.
 QStringList SelectorEntries(const LineList &players_lines);
 
 // Reloads players_lines from the players list file, copies each named player's shipped file in when newer,

@@ -1,7 +1,6 @@
 // The slideshow's texts, its file and its wrap-around stepping.
 #include "slideshow.h"
 
-#include <QFileInfo>
 
 namespace tessaloop {
 
@@ -11,7 +10,7 @@ QString SlideshowTitle(int entry, const LineList &players_lines)
     if (entry == 2)
         return QStringLiteral("Player") + apostrophe_s;
     if (entry > 2 && entry - 2 < players_lines.lines.size())
-        return players_lines.lines[entry - 2] + apostrophe_s;
+        return DisplayName(players_lines.lines[entry - 2]) + apostrophe_s;
     return {};
 }
 
@@ -33,11 +32,10 @@ int NextSlideshowIndex(int index, int direction, int line_count)
 
 bool SlideshowFile::Refresh(const QString &path, QString *error)
 {
-    // The size and time are taken before reading: a change made during the read shows at the next step.
-    const QFileInfo file(path);
-    const qint64 size = file.size();
-    const QDateTime modified = file.lastModified();
-    if (path == path_ && size == size_ && modified == modified_)
+    // What the file is is taken before reading: a change made during the read shows at the next step.
+    const FileFacts file = FactsAbout(path);
+    if (path == path_ && file.size == read_.size && file.modified == read_.modified && file.device == read_.device
+        && file.inode == read_.inode)
         return true;
     // Read into the memory of the lines read before, which they no longer need.
     QByteArray bytes = lines_.TakeBytes();
@@ -46,8 +44,7 @@ bool SlideshowFile::Refresh(const QString &path, QString *error)
         return false;
     }
     path_ = path;
-    size_ = size;
-    modified_ = modified;
+    read_ = file;
     lines_.Reset(std::move(bytes));
     return true;
 }

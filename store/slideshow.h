@@ -4,7 +4,6 @@
 #include "line_list.h"
 #include "model/puzzle.h"
 
-#include <QDateTime>
 #include <QString>
 
 namespace tessaloop {
@@ -23,8 +22,9 @@ bool IsBuiltInPlayer(int entry, const LineList &players_lines);
 int NextSlideshowIndex(int index, int direction, int line_count);
 
 // The saved-solutions file as the slideshow steps through it: read whole, and read again only when its size or
-// modification time has changed since, so that a step costs the same whatever the file's size. A save, by this
-// copy of the game or another, changes both.
+// modification time has changed since, or another file has taken its place, so that a step costs the same whatever
+// the file's size. A save, by this copy of the game or another, changes the size and the time; a file put in the
+// place of another (an editor's save, a whole write) is another file, with a number of its own.
 class SlideshowFile {
 public:
     // Brings the lines up to date with the file at `path`; false, with the system's text in *error, when the file
@@ -33,9 +33,8 @@ public:
     const LineIndex &lines() const { return lines_; }
 
 private:
-    QString path_;  // of the file the lines were read from; empty when none were
-    qint64 size_ = -1;
-    QDateTime modified_;
+    QString path_;    // of the file the lines were read from; empty when none were
+    FileFacts read_;  // what it was when they were read
     LineIndex lines_;
 };
 

@@ -115,27 +115,65 @@ Normalized NormalizeSolution(Solution &s)
 
 // ---- Saving ----
 
-SavedDuplicate FindSavedDuplicate(QByteArrayView text, const QString &record)
+DuplicateSearch::DuplicateSearch(const QString &record)
+    : record_(record), record_bytes_(record.toUtf8()), ascii_(record_bytes_.size() == record.size())
+{
+}
+
+qsizetype DuplicateSearch::Look(QByteArrayView text, bool file_end)
 {
     // A record of plain ASCII can only be found in a line whose bytes begin with it: most lines are passed over
     // without being decoded.
-    const QByteArray record_bytes = record.toUtf8();
-    const bool ascii = record_bytes.size() == record.size();
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    LineScanner scanner(text);
-    int n = 0;
+    LineScanner scanner(text, file_start_, file_end);
     for (QByteArrayView bytes; scanner.Next(&bytes);) {
-        ++n;
-        if (ascii && !bytes.startsWith(record_bytes))
+        ++lines_;
+        if (ascii_ && !bytes.startsWith(record_bytes_))
             continue;
         const QString line = decode(bytes);
         const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
         const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
-        if (key == record)
-            return {n, line.mid(quote, line.size() - quote - 1)};
+        if (key == record_) {
+            found = {lines_, line.mid(quote, line.size() - quote - 1)};
+            return -1;
+        }
     }
-    return {};
+    // Until a line has been looked through, the text still begins at the file's start, where a mark may be.
+    file_start_ = file_start_ && scanner.at() == 0;
+    if (file_end)
+        ended_with_break = scanner.ended_with_break();
+    return scanner.at();
 }
+
+SavedDuplicate FindSavedDuplicate(QByteArrayView text, const QString &record)
+{
+    DuplicateSearch search(record);
+    search.Look(text, true);
+    return search.found;
+}
+
+namespace {
+
+// Memory for reading the player's file, kept from one save to the next, so that a long file is not read into fresh
+// memory every time; what a line longer than any collection of solutions took is given back after the save.
+class SaveBuffer {
+public:
+    SaveBuffer() : text(std::move(kept_)) {}
+    ~SaveBuffer()
+    {
+        if (text.capacity() <= longest_kept)
+            kept_ = std::move(text);
+    }
+    SaveBuffer(const SaveBuffer &) = delete;
+    SaveBuffer &operator=(const SaveBuffer &) = delete;
+    QByteArray text;
+
+private:
+    static constexpr qsizetype longest_kept = 4 * read_part;
+    static inline thread_local QByteArray kept_;
+};
+
+} // namespace
 
 SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QString &solutions_file_path,
                         bool slideshow_running)
@@ -155,25 +193,27 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
         result.message = lock.problem();
         return result;
     }
-    // The file is read into memory kept from one save to the next: a long file is not read into fresh memory
-    // every time.
-    thread_local QByteArray text;
-    text.resize(0);
-    if (QFileInfo::exists(solutions_file_path) && !ReadWholeFile(solutions_file_path, &text, &result.message)) {
-        result.outcome = SaveResult::Outcome::Failed;
-        return result;
+    // The file is looked through a part at a time, in memory kept from one save to the next: a long file is not
+    // read into fresh memory every time, and no copy of it stays once the save is over.
+    DuplicateSearch search(record);
+    if (FileExists(solutions_file_path)) {
+        SaveBuffer buffer;
+        const auto look = [&](QByteArrayView text, bool file_end) { return search.Look(text, file_end); };
+        if (!ReadInParts(solutions_file_path, &buffer.text, look, &result.message)) {
+            result.outcome = SaveResult::Outcome::Failed;
+            return result;
+        }
     }
-    const SavedDuplicate duplicate = FindSavedDuplicate(text, record);
-    if (duplicate.number) {
+    if (search.found.number) {
         result.outcome = SaveResult::Outcome::AlreadySaved;
         result.message = QStringLiteral("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
-                             .arg(duplicate.number)
-                             .arg(duplicate.stamp);
+                             .arg(search.found.number)
+                             .arg(search.found.stamp);
         return result;
     }
 
     // The player's lines stay byte for byte as they were: the new line is added at the end, after a line break.
-    QByteArray line = LineScanner(text).ended_with_break() ? QByteArray() : QByteArray("\n");
+    QByteArray line = search.ended_with_break ? QByteArray() : QByteArray("\n");
     line += (record + QStringLiteral(";\"") + solved_stamp + u'"').toUtf8() + '\n';
     QString error;
     if (!AppendToFile(solutions_file_path, line, &error)) {

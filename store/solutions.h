@@ -47,6 +47,24 @@ struct SavedDuplicate {
 };
 SavedDuplicate FindSavedDuplicate(QByteArrayView text, const QString &record);
 
+// The duplicate rule over a file handed in a part at a time, as ReadInParts reads it.
+class DuplicateSearch {
+public:
+    explicit DuplicateSearch(const QString &record);
+    // Looks through the lines of `text` (what the last look left, then the next part); gives back how many bytes at
+    // its front it is done with, or -1 once the record is found.
+    qsizetype Look(QByteArrayView text, bool file_end);
+    SavedDuplicate found;
+    bool ended_with_break = true;  // the file is empty or ends with a line break; known at its end
+
+private:
+    QString record_;
+    QByteArray record_bytes_;
+    bool ascii_;
+    bool file_start_ = true;  // the text still begins at the file's first byte
+    int lines_ = 0;           // looked through so far
+};
+
 // The fields of a saved line: ";" separates, and so do blanks (codes up to 32) outside double quotes, which
 // are skipped around a field; a field in double quotes may hold ";" and blanks, "" standing for one quote.
 QStringList SplitSavedLine(const QString &line);

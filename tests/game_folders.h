@@ -1,6 +1,6 @@
 // A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
-// helpers to write and read the files in them, a desktop trash of the test's own, an ordinary user for tests run
-// by root, and a nearly full disk.
+// helpers to write and read the files in them (named by any bytes), a desktop trash of the test's own, an ordinary
+// user for tests run by root, a nearly full disk, pipes, and a bound on a call that could hang.
 #pragma once
 
 #include <QDateTime>
@@ -8,10 +8,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QThread>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 struct GameFolders {
@@ -48,6 +55,28 @@ struct GameFolders {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // A file named by bytes that need not be UTF-8, which no Qt file class can name.
+    static void WriteNamed(const QByteArray &path, const QByteArray &bytes)
+    {
+        const int handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (handle >= 0) {
+            (void)::write(handle, bytes.constData(), size_t(bytes.size()));
+            ::close(handle);
+        }
+    }
+    static QByteArray ReadNamed(const QByteArray &path)
+    {
+        QByteArray bytes;
+        const int handle = ::open(path.constData(), O_RDONLY);
+        if (handle < 0)
+            return "<missing>";
+        char part[4096];
+        for (ssize_t got; (got = ::read(handle, part, sizeof part)) > 0;)
+            bytes.append(part, got);
+        ::close(handle);
+        return bytes;
+    }
 };
 
 // The desktop of a test program: HOME and XDG_DATA_HOME point into a temporary folder while it lives, so that
@@ -70,6 +99,8 @@ public:
         else
             qunsetenv("XDG_DATA_HOME");
     }
+    QString Root() const { return root_.path(); }
+    QString Trash() const { return root_.filePath("data/Trash"); }
     QString TrashedFile(const QString &name) const { return root_.filePath("data/Trash/files/" + name); }
     void EmptyTrash() const { QDir(root_.filePath("data/Trash")).removeRecursively(); }
     // A trash that cannot be made: the desktop's data folder is a file.
@@ -91,15 +122,30 @@ private:
 // either; a test run by an ordinary user stays as it is.
 class OrdinaryUser {
 public:
-    explicit OrdinaryUser(const QString &folder)
+    explicit OrdinaryUser(const QString &folder) : OrdinaryUser(QStringList{folder}) {}
+    explicit OrdinaryUser(const QStringList &folders)
     {
         if (geteuid() != 0)
             return;
-        Give(folder);
-        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            Give(it.next());
+        for (const QString &folder : folders) {
+            Give(folder);
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                Give(it.next());
+        }
         active_ = setegid(nobody) == 0 && seteuid(nobody) == 0;
+    }
+    // Runs `call` as root again, where the test was started by root.
+    template <typename Call>
+    static void AsRoot(Call call)
+    {
+        const uid_t user = geteuid();
+        const gid_t group = getegid();
+        const bool switched = user != 0 && getuid() == 0 && seteuid(0) == 0 && setegid(0) == 0;
+        call();
+        if (switched && setegid(group) == 0)
+            (void)seteuid(user);
     }
     ~OrdinaryUser()
     {
@@ -140,3 +186,42 @@ private:
     rlimit saved_{};
     void (*saved_handler_)(int) = SIG_DFL;
 };
+
+// Runs `call` on a thread of its own and gives it `seconds` to end. A call still running then has hung: `release`
+// is run every tenth of a second until the call ends (it must make it end, as opening the other end of a pipe the
+// call waits on does), and the answer is false. A call that nothing releases ends the test program, so that a test
+// fails and never hangs.
+inline bool EndsWithin(int seconds, const std::function<void()> &call, const std::function<void()> &release)
+{
+    std::atomic<bool> done = false;
+    std::thread thread([&] {
+        call();
+        done = true;
+    });
+    const QDeadlineTimer in_time(seconds * 1000);
+    while (!done && !in_time.hasExpired())
+        QThread::msleep(5);
+    const bool ended = done;
+    const QDeadlineTimer given_up(20000);
+    while (!done) {
+        if (given_up.hasExpired())
+            qFatal("a call that hung could not be released");
+        release();
+        QThread::msleep(100);
+    }
+    thread.join();
+    return ended;
+}
+
+// A pipe in the file system, and what lets a reader that waits on it go: its other end opened, and closed again.
+inline bool MakePipe(const QString &path)
+{
+    QDir().mkpath(path.left(path.lastIndexOf('/')));
+    return mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+inline void OpenPipesOtherEnd(const QString &path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (handle >= 0)
+        ::close(handle);
+}

@@ -1,6 +1,6 @@
 // A player's file survives a crash in the middle of a save: a process saving in a loop is killed at random
 // moments, and the file is always a whole version, never a torn, emptied or shortened one. TESSALOOP_SEED replays
-// a run. And two copies of the game saving into one file at once lose none of each other's solutions.
+// a run. And two copies of the game saving into one file at once neither lose nor repeat each other's solutions.
 #include "model/solver.h"
 #include "store/solutions.h"
 
@@ -59,27 +59,40 @@ void CrashSafetyTest::killedWhileSaving()
     QVERIFY(versions_seen > 0);
 }
 
-// Two processes save different boards into one file at the same time: every save said "Solution saved.", so
-// every board must be in the file, once.
+// Two processes save the same boards into one file, in the same order, at the same time: each board goes in once,
+// saved by one copy and found by the other, and none is lost. Both start at the same moment, once both are ready
+// (finding the puzzle's solutions first takes each a while), so that their saves overlap from the first to the
+// last: without the folder's lock, both copies would find most boards missing and add them twice.
 void CrashSafetyTest::twoCopiesSavingAtOnce()
 {
-    constexpr int each = 100;
+    constexpr int boards = 200;
     QTemporaryDir dir;
-    const QString path = dir.filePath("Player.txt");
+    const QString path = dir.filePath("Player.txt"), start = dir.filePath("start");
     QProcess copies[2];
-    for (int c = 0; c < 2; ++c) {
-        copies[c].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copies[c].start(QStringLiteral(TESSALOOP_SAVE_LOOP), {path, QString::number(c), "2", QString::number(each)});
+    for (QProcess &copy : copies) {
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QStringLiteral(TESSALOOP_SAVE_LOOP), {path, "0", "1", QString::number(boards), start});
     }
+    for (QProcess &copy : copies) {
+        while (!copy.canReadLine())
+            QVERIFY2(copy.waitForReadyRead(60000), "a copy never got ready");
+        QCOMPARE(copy.readLine(), QByteArray("ready\n"));
+    }
+    QFile(start).open(QIODevice::WriteOnly);
+    int saved = 0;
     for (QProcess &copy : copies) {
         QVERIFY(copy.waitForFinished(300000));
         QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
         QCOMPARE(copy.exitCode(), 0);
+        const QByteArray said = copy.readAll().trimmed();
+        QVERIFY2(said.startsWith("saved "), said.constData());
+        saved += said.mid(6).toInt();
     }
+    QCOMPARE(saved, boards);  // every board said "Solution saved." once
 
     QSet<QByteArray> expected;
     const std::vector<Solution> all = Solver().AllSolutions();
-    for (std::size_t k = 0; k < 2 * each; ++k) {
+    for (std::size_t k = 0; k < boards; ++k) {
         Solution solution = all[k];
         NormalizeSolution(solution);
         expected.insert(SolutionRecord(solution).toUtf8() + ";\"2024-03-07   09:05\"");
@@ -88,7 +101,7 @@ void CrashSafetyTest::twoCopiesSavingAtOnce()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.takeLast(), QByteArray());  // the last line ends with a break
-    QCOMPARE(lines.size(), 2 * each);
+    QCOMPARE(lines.size(), boards);
     QCOMPARE(QSet<QByteArray>(lines.begin(), lines.end()), expected);
 }
 

@@ -2,6 +2,7 @@
 #include "board_setup.h"
 #include "game_folders.h"
 #include "model/solver.h"
+#include "store/slideshow.h"
 #include "store/solutions.h"
 #include "ui/puzzle_game_main_unit.h"
 
@@ -47,6 +48,7 @@ private slots:
     void slideshowStepsBackFromTheStart();
     void slideshowReadsDamagedLines();
     void slideshowFollowsAFileThatShrinks();
+    void slideshowCounterFitsItsLabel();
     void slideshowReadsTheFileOnlyWhenItChanges();
     void slideshowNeverSaves();
     void slideshowOfTheBuiltInPlayer();
@@ -630,6 +632,38 @@ void PlayersTest::slideshowFollowsAFileThatShrinks()
     QCOMPARE(form->slideshow_index(), 0);
 }
 
+// A counter of seven-digit numbers (a file of over a million lines) is shown whole, at every scale of the window:
+// the label's text is made smaller where it would not fit.
+void PlayersTest::slideshowCounterFitsItsLabel()
+{
+    Start(QByteArray(), {{"Player.txt", Line(solutions[0]).toUtf8() + "\n"}});
+    StartSlideshow();
+    form->ShowSolutionsTimerTimer();
+    form->OutputLabel->setText(SlideshowCounter(1234566, 1234567));
+    for (double scale : {0.5, 0.75, 1.0, 1.3}) {
+        form->resize(qRound(1440 * scale), qRound(860 * scale));
+        QTRY_VERIFY(qAbs(form->scale() - scale) < 0.01);
+        const QImage shown = form->OutputLabel->grab().toImage();
+        // The text is light green on the slideshow's brown; along the middle of the label, away from its rounded
+        // corners, the letters' own pixels are the only ones that light.
+        int left = shown.width(), right = -1;
+        for (int y = shown.height() / 4; y < shown.height() * 3 / 4; ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                if (qGreen(pixel) >= 180 && qRed(pixel) >= 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        // Within the label's margins of 16 units, which cut off whatever reaches them, with room to spare.
+        const double margin = 16 * form->scale() * shown.devicePixelRatio();
+        QVERIFY2(right > left, "the counter is not shown");
+        QVERIFY2(left > margin + 2 && right < shown.width() - margin - 2,
+                 qPrintable(QString("at scale %1 the counter spans %2 to %3 of %4 pixels")
+                                .arg(scale).arg(left).arg(right).arg(shown.width())));
+    }
+}
+
 // A step reuses what the last one read while the file keeps its size and modification time, so that a long file
 // costs one read, not one a second; a file that changes is read again.
 void PlayersTest::slideshowReadsTheFileOnlyWhenItChanges()
@@ -657,6 +691,20 @@ void PlayersTest::slideshowReadsTheFileOnlyWhenItChanges()
     QCOMPARE(form->OutputLabel->text(), QString("2 from 3 (total 1641 variants of solution exists)"));
     QTest::keyClick(form.get(), Qt::Key_Left);
     QCOMPARE(form->DateLabel->text(), QString("2025-11-30   23:59"));
+
+    // Another file put in its place (as an editor saves, or another copy writes the whole file), of the same size
+    // and time: it is another file, and read.
+    const QString full_path = folders->data + path;
+    const QByteArray same_size = file("2026-01-01   00:00") + Line(solutions[2]).toUtf8() + "\n";
+    QCOMPARE(same_size.size(), QFileInfo(full_path).size());
+    const QDateTime time = QFileInfo(full_path).lastModified();
+    GameFolders::Write(full_path + ".new", same_size);
+    GameFolders::SetModified(full_path + ".new", time);
+    QCOMPARE(::rename(QFile::encodeName(full_path + ".new").constData(), QFile::encodeName(full_path).constData()), 0);
+    QCOMPARE(QFileInfo(full_path).lastModified(), time);
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    QCOMPARE(form->DateLabel->text(), QString("2026-01-01   00:00"));
 }
 
 void PlayersTest::slideshowNeverSaves()

@@ -1,12 +1,18 @@
-// Storage: folders and first run, copying shipped files, line lists, the players list, the canonical form,
-// saving with the duplicate rule, and reading saved lines back.
+// Storage: folders and first run, copying shipped files, line lists, the players list, the player's files on the
+// disk (plain files only, whole writes and their temporaries, syncs and full disks, the folder's lock, the trash,
+// names in their own bytes), the canonical form, saving with the duplicate rule, the slideshow's steps, and reading
+// saved lines back.
 #include "game_folders.h"
 #include "model/solver.h"
 #include "store/folders.h"
 #include "store/players.h"
+#include "store/slideshow.h"
 #include "store/solutions.h"
+#include "store/trash.h"
 
 #include <QtTest>
+
+#include <sys/file.h>
 
 using namespace tessaloop;
 
@@ -30,6 +36,29 @@ void SetModified(const QString &path, const QDateTime &when)
 
 using Folders = GameFolders;
 
+// While it lives, every wait for the disk fails as a disk that fills up at that moment fails it.
+class FailingSync {
+public:
+    explicit FailingSync(int error_number) : saved_(sync_to_disk)
+    {
+        reason = error_number;
+        calls = 0;
+        sync_to_disk = [](int, bool) {
+            ++calls;
+            errno = reason;
+            return false;
+        };
+    }
+    ~FailingSync() { sync_to_disk = saved_; }
+    FailingSync(const FailingSync &) = delete;
+    FailingSync &operator=(const FailingSync &) = delete;
+    static inline int calls = 0;
+
+private:
+    static inline int reason = 0;
+    SyncCall saved_;
+};
+
 const Solution &FirstSolution()
 {
     static const Solution first = *Solver().FirstCompletion(Solution{});
@@ -43,6 +72,7 @@ class StoreTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup();
     void foldersAreComposedAsPlainText();
     void firstRunInAnEmptyHome();
     void dataFolderThatCannotBeMade();
@@ -60,17 +90,32 @@ private slots:
     void twoCopiesOfTheGame_data();
     void twoCopiesOfTheGame();
     void aListThatCannotBeReadIsNeverWritten();
+    void aListTooLongToBeAPlayersList();
+    void aDeletedPlayersFileIsNeverLost_data();
+    void aDeletedPlayersFileIsNeverLost();
     void everyPlayerHasAFileOfItsOwn();
+    void namesThatAreNotText();
     void normalizeNeverChangesHowAPieceLooks();
     void normalizeFollowsTheTable_data();
     void normalizeFollowsTheTable();
     void normalizeExchangesPiecesTwelveAndThirteen();
     void savingTheSameBoardTwice();
     void savingAddsTheMissingFinalBreak();
+    void savingIntoALongFile();
     void savingKeepsAReadOnlyFile();
     void savingIsSkippedDuringTheSlideshow();
     void aFullDiskLeavesTheOldFileWhole_data();
     void aFullDiskLeavesTheOldFileWhole();
+    void onlyPlainFilesAreRead_data();
+    void onlyPlainFilesAreRead();
+    void aFailedSyncFailsTheChange_data();
+    void aFailedSyncFailsTheChange();
+    void aLockLeftBehind_data();
+    void aLockLeftBehind();
+    void theWritersTemporariesAreTheGamesOwn();
+    void aWholeWriteKeepsWhatThePlayerMade();
+    void slideshowSteps_data();
+    void slideshowSteps();
     void splitSavedLine_data();
     void splitSavedLine();
     void readSavedLineTakesDefaults();
@@ -82,6 +127,16 @@ private:
 void StoreTest::initTestCase()
 {
     desktop = std::make_unique<TestDesktop>();
+}
+
+void StoreTest::cleanup()
+{
+    desktop->MendTrash();
+    OrdinaryUser::AsRoot([&] {
+        for (const QString &folder : {desktop->Trash(), desktop->Trash() + "/files", desktop->Trash() + "/info"})
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        desktop->EmptyTrash();
+    });
 }
 
 void StoreTest::foldersAreComposedAsPlainText()
@@ -141,13 +196,19 @@ void StoreTest::staleTemporariesAreRemovedAtStart_data()
     QTest::addColumn<QString>("name");  // of a file in the data folder
     QTest::addColumn<int>("age_seconds");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("a killed save's temporary") << "Player.txt.Ab12Cd" << 120 << false;
-    QTest::newRow("the players list's temporary") << "puzzle_game_players.txt.q1W2e3" << 3600 << false;
-    QTest::newRow("a running copy's temporary") << "Ann.txt.Xy34Zw" << 5 << true;
+    QTest::newRow("a killed save's temporary") << ".Player.txt.tessaloop-Ab12Cd" << 120 << false;
+    QTest::newRow("the players list's temporary") << ".puzzle_game_players.txt.tessaloop-q1W2e3" << 3600 << false;
+    QTest::newRow("a running copy's temporary") << ".Ann.txt.tessaloop-Xy34Zw" << 5 << true;
     QTest::newRow("a deleted player's kept file") << "Ann.txt.deleted-20240307-090500" << 3600 << true;
     QTest::newRow("not the game's naming") << "Ann.txt.bak" << 3600 << true;
-    QTest::newRow("not six letters and digits") << "Ann.txt.ab-cde" << 3600 << true;
+    QTest::newRow("not six letters and digits") << ".Ann.txt.tessaloop-ab-cde" << 3600 << true;
     QTest::newRow("a player's file") << "Ab12Cd.txt" << 3600 << true;
+    // Six letters after a file's name are how other writers name their temporaries, and how players name copies.
+    QTest::newRow("a player's backup") << "Player.txt.backup" << 3600 << true;
+    QTest::newRow("a player's numbered copy") << "Player.txt.old123" << 3600 << true;
+    QTest::newRow("a player's draft") << "notes.txt.draft1" << 3600 << true;
+    QTest::newRow("another writer's temporary") << "Ann.txt.Ab12Cd" << 3600 << true;
+    QTest::newRow("the game's mark, not hidden") << "Ann.txt.tessaloop-Ab12Cd" << 3600 << true;
 }
 
 // A save killed at the wrong moment can leave its temporary beside the file; the next start removes it, but never
@@ -160,12 +221,12 @@ void StoreTest::staleTemporariesAreRemovedAtStart()
     Folders folders;
     Write(folders.data + name, "half a save");
     SetModified(folders.data + name, QDateTime::currentDateTime().addSecs(-age_seconds));
-    Write(folders.home + "/Player.txt.Ab12Cd", "not in the data folder");
-    SetModified(folders.home + "/Player.txt.Ab12Cd", QDateTime::currentDateTime().addSecs(-3600));
+    Write(folders.home + "/.Player.txt.tessaloop-Ab12Cd", "not in the data folder");
+    SetModified(folders.home + "/.Player.txt.tessaloop-Ab12Cd", QDateTime::currentDateTime().addSecs(-3600));
     LineList players;
     StartStorage(folders.executable, folders.home, players);
     QCOMPARE(QFileInfo::exists(folders.data + name), kept);
-    QVERIFY(QFileInfo::exists(folders.home + "/Player.txt.Ab12Cd"));
+    QVERIFY(QFileInfo::exists(folders.home + "/.Player.txt.tessaloop-Ab12Cd"));
 }
 
 void StoreTest::copyIfNewer_data()
@@ -373,6 +434,50 @@ void StoreTest::everyPlayerHasAFileOfItsOwn()
     }
 }
 
+// A hand-edited list may hold a name in bytes that are not UTF-8 (from an editor in another encoding). The player is
+// shown with a replacement character, finds their file by the name's own bytes, and keeps those bytes in the list
+// whatever is chosen, added or deleted meanwhile.
+void StoreTest::namesThatAreNotText()
+{
+    Folders folders;
+    const QByteArray name = "Zo\xEB \xFF\xC3";  // Latin-1, a byte no text has, half of a two-byte letter
+    const QByteArray data = QFile::encodeName(folders.data);
+    const struct RemovedAtEnd {  // no Qt class can remove it
+        QByteArray path;
+        ~RemovedAtEnd() { ::unlink(path.constData()); }
+    } remove{data + name + ".txt"};
+    const QByteArray saved = SolutionRecord(Solver().AllSolutions()[7]).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    Write(folders.data + "puzzle_game_players.txt", "1\n" + name + "\nAnn\n");
+    GameFolders::WriteNamed(data + name + ".txt", saved);
+    Write(folders.data + "Ann.txt", "");
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    QCOMPARE(selector.selected, 3);
+    QCOMPARE(selector.entries[3], QString("Zo\u00EB \uFFFD\uFFFD").replace(u'\u00EB', u'\uFFFD'));
+    QVERIFY2(!selector.solutions_file_missing, qPrintable(storage.solutions_file_path));
+
+    // The player's own file is read and saved into.
+    QByteArray bytes;
+    QString error;
+    QVERIFY2(ReadWholeFile(storage.solutions_file_path, &bytes, &error), qPrintable(error));
+    QCOMPARE(bytes, saved);
+    QCOMPARE(SaveSolution(FirstSolution(), "2024-03-08   10:00", storage.solutions_file_path, false).outcome,
+             SaveResult::Outcome::Saved);
+    QVERIFY(GameFolders::ReadNamed(data + name + ".txt").startsWith(saved + SolutionRecord(FirstSolution()).toUtf8()));
+
+    // Every change of the list keeps the name's bytes.
+    QVERIFY(RememberSelection(storage, players, 4, &error));
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "2\n" + name + "\nAnn\n");
+    QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Done);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "3\n" + name + "\nAnn\nBob\n");
+    QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Done);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "0\n" + name + "\nBob\n");
+    QVERIFY(RememberSelection(storage, players, 3, &error));
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), "1\n" + name + "\nBob\n");
+    QCOMPARE(GameFolders::ReadNamed(data + name + ".txt").left(saved.size()), saved);
+}
+
 void StoreTest::twoCopiesOfTheGame_data()
 {
     QTest::addColumn<QByteArray>("list");     // the players list both copies start with
@@ -454,6 +559,149 @@ void StoreTest::aListThatCannotBeReadIsNeverWritten()
     QCOMPARE(Read(list), QByteArray("1\nAnn\n"));
     QCOMPARE(Read(folders.data + "Ann.txt"), QByteArray("Ann's\n"));
     QVERIFY(!QFileInfo::exists(folders.data + "Bob.txt"));
+}
+
+// A players list is small. A file of many megabytes in its place is not one (junk, or a file put there by mistake):
+// the game reads only what a list can hold, says so, and never writes it, so that nothing of it is lost.
+void StoreTest::aListTooLongToBeAPlayersList()
+{
+    Folders folders;
+    const QString list = folders.data + "puzzle_game_players.txt";
+    QByteArray junk = "1\n";
+    while (junk.size() <= 4 << 20)
+        junk += "Ann\x01\xFF\xFE" + QByteArray::number(junk.size()) + (junk.size() % 3 ? "\r\n" : "\n");
+    Write(list, junk);
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    QVERIFY2(storage.problem.contains(list) && storage.problem.contains("longer than"), qPrintable(storage.problem));
+    const PlayerSelector selector = FillPlayerSelector(storage, players);
+    QCOMPARE(selector.entries.size(), 3);
+    QCOMPARE(selector.selected, 2);
+    QVERIFY(players.lines.size() < 2);
+    QString error;
+    QVERIFY(!RememberSelection(storage, players, 2, &error));
+    QVERIFY2(error.contains("longer than"), qPrintable(error));
+    QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Failed);
+    QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Failed);
+    QCOMPARE(Read(list), junk);
+}
+
+void StoreTest::aDeletedPlayersFileIsNeverLost_data()
+{
+    QTest::addColumn<QString>("trash");      // "ready", "read-only", "read-only info", "info a file", "another
+                                              // user's" or "missing"
+    QTest::addColumn<bool>("folder_writable");  // the data folder
+    QTest::addColumn<QByteArray>("name");       // of the player's file
+    QTest::addColumn<QString>("place");         // where it goes: "trash", "kept" (in the data folder) or "stays"
+    QTest::newRow("to the trash") << "ready" << true << QByteArray("Ann.txt") << "trash";
+    QTest::newRow("a read-only trash") << "read-only" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("a read-only info folder") << "read-only info" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("info a plain file") << "info a file" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("another user's trash") << "another user's" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("no trash, a read-only data folder") << "missing" << false << QByteArray("Ann.txt") << "stays";
+    QTest::newRow("no trash") << "missing" << true << QByteArray("Ann.txt") << "kept";
+    QTest::newRow("a name that is not text, to the trash") << "ready" << true << QByteArray("Zo\xEB.txt") << "trash";
+    QTest::newRow("a name that is not text, kept") << "info a file" << true << QByteArray("Zo\xEB.txt") << "kept";
+}
+
+// A deleted player's file can always be brought back: it goes to the desktop's trash, or, where the trash cannot take
+// it (whatever is wrong with it), stays in the data folder under a name no player's file has, or else where it is.
+// It never goes anywhere else, and the game never waits on a trash that cannot be written.
+void StoreTest::aDeletedPlayersFileIsNeverLost()
+{
+    QFETCH(QString, trash);
+    QFETCH(bool, folder_writable);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, place);
+    if (trash == "another user's" && geteuid() != 0)
+        QSKIP("a trash of another user's is made by root");
+    Folders folders;
+    QDir().mkpath(folders.data);
+    const QByteArray data = QFile::encodeName(folders.data);
+    GameFolders::WriteNamed(data + name, "Ann's\n");
+    const QString path = DecodeName(data + name);
+    const QString trash_folder = desktop->Trash();
+    if (trash == "missing") {
+        desktop->BreakTrash();
+    } else {
+        QDir().mkpath(trash_folder + "/files");
+        if (trash == "info a file")
+            Write(trash_folder + "/info", "not a folder");
+        else
+            QDir().mkpath(trash_folder + "/info");
+    }
+    // The game runs in a folder the player may write, where a file put in a wrong place would show.
+    const QString cwd_before = QDir::currentPath();
+    QDir().mkpath(folders.root.filePath("elsewhere"));
+    QDir::setCurrent(folders.root.filePath("elsewhere"));
+    const struct BackAtEnd {
+        QString folder;
+        ~BackAtEnd() { QDir::setCurrent(folder); }
+    } back{cwd_before};
+    // The trash's folders as the row has them, for the player the test runs as (who owns nothing of another user's).
+    auto lock_trash = [&] {
+        const auto read_only = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                               | QFileDevice::ExeOther;
+        if (trash == "read-only")
+            for (const QString &folder : {trash_folder + "/files", trash_folder + "/info", trash_folder})
+                QFile::setPermissions(folder, read_only);
+        if (trash == "read-only info")
+            QFile::setPermissions(trash_folder + "/info", read_only);
+        if (!folder_writable)
+            QFile::setPermissions(folders.data, read_only);
+    };
+    // What lets a game that waits on the trash go on: the trash mended.
+    auto mend_trash = [&] {
+        OrdinaryUser::AsRoot([&] {
+            if (QFileInfo(trash_folder + "/info").isFile())
+                QFile::remove(trash_folder + "/info");
+            QDir().mkpath(trash_folder + "/info");
+            for (const QString &folder : {trash_folder + "/files", trash_folder + "/info", trash_folder})
+                QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+        });
+    };
+    PutAway away;
+    bool in_time = false;
+    {
+        const OrdinaryUser user(trash == "another user's" ? QStringList{folders.root.path()}
+                                                           : QStringList{folders.root.path(), desktop->Root()});
+        lock_trash();
+        in_time = EndsWithin(3, [&] { away = PutFileAway(path); }, mend_trash);
+    }
+    OrdinaryUser::AsRoot([&] { QFile::setPermissions(folders.data, QFileDevice::Permissions(0x7700)); });
+    QVERIFY2(in_time, "the game waited on a trash that cannot take the file");
+    const QByteArray now_at = EncodeName(away.path);
+    const QByteArray record = QFile::encodeName(trash_folder) + "/info/" + name + ".trashinfo";
+    const struct RemovedAtEnd {  // no Qt class removes a name that is not text
+        QByteArray file, record;
+        ~RemovedAtEnd()
+        {
+            ::unlink(file.constData());
+            ::unlink(record.constData());
+        }
+    } remove{now_at, record};
+    QCOMPARE(GameFolders::ReadNamed(now_at), QByteArray("Ann's\n"));
+    if (place == "trash") {
+        QCOMPARE(away.place, PutAway::Place::Trash);
+        QCOMPARE(now_at, QFile::encodeName(trash_folder) + "/files/" + name);
+        const QByteArray info = GameFolders::ReadNamed(record);
+        QVERIFY2(info.startsWith("[Trash Info]\nPath=" + QFile::encodeName(folders.data).toPercentEncoding("/")
+                                 + name.toPercentEncoding("/") + "\nDeletionDate="),
+                 info.constData());
+    } else if (place == "kept") {
+        QCOMPARE(away.place, PutAway::Place::DataFolder);
+        QVERIFY(now_at.startsWith(data + name + ".deleted-"));
+        QVERIFY(!now_at.mid(data.size()).contains('/'));
+        QVERIFY(!now_at.endsWith(".txt"));
+    } else {
+        QCOMPARE(away.place, PutAway::Place::Unmoved);
+        QCOMPARE(now_at, data + name);
+    }
+    if (place != "stays")
+        QCOMPARE(GameFolders::ReadNamed(data + name), QByteArray("<missing>"));
+    QCOMPARE(QDir::currentPath(), folders.root.filePath("elsewhere"));
+    // Nothing was put where the game runs.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
@@ -578,6 +826,57 @@ void StoreTest::savingAddsTheMissingFinalBreak()
     QCOMPARE(written[2], QByteArray());
 }
 
+// A long file is looked through a part at a time: a line, or a pair of break characters, that runs across the end
+// of a part counts as it does in the whole file.
+void StoreTest::savingIntoALongFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const std::vector<Solution> all = Solver().AllSolutions();
+    auto saved_line = [&](int n) {
+        Solution solution = all[std::size_t(n) % 50];
+        NormalizeSolution(solution);
+        return SolutionRecord(solution).toUtf8() + ";\"2024-03-07   09:05\"";
+    };
+    QByteArray file = "\xEF\xBB\xBF";
+    int n = 0;
+    // Saved lines up to a part's end, then a line whose break `breaks` begins at the part's last byte.
+    auto fill_to_part_end = [&](int part, QByteArray breaks) {
+        while (file.size() < part * read_part - 300)
+            file += saved_line(n++) + "\n";
+        file += QByteArray(part * read_part - 1 - file.size(), 'x') + breaks;
+    };
+    fill_to_part_end(1, "\r\n");  // a pair across the end of the first part
+    fill_to_part_end(2, "\n\r");  // and another
+    fill_to_part_end(3, "\n");     // a lone break as the last byte, then an empty line
+    file += "\r";
+    while (file.size() < 4 * read_part - 50)
+        file += saved_line(n++) + "\r";
+    file += saved_line(n++) + QByteArray(100, ' ') + "\r\n";  // a line across the end of the fourth part
+    file += "the last line, without a break";
+    Write(path, file);
+    for (int k = 0; k < 50; ++k) {
+        Solution solution = all[std::size_t(k)];
+        NormalizeSolution(solution);
+        const SavedDuplicate whole = FindSavedDuplicate(file, SolutionRecord(solution));
+        QVERIFY(whole.number > 0);
+        const SaveResult result = SaveSolution(all[std::size_t(k)], "2025-01-01   10:00", path, false);
+        QCOMPARE(result.outcome, SaveResult::Outcome::AlreadySaved);
+        QCOMPARE(result.message,
+                 QString("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
+                     .arg(whole.number)
+                     .arg(whole.stamp));
+    }
+    // A board not there yet is looked for in every line, and added after the break the last line lacks.
+    Solution last = all[60];
+    NormalizeSolution(last);
+    QCOMPARE(SaveSolution(all[60], "2025-01-01   10:00", path, false).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(Read(path), file + "\n" + SolutionRecord(last).toUtf8() + ";\"2025-01-01   10:00\"\n");
+    const SaveResult again = SaveSolution(all[60], "2025-01-02   10:00", path, false);
+    QCOMPARE(again.message, QString("This solution already exists in saved file as #%1 solution\nwhich was saved "
+                                    "2025-01-01   10:00").arg(LineIndex(file).size() + 1));
+}
+
 void StoreTest::savingKeepsAReadOnlyFile()
 {
     QTemporaryDir dir;
@@ -607,12 +906,15 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole_data()
 {
     QTest::addColumn<bool>("saving");  // saving a solution, or else choosing a player
     QTest::addColumn<int>("lines");    // of the file changed; a short one fits in the toolkit's write buffer
-    QTest::addColumn<int>("room");     // bytes the disk takes past the file's old size; -1: not even half of it
+    QTest::addColumn<int>("room");     // bytes the disk takes past the file's old size; -1: not even half of it,
+                                       // -2: not even the few bytes of the folder's lock
     QTest::newRow("saving into a short file") << true << 20 << -1;
     QTest::newRow("saving into a long file") << true << 2000 << -1;
     QTest::newRow("saving with room for part of the line") << true << 200 << 10;
     QTest::newRow("choosing a player in a short list") << false << 200 << -1;
     QTest::newRow("choosing a player in a long list") << false << 5000 << -1;
+    QTest::newRow("saving with no room for the lock") << true << 20 << -2;
+    QTest::newRow("choosing a player with no room for the lock") << false << 20 << -2;
 }
 
 // The disk fills up in the middle of the write: the change fails, and the file keeps every byte it had.
@@ -640,7 +942,7 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
     bool done = false;
     QString error;
     {
-        const NearlyFullDisk full(room < 0 ? before.size() / 2 : before.size() + room);
+        const NearlyFullDisk full(room == -2 ? 8 : room < 0 ? before.size() / 2 : before.size() + room);
         if (saving) {
             const SaveResult result = SaveSolution(all.back(), "2024-03-08   10:00", path, false);
             done = result.outcome != SaveResult::Outcome::Failed;
@@ -650,9 +952,252 @@ void StoreTest::aFullDiskLeavesTheOldFileWhole()
         }
     }
     QVERIFY2(!done, "the change was reported as done");
-    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));  // the system's reason, named
     QCOMPARE(Read(path), before);
     QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);  // no half-written copy left
+}
+
+void StoreTest::onlyPlainFilesAreRead_data()
+{
+    QTest::addColumn<QString>("reader");  // "start", "choose", "save", "slideshow", "progress" or "shipped"
+    QTest::addColumn<QString>("file");    // what is in the place of a file: "pipe" or "device"
+    QTest::addColumn<bool>("said");       // a message says what is there; copying shipped files in is silent
+    QTest::newRow("the players list at the start") << "start" << "pipe" << true;
+    QTest::newRow("the players list when a player is chosen") << "choose" << "pipe" << true;
+    QTest::newRow("the player's file when a solution is saved") << "save" << "pipe" << true;
+    QTest::newRow("the player's file in the slideshow") << "slideshow" << "pipe" << true;
+    QTest::newRow("the player's file when progress is counted") << "progress" << "pipe" << true;
+    QTest::newRow("a shipped file copied in") << "shipped" << "pipe" << false;
+    QTest::newRow("a device as the player's file") << "progress" << "device" << true;
+    QTest::newRow("a device as the players list") << "start" << "device" << true;
+}
+
+// A pipe in the place of a file (or a device, or anything else that is not a plain file) is never waited on: a
+// reader that would open it and wait for a writer hangs the game for good, and even the progress count beside the
+// window keeps the game from ending. The game says what is there and leaves it as it is.
+void StoreTest::onlyPlainFilesAreRead()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, file);
+    QFETCH(bool, said);
+    Folders folders;
+    Write(folders.data + "puzzle_game_players.txt", "1\nAnn\n");
+    Write(folders.data + "Ann.txt", "");
+    const QString path = reader == "start" || reader == "choose" ? folders.data + "puzzle_game_players.txt"
+                         : reader == "shipped"                   ? folders.resources + "Ann.txt"
+                                                                 : folders.data + "Ann.txt";
+    LineList players;
+    Storage storage;
+    if (reader != "start") {
+        storage = StartStorage(folders.executable, folders.home, players);
+        FillPlayerSelector(storage, players);
+    }
+    QFile::remove(path);
+    QVERIFY(file == "pipe" ? MakePipe(path) : QFile::link("/dev/null", path));
+
+    bool refused = false;
+    QString error;
+    const bool in_time = EndsWithin(
+        3,
+        [&] {
+            if (reader == "start") {
+                storage = StartStorage(folders.executable, folders.home, players);
+                refused = FillPlayerSelector(storage, players).entries.size() == 3;
+                error = storage.problem;
+            } else if (reader == "choose") {
+                refused = !RememberSelection(storage, players, 2, &error);
+            } else if (reader == "save") {
+                const SaveResult result = SaveSolution(FirstSolution(), "2024-03-08   10:00", path, false);
+                refused = result.outcome == SaveResult::Outcome::Failed;
+                error = result.message;
+            } else if (reader == "slideshow") {
+                SlideshowFile slideshow;
+                refused = !slideshow.Refresh(path, &error);
+            } else if (reader == "progress") {
+                QByteArray bytes;
+                refused = !ReadWholeFile(path, &bytes, &error);
+            } else {
+                QFile::remove(folders.data + "Ann.txt");
+                FillPlayerSelector(storage, players);
+                refused = !QFileInfo::exists(folders.data + "Ann.txt");
+            }
+        },
+        [&] { OpenPipesOtherEnd(path); });
+    QVERIFY2(in_time, "the game waited on what is not a plain file");
+    QVERIFY2(refused, "what is not a plain file was read as one");
+    if (said)
+        QVERIFY2(error.contains("not a plain file"), qPrintable(error));
+    QVERIFY(!QFileInfo(path).isFile());  // left as it is
+    QVERIFY(QFileInfo(path).exists());
+}
+
+void StoreTest::aFailedSyncFailsTheChange_data()
+{
+    QTest::addColumn<QString>("change");  // what is changed: "save", "choose" or "write"
+    QTest::newRow("a save") << "save";
+    QTest::newRow("choosing a player") << "choose";
+    QTest::newRow("a whole-file write") << "write";
+}
+
+// The bytes of a change have reached the disk only once the system says so: where it says they cannot (a full disk
+// that shows only at the sync), the change is reported failed, with the system's reason, and the file is whole.
+void StoreTest::aFailedSyncFailsTheChange()
+{
+    QFETCH(QString, change);
+    Folders folders;
+    const QByteArray saved = SolutionRecord(Solver().AllSolutions()[5]).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    Write(folders.data + "puzzle_game_players.txt", "1\nAnn\n");
+    Write(folders.data + "Ann.txt", saved);
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    FillPlayerSelector(storage, players);
+    const QString path = change == "choose" ? storage.players_file_path : storage.solutions_file_path;
+    const QByteArray before = Read(path);
+    const QStringList files_before = QDir(folders.data).entryList(QDir::Files | QDir::Hidden);
+
+    bool done = false;
+    QString error;
+    {
+        const FailingSync failing(ENOSPC);
+        if (change == "save") {
+            const SaveResult result = SaveSolution(FirstSolution(), "2024-03-08   10:00", path, false);
+            done = result.outcome != SaveResult::Outcome::Failed;
+            error = result.message;
+        } else if (change == "choose") {
+            done = RememberSelection(storage, players, 2, &error);
+        } else {
+            done = WriteWholeFile(path, "a whole new content\n", &error);
+        }
+        QVERIFY(FailingSync::calls > 0);
+    }
+    QVERIFY2(!done, "the change was reported as done");
+    QVERIFY2(error.contains(qt_error_string(ENOSPC)), qPrintable(error));
+    QCOMPARE(Read(path), before);
+    QCOMPARE(QDir(folders.data).entryList(QDir::Files | QDir::Hidden), files_before);
+}
+
+void StoreTest::aLockLeftBehind_data()
+{
+    QTest::addColumn<QByteArray>("lock");  // the lock file's content; "dead" for a copy's that has ended
+    QTest::addColumn<int>("age_ms");
+    QTest::addColumn<bool>("held");  // a live copy holds the file open and locked, as it does while making it
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty, its copy killed while making it") << QByteArray() << 10000 << false << true;
+    QTest::newRow("unreadable, its copy killed") << QByteArray("\x01junk") << 10000 << false << true;
+    QTest::newRow("a copy's that has ended") << QByteArray("dead") << 0 << false << true;
+    QTest::newRow("empty, a live copy making it") << QByteArray() << 0 << true << false;
+}
+
+// A copy of the game killed at the wrong moment leaves its lock file empty. Its owner cannot be alive: the next change
+// takes the lock at once, instead of failing with "another copy is changing the files" until the file is 30
+// seconds old. A lock a live copy is making is never taken.
+void StoreTest::aLockLeftBehind()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(int, age_ms);
+    QFETCH(bool, held);
+    QFETCH(bool, taken);
+    Folders folders;
+    QDir().mkpath(folders.data);
+    const QString lock_path = folders.data + ".puzzle_game.lock";
+    if (lock == "dead") {
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForFinished());
+        lock = QByteArray::number(ended.processId() > 0 ? ended.processId() : 999999) + "\ntessaloop\n"
+               + QSysInfo::machineHostName().toUtf8() + "\n";
+    }
+    Write(lock_path, lock);
+    SetModified(lock_path, QDateTime::currentDateTime().addMSecs(-age_ms));
+    const int holder = held ? ::open(QFile::encodeName(lock_path).constData(), O_RDWR) : -1;
+    if (held)
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    const SaveResult result = SaveSolution(FirstSolution(), "2024-03-08   10:00", folders.data + "Player.txt", false);
+    if (held)
+        ::close(holder);
+    QCOMPARE(result.outcome, taken ? SaveResult::Outcome::Saved : SaveResult::Outcome::Failed);
+    if (!taken)
+        QVERIFY2(result.message.startsWith("Another copy of the game is changing the files"),
+                 qPrintable(result.message));
+    QCOMPARE(QFileInfo::exists(lock_path), !taken);  // let go after the change, or left to its copy
+}
+
+// What the writer leaves behind when it is killed is what a start removes: a hidden temporary marked as the game's,
+// named after the file and short enough to be made wherever the file can be.
+void StoreTest::theWritersTemporariesAreTheGamesOwn()
+{
+    for (const QString &name : {QString("Player.txt"), QString("puzzle_game_players.txt"), QString(251, u'x') + ".txt",
+                                QString(80, u'\u00e9') + ".txt", QString::fromUtf8("Zoë ✓ 名前.txt")}) {
+        QString temporary = TemporaryNameFor(name);
+        QVERIFY(temporary.endsWith(".tessaloop-XXXXXX"));
+        temporary.replace("XXXXXX", "Ab12Cd");
+        QVERIFY2(IsGamesTemporary(temporary), qPrintable(temporary));
+        QVERIFY(temporary.startsWith('.'));
+        QVERIFY(QFile::encodeName(temporary).size() <= 255);
+        QVERIFY(!IsGamesTemporary(name) && !IsGamesTemporary(name + ".Ab12Cd"));
+    }
+    QVERIFY(TemporaryNameFor("Ann.txt").startsWith(".Ann.txt"));
+}
+
+void StoreTest::slideshowSteps_data()
+{
+    QTest::addColumn<int>("index");  // of the line shown; -1 before the first step
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("lines");  // the file has now
+    QTest::addColumn<int>("next");
+    QTest::newRow("the first step") << -1 << +1 << 3 << 0;
+    QTest::newRow("the first step back") << -1 << -1 << 3 << 2;
+    QTest::newRow("forward") << 0 << +1 << 3 << 1;
+    QTest::newRow("back") << 2 << -1 << 3 << 1;
+    QTest::newRow("forward from the last line") << 2 << +1 << 3 << 0;
+    QTest::newRow("back from the first line") << 0 << -1 << 3 << 2;
+    QTest::newRow("forward after the file lost lines") << 4 << +1 << 3 << 0;
+    QTest::newRow("back after the file lost its last line") << 4 << -1 << 4 << 3;
+    QTest::newRow("back after the file lost two lines") << 4 << -1 << 3 << 2;
+    QTest::newRow("back after the file lost three lines") << 4 << -1 << 2 << 1;
+    QTest::newRow("back after the file lost all but one") << 4 << -1 << 1 << 0;
+}
+
+// Stepping wraps at both ends; a file that has lost lines since the last step wraps as if the line shown had been its
+// last: forward to the first line, back to the last.
+void StoreTest::slideshowSteps()
+{
+    QFETCH(int, index);
+    QFETCH(int, direction);
+    QFETCH(int, lines);
+    QFETCH(int, next);
+    QCOMPARE(NextSlideshowIndex(index, direction, lines), next);
+}
+
+// A whole write replaces the content and nothing else: the file keeps the permissions the player gave it, a link
+// the player made stays a link to the file it names, and a new file gets the permissions any new file gets.
+void StoreTest::aWholeWriteKeepsWhatThePlayerMade()
+{
+    QTemporaryDir dir;
+    QString error;
+    const QString own = dir.filePath("puzzle_game_players.txt");
+    Write(own, "0\n");
+    QVERIFY(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY2(WriteWholeFile(own, "1\nAnn\n", &error), qPrintable(error));
+    QCOMPARE(Read(own), QByteArray("1\nAnn\n"));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(own).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0640u);
+
+    QDir().mkpath(dir.filePath("elsewhere"));
+    Write(dir.filePath("elsewhere/Player.txt"), "the player's\n");
+    QVERIFY(QFile::link(dir.filePath("elsewhere/Player.txt"), dir.filePath("Player.txt")));
+    QVERIFY2(WriteWholeFile(dir.filePath("Player.txt"), "written\n", &error), qPrintable(error));
+    QVERIFY(QFileInfo(dir.filePath("Player.txt")).isSymLink());
+    QCOMPARE(Read(dir.filePath("elsewhere/Player.txt")), QByteArray("written\n"));
+
+    QVERIFY2(WriteWholeFile(dir.filePath("Ann.txt"), "new\n", &error), qPrintable(error));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(::stat(QFile::encodeName(dir.filePath("Ann.txt")).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0666 & ~mask);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Ann.txt", "Player.txt", "puzzle_game_players.txt"}));  // no temporary left
 }
 
 void StoreTest::splitSavedLine_data()

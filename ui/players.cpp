@@ -3,8 +3,6 @@
 
 #include "store/players.h"
 
-#include <QFileInfo>
-
 using namespace tessaloop;
 
 void TPuzzleGameForm::ShowGameButtons(bool shown)
@@ -48,7 +46,7 @@ void TPuzzleGameForm::PlayerSelectComboBoxChange()
         show_message(MessageKind::GeneralError, error + QStringLiteral("\nThe choice of player will not be remembered."));
     ApplySolutionsFileRule(storage_, players_lines_, entry);
     RecountProgress();
-    if (!QFileInfo::exists(storage_.solutions_file_path))
+    if (!FileExists(storage_.solutions_file_path))
         ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage_.solutions_file_path,
                             MessageKind::CenteredError);
 }

@@ -5,8 +5,6 @@
 #include "store/slideshow.h"
 #include "store/solutions.h"
 
-#include <QFileInfo>
-
 using namespace tessaloop;
 
 namespace {
@@ -72,7 +70,7 @@ void TPuzzleGameForm::SwitchSlideshow()
         return;
     }
     ApplySolutionsFileRule(storage_, players_lines_, entry);
-    if (!QFileInfo::exists(storage_.solutions_file_path))
+    if (!FileExists(storage_.solutions_file_path))
         ShowCenteredMessage(QStringLiteral("Error: file not found:\n") + storage_.solutions_file_path,
                             MessageKind::CenteredError);
     ShowSolutionsTimer->start();
@@ -101,7 +99,7 @@ void TPuzzleGameForm::ShowSolutionsTimerTimer()
 void TPuzzleGameForm::StepSlideshow(int direction)
 {
     const QString path = storage_.solutions_file_path;
-    if (!QFileInfo::exists(path)) {
+    if (!FileExists(path)) {
         ShowSavedSolutionsButtonClick();
         show_message(MessageKind::Plain, QStringLiteral("Error: puzzle saved solutions file not found.\n") + path);
         return;

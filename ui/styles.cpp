@@ -21,6 +21,8 @@ const QColor silver(192, 192, 192);
 const QColor ink_brown(88, 64, 48);
 constexpr qreal control_radius = 12;
 constexpr qreal label_radius = 10;
+constexpr qreal label_padding = 16;  // units between a label's edge and its text
+constexpr qreal fitting_room = 8;    // units kept free on either side of a text made smaller to fit it
 
 enum class State { Normal, Hover, Pressed };
 
@@ -188,8 +190,26 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(box, label_radius, label_radius);
     painter.fillPath(shape, ground_);
-    if (CaptionsShown())
-        DrawShadowedText(painter, box.adjusted(16, 0, -16, 0), text(), font(), light_green, 5, {5, 5}, Qt::AlignCenter);
+    if (!CaptionsShown())
+        return;
+    const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
+    DrawShadowedText(painter, text_box, text(), FittingFont(font(), text(), text_box.size()), light_green, 5, {5, 5},
+                     Qt::AlignCenter);
+}
+
+QFont FittingFont(QFont font, const QString &text, QSizeF box)
+{
+    // The text is laid out in units, the painter's scale aside, so that what fits in units fits at every scale. A
+    // little room is kept on either side for the letters' overhang and the shadow.
+    const QSizeF room(box.width() - 2 * fitting_room, box.height());
+    for (int tries = 0; tries < 8; ++tries) {
+        const QSizeF needed = QFontMetricsF(font).boundingRect(QRectF(QPointF(), box), Qt::AlignCenter, text).size();
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        const qreal shrink = std::min(room.width() / needed.width(), room.height() / needed.height());
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * std::min(shrink, 0.97)))));
+    }
+    return font;
 }
 
 NoteLabel::NoteLabel(QWidget *parent, const QString &name) : QLabel(parent)

@@ -51,7 +51,11 @@ private:
     bool list_made_ = false;
 };
 
-// A label on a silver rounded ground with bold light-green text and a soft shadow.
+// The font, no larger than `font`, in which `text` fits a box of `box` units: smaller where it would not fit.
+QFont FittingFont(QFont font, const QString &text, QSizeF box);
+
+// A label on a silver rounded ground with bold light-green text and a soft shadow, made smaller where it would not
+// fit the label.
 class ShadowLabel : public QLabel, public Scaled {
 public:
     ShadowLabel(QWidget *parent, const QString &name, int text_pixels);

@@ -1,4 +1,5 @@
-// Fuzzes the duplicate check of saving: the first line is taken as the record, the rest as the player's file.
+// Fuzzes the duplicate check of saving: the first line is taken as the record, the rest as the player's file, which
+// is also handed in parts, as a long file is read.
 #include "store/line_list.h"
 #include "store/solutions.h"
 
@@ -25,5 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (quote - 2 > 0 && line.left(quote - 2) == record)
             std::abort();
     }
+    // Handed in parts of any size, the search finds the same line, and the same ending of the file.
+    const qsizetype part = 1 + (file.isEmpty() ? 0 : uchar(file.back()) % 70);
+    tessaloop::DuplicateSearch search(record);
+    QByteArray buffer;
+    for (qsizetype at = 0;;) {
+        const QByteArrayView piece = QByteArrayView(file).sliced(at, qMin(part, file.size() - at));
+        at += piece.size();
+        buffer += piece;
+        const qsizetype done = search.Look(buffer, piece.isEmpty());
+        if (done < 0 || piece.isEmpty())
+            break;
+        buffer.remove(0, done);
+    }
+    if (search.found.number != found.number || search.found.stamp != found.stamp)
+        std::abort();
+    if (!found.number && search.ended_with_break != lines.ended_with_break)
+        std::abort();
     return 0;
 }

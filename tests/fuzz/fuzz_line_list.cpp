@@ -1,5 +1,5 @@
 // Fuzzes the line-list loader: any bytes parse, the lines are those that reading the rules byte by byte finds, and
-// the lines written back read as the same lines.
+// the lines written back read as the same lines, in the same bytes, whether or not they are UTF-8.
 #include "store/line_list.h"
 
 #include <cstdlib>
@@ -41,9 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     tessaloop::LineList list;
     list.Parse(bytes);
+    const QByteArray written = list.Serialize();
     tessaloop::LineList again;
-    again.Parse(list.Serialize());
+    again.Parse(written);
     if (again.lines != list.lines || again.had_byte_order_mark != list.had_byte_order_mark)
+        std::abort();
+    const tessaloop::LineIndex written_lines(written);
+    if (written_lines.size() != index.size())
+        std::abort();
+    for (qsizetype i = 0; i < index.size(); ++i)
+        if (written_lines.Bytes(i) != index.Bytes(i))
+            std::abort();
+    if (tessaloop::EncodeName(tessaloop::DecodeName(bytes)) != bytes)
         std::abort();
     return 0;
 }
