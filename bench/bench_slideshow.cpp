@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: one step of the slideshow through a full collection of saved solutions (every distinct line a player
 // can save, 11,188), with the window's own work: the file looked at, the line read and laid out, the pieces'
 // pictures, the labels and the repaint of all that changed, on the window system in use (run it on an X server, as

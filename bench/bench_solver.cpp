@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: listing every solved board (goal: at most 10 ms on one core), against the floor of checking every
 // listed board once: each piece's corner values as it lies, put on the board's corner points. Then what the window
 // asks of the listed boards after a move, on its user-interface thread: how many boards are still possible, and the

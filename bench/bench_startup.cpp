@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: start-up, from process start to the first painted frame of the main window, and the processor time
 // spent until then (every thread's) and the peak memory, against an empty Qt window of the same size. The game and
 // the empty window start in turns, and each round's ratio is kept: the goal is a median ratio of at most 1.3 in

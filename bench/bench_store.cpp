@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: saving a solution and one slideshow step, in a full collection of saved solutions (every distinct line
 // a player can save, 11,188 with the new one) and in hand-made files of 100,000 and 1,000,000 lines, against the
 // floor of reading the file into memory kept from the read before; and what 200 MB of junk in the place of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: turning a piece with the pointer. One move event, with the rebuilt picture and the repaint of its
 // view (on the window system in use: run it on an X server, as a player turns a piece), against the floor of one
 // turned QPainter draw of the piece's picture at the size its view has on the screen (200 x 200 where the window

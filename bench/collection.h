@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full collection of saved solutions for the benchmarks: every distinct line a player can save, one record of
 // each solved board in each of its looks, as saving writes them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure every benchmark reports of its rounds: their median, which a round disturbed by the machine's other
 // work does not move.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbour table and the test of one pair of coinciding corners.
 #include "fit_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit test of coinciding corners and the fixed table of the 52 neighbouring corner pairs.
 #pragma once
 

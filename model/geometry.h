@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's fixed pixel layout: slot places and centres, corner points, the rim, the tray and marker sizes.
 #pragma once
 

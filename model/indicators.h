@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the model reports through: the labels, the collision marker, the animation timers, saving and the clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves: how each changes the board, in the steps and order the game has always taken them.
 #include "moves.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every change a player makes to the board, as a small value, and the plain functions that apply it.
 //
 // A move happens in two steps, as a piece does on the screen. Applying it changes the board at once: a dropped

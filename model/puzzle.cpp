@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces' spike table and the pure operations on the board state.
 #include "puzzle.h"
 

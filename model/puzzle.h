@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle's logical state: the pieces' spikes, which piece lies in which slot, and how each is turned and mirrored.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PutPieceIntoSlot and ReleasePieceFromSlot: where a move meets the fit check.
 #include "seating.h"
 

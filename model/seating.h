@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seating a piece that came to rest, releasing a piece from its slot, and recognising a solved board.
 #pragma once
 

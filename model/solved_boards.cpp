@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solved boards as a list to look things up in: a partly filled board against all 7188 takes a few thousand
 // comparisons of 13 small numbers, far less than searching anew.
 #include "solved_boards.h"

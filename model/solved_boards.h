@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every solved board of the puzzle, known once: how many there are, which boards a partly filled board can still
 // become, and the hint that takes a board one step toward the nearest of them.
 #pragma once

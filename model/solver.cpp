@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact-cover search: every corner point of the board must carry exactly one spike.
 //
 // The 40 corner points, the 13 slots and the piece kinds are the needs to meet; a piece placed in a slot in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exact search over every solved board, and the count of the completions of a partly filled board.
 #pragma once
 

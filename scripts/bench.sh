@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every benchmark, each against its floor measured in the same run.
 # What a player would see on a screen is measured on an X server (the display in use, or else a virtual one):
 # start-up, turning a piece and a slideshow step; start-up once more on Qt's offscreen platform beside it. The

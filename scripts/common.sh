@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by play.sh, test.sh and package.sh: install what is missing from Debian's packages, then configure and
 # build; and build the game's Debian package.
 set -euo pipefail

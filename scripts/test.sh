@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless: the suite as shipped (with the Debian package
 # installed, played, upgraded and purged where this runs as root), the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short campaign of every fuzzing harness.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files on the disk, by the calls of a POSIX system where Qt's own cannot meet the game's rules: a pipe
 // is opened without waiting, a write that stops part of the way keeps its reason, and a temporary has the game's
 // own name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files on the disk: what a path holds, and reading, writing and adding to a file, each only for a
 // plain file and each checked until the bytes are on the disk.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FolderLock: a QLockFile in the folder, under a name no player's file can have.
 #include "folder_lock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock of the data folder: a change of a file that another copy of the game may change too (the players list,
 // a player's saved solutions) reads the file, changes it and writes it back while holding this lock.
 #pragma once

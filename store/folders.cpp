@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data and resource folders, CopyIfNewer and the storage start-up.
 #include "folders.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files: the resource folder beside the executable, the data folder under the home
 // folder, copying shipped files in, and the file name of each player's saved solutions.
 #pragma once

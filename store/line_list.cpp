@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LineList: parsing and writing whole files of lines.
 #include "line_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole text file as a list of lines, with the game's line-break and byte-order-mark rules.
 #pragma once
 

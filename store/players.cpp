@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players list: filling the selector, the solutions-file rule, and adding, deleting and choosing players, each
 // change made to the list as the file holds it at that moment.
 #include "players.h"

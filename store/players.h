@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players list: which entries the player selector shows and which player's file is in use.
 #pragma once
 

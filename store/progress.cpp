@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting a player's saved solutions against the puzzle's, and the texts that say so.
 #include "progress.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's progress: which of the puzzle's solutions and solved boards their saved-solutions file holds, and
 // what a new save adds to it.
 #pragma once

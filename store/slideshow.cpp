@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slideshow's texts, its file and its wrap-around stepping.
 #include "slideshow.h"
 

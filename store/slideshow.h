@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slideshow of saved solutions: its title, its counter and stepping through the file's lines.
 #pragma once
 

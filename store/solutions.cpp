@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved solutions: canonical form, record text, the duplicate rule and appending, and reading lines back.
 #include "solutions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-solutions file: the canonical form of a solution, its record text, saving with the duplicate rule,
 // and reading a saved line back into fields.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PutFileAway: the desktop's trash first, then a kept name in the data folder.
 #include "trash.h"
 

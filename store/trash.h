@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a deleted player's file out of the way so that it can be brought back: the desktop's trash, or a name
 // beside it that no player's file can have.
 #pragma once

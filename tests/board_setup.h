@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting a board up for a test: pieces put straight into slots of a board state, the window laid out from the
 // changed state as undo would lay it out, or a solved board played piece by piece.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
 // helpers to write and read the files in them (named by any bytes), a desktop trash of the test's own, an ordinary
 // user for tests run by root, a nearly full disk, pipes, and a bound on a call that could hang.

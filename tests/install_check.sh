@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary folder and checks its shape: the program with its Resources/ beside bin/,
 # the command on the path, the launcher entry, the icons and the metainfo, which must validate.
 # Usage: install_check.sh <build folder>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player meets it. Builds the package (version N), which lintian must pass, installs it
 # for real, starts the game from its launcher entry's command with a fresh home on a virtual X server and plays
 # as a player: adds a named player and solves a board, which the game saves. Then builds version N+1, later and

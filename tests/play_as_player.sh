@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game on an X server as a player does with the pointer and the keyboard: starts it with the given
 # command, waits for its 1440 x 860 window, and, given a name and a solved board, adds the player by that name in
 # the selector and lays out the board piece by piece (turning a piece by sweeping its rim, mirroring it with Flip,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window on a fresh home for each test, and the gestures of a player's hand on it: presses, drags and turns
 // delivered through the window as the window system delivers them, and the keys.
 #pragma once

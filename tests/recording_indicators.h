@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An Indicators implementation for tests: remembers what the model showed and in which order, with a fixed clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of the crash-safety test: saves solved boards into one file, one after another. With only the file, it
 // saves until it is killed, board k of the solver's list going in as line k + 1, so that every whole version of the
 // file is predictable. With a first board, a step and a count, it saves those boards and stops, failing (exit 1)

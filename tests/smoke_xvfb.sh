@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test: the real program in a virtual X server with a fresh home folder. Its window must appear with a
 # 1440 x 860 client area; New game is pressed; Ctrl+Q must end the program cleanly.
 # Usage: smoke_xvfb.sh <tessaloop executable>

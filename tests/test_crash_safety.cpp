@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's file survives a crash in the middle of a save: a process saving in a loop is killed at random
 // moments, and the file is always a whole version, never a torn, emptied or shortened one. TESSALOOP_SEED replays
 // a run. And two copies of the game saving into one file at once neither lose nor repeat each other's solutions.

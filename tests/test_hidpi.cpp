@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen with two pixels to a point the pieces are drawn from the pictures made at twice the size, so
 // they stay crisp, and they still agree with the model.
 #include "board_setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse, the help, and the classic keys keeping their meaning beside the new ones.
 #include "board_setup.h"
 #include "model/solver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game knows of its puzzle, in the real window: the hint, the boards still possible and the player's
 // progress.
 #include "board_setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle model: spikes as pieces lie, the geometry, the neighbour table, the fit check and the seating.
 #include "model/moves.h"
 #include "model/solver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the pointer and the keyboard on the real window: drag, turn, glide, snap, Flip, keys, and a
 // whole solution played by gestures alone.
 #include "board_setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing, adding and deleting players, and the slideshow of saved solutions, on the real window.
 #include "board_setup.h"
 #include "game_folders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's progress, counted from their saved-solutions file: solutions (a board with its mirrors and half turn)
 // and distinct boards, damaged lines passed over, and what a new save adds.
 #include "model/solved_boards.h"

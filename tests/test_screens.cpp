@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a laptop's screen of 1366 x 768: it chooses the scale at which the whole layout fits, every
 // control is on the screen, the game plays, and a picture of it is left in the build folder to be looked at.
 #include "model/solver.h"

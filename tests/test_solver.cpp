@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver: every listed board is a real solve, none twice, symmetric images included, completions agree.
 #include "model/seating.h"
 #include "model/solved_boards.h"

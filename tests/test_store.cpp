@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storage: folders and first run, copying shipped files, line lists, the players list, the player's files on the
 // disk (plain files only, whole writes and their temporaries, syncs and full disks, the folder's lock, the trash,
 // names in their own bytes), the canonical form, saving with the duplicate rule, the slideshow's steps, and reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo on the real window: every gesture at rest is one step back, and stepping back and forth brings
 // the board, its views and its pictures back exactly, without ever writing a file.
 #include "board_setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls after start-up, the artwork against the model, the drawn views, the tray.
 #include "board_setup.h"
 #include "game_folders.h"

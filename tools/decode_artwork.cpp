@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: decodes the game's pictures, as the game would draw them, into plain pixels that the game then
 // shows without decoding anything at start-up: decode_artwork <picture.png> <pixels file>. The pixels file holds
 // the width and the height (two 32-bit numbers) and then the picture's rows, premultiplied ARGB32 in the order of

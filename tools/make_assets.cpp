@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's artwork into assets/: the twelve piece pictures and the slideshow picture (each also at twice
 // and four times the size, for large windows and high-density screens), the two hand cursors and the application
 // icon. Run it by hand after changing the artwork: make_assets <assets folder>.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts every solved board of the puzzle, and with --list prints each as a saved-solutions record in the
 // canonical form the game stores.
 #include "model/solver.h"

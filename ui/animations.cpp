@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glide of a dropped piece into its slot and the turn of a released piece to the nearest multiple of 60;
 // both end by seating the piece.
 #include "puzzle_game_main_unit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging pieces: a press near a piece's centre moves it, farther out turns it; the release lands it in a slot
 // (which then glides it home) or starts the turn to the nearest multiple of 60.
 #include "puzzle_game_main_unit.h"

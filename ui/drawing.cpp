@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the board, the pieces and the collision marker; the redraw requests. Painting only reads state.
 #include "puzzle_game_main_unit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawnView: the picture is built on first paint, on a resize, on Redraw and when a refresh finds its look changed;
 // moving the view only composites it.
 #include "drawn_view.h"

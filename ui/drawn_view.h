@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A custom-drawn view: owns a picture of its own size, built by a draw handler and otherwise just composited. The
 // handler draws in the game's own units, the view's size on the board, whatever the view's size on the screen.
 #pragma once

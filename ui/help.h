@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How to play, in a few lines: the rule, the gestures, the keys, the slideshow and where a player's files are kept.
 #pragma once
 

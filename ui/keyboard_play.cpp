@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: Tab and Shift+Tab choose a piece, the digits choose a slot and Return puts the piece
 // there, R and L turn it right and left, F flips it, Home sends it back to the tray. Each is the same move as its
 // pointer twin, with its glide or turn, its seating and its step in the history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Flip button and the keyboard: D shows or hides the diagnostics; six keys steer the running slideshow; the
 // rest of the keys play (ui/keyboard_play.cpp), ask for a hint or for help.
 #include "puzzle_game_main_unit.h"

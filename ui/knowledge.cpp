@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game knows of its puzzle, shown in the window: every solved board, found once; the hint that takes the
 // board one step toward the nearest of them; how many boards the board in play can still become; and how many of
 // the puzzle's solutions the player has found.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the window out from the board state: where each piece view stands, how the views lie on each other, and
 // which pictures must be built anew.
 #include "puzzle_game_main_unit.h"

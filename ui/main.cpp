@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application's title, the toolkit, the window and the event loop (the window sets the icon).
 #include "puzzle_game_main_unit.h"
 

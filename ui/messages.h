@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one seam every message box of the game goes through, so that tests can replace and read it.
 #pragma once
 

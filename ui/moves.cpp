@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing moves on the window: a move's motion, its seating when it comes to rest, and the history of undo and
 // redo that every gesture at rest adds to.
 #include "puzzle_game_main_unit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing, adding and deleting players with the selector, the name box and the add/delete button.
 #include "puzzle_game_main_unit.h"
 

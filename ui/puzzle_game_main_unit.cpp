@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPuzzleGameForm: its controls, its start-up (FormCreate, FormShow) and how the model reaches it.
 #include "puzzle_game_main_unit.h"
 

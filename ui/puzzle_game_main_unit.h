@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPuzzleGameForm: the game's one window, owning every control, the board in play and the handlers of its events.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slideshow of the player's saved solutions: a title, then one solution a second, steered by the keys.
 #include "puzzle_game_main_unit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The styled controls' painting: rounded shapes and gradients by state, text drawn as paths with a soft shadow.
 #include "styles.h"
 

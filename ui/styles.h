@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's styled controls: gradient buttons and drop-down list, shadow-text labels, a round picture.
 #pragma once
 

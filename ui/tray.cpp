@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray: every piece's home place, sending pieces home, and a new game.
 #include "puzzle_game_main_unit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the duplicate check of saving: the first line is taken as the record, the rest as the player's file, which
 // is also handed in parts, as a long file is read.
 #include "store/line_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the line-list loader: any bytes parse, the lines are those that reading the rules byte by byte finds, and
 // the lines written back read as the same lines, in the same bytes, whether or not they are UTF-8.
 #include "store/line_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the players list as read from a hand-edited file: the selector's entries follow the lines, the
 // selection is a player, and every file the game would use stays directly inside the data folder.
 #include "store/players.h"

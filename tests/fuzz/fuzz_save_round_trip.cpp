@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes saving into a player's file of any content. The first 39 bytes make the solution (slots, angles, mirror
 // flags), the rest is the file as it was. The file keeps its old bytes, the new line reads back as the canonical
 // solution with its stamp, and saving the same solution again finds it and changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the field split of a saved line and its reading into a board.
 #include "store/solutions.h"
 

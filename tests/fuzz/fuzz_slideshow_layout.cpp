@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the slideshow's layout of a saved line: the board is laid out and every piece seated with the fit
 // check, whatever the line holds; the board's two tables never disagree about a seated piece it lists.
 #include "model/moves.h"
