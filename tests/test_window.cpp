@@ -8,6 +8,7 @@
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QAbstractItemView>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <cmath>
@@ -61,6 +62,7 @@ private slots:
     void theWindowNeverHidesAControl();
     void everythingScalesWithTheWindow();
     void messagesWaitTheirTurn();
+    void aCentredMessageStandsOverTheMiddleOfTheWindow();
 
 private:
     template <typename Edit>
@@ -567,6 +569,26 @@ void WindowTest::messagesWaitTheirTurn()
     QVERIFY(shown.empty());  // not inside the handler that raised them
     QTRY_COMPARE(shown.size(), std::size_t(3));
     QCOMPARE(shown, (std::vector<QString>{"one", "two", "three, raised while two was shown"}));
+}
+
+// The players' messages stand centred over the window, as they are finally shown: a long text included.
+void WindowTest::aCentredMessageStandsOverTheMiddleOfTheWindow()
+{
+    QRect shown;
+    QTimer::singleShot(50, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->frameGeometry();
+            box->accept();
+        }
+    });
+    form->display_message(MessageKind::CenteredInformation,
+                          "Player Ann deleted.\nThe player's saved solutions are kept in " + folders->data
+                              + "Ann.txt.deleted-20261215-164327");
+    QVERIFY(shown.isValid());
+    const QPoint middle(form->x() + form->width() / 2, form->y() + form->height() / 2);
+    QVERIFY2(std::abs(shown.center().x() - middle.x()) <= 2 && std::abs(shown.center().y() - middle.y()) <= 2,
+             qPrintable(QStringLiteral("the box's middle %1,%2, the window's %3,%4")
+                            .arg(shown.center().x()).arg(shown.center().y()).arg(middle.x()).arg(middle.y())));
 }
 
 QTEST_MAIN(WindowTest)

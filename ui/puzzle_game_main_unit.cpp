@@ -556,8 +556,9 @@ void TPuzzleGameForm::ShowDefaultMessage(MessageKind kind, const QString &text)
         break;
     }
     if (kind == MessageKind::CenteredError || kind == MessageKind::CenteredInformation) {
+        // The box takes its final size as it is shown: it is centred then.
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.adjustSize();
+        box.show();
         box.move(x() + (width() - box.width()) / 2, y() + (height() - box.height()) / 2);
     }
     box.exec();
