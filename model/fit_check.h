@@ -9,16 +9,6 @@
 
 namespace tessaloop {
 
-// What the seating and the fit check work on besides the board.
-struct Puzzle {
-    BoardState board;
-    std::string solved_stamp;         // date and time of the last solve, "" = none made yet
-    std::string shown_stamp;          // the stamp shown with the congratulation on the board in play; "" while
-                                      // the board is not shown solved
-    LocalDateTime solved_at;          // when that stamp was made
-    double error_circle_angle = 0.0;  // direction (radians) of the corner last reported as a collision
-};
-
 // One call of CheckSpikeCollision; the argument order decides where the sum is kept and what the report names.
 struct NeighbourPair {
     int slot_number_1, spike_number_1, slot_number_2, spike_number_2;

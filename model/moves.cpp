@@ -25,7 +25,7 @@ int LeaveSlot(Puzzle &puzzle, Indicators &indicators, int piece)
 }
 
 // The piece is registered in the slot, and the piece lying there is sent home.
-int EnterSlot(BoardState &board, int piece, int slot)
+void EnterSlot(BoardState &board, int piece, int slot)
 {
     board.current_slot = slot;
     const int occupant = board.slot_content[slot];
@@ -34,7 +34,6 @@ int EnterSlot(BoardState &board, int piece, int slot)
     board.slot_content[slot] = piece;
     board.piece_slot_address[piece] = slot;
     board.piece_place[piece] = SlotPlace(slot);
-    return occupant != piece ? occupant : 0;
 }
 
 struct Apply {
@@ -48,7 +47,7 @@ struct Apply {
         outcome.left_slot = LeaveSlot(puzzle, indicators, drop.piece);
         BringToTop(board, drop.piece);
         if (IsSlot(drop.slot)) {
-            outcome.evicted = EnterSlot(board, drop.piece, drop.slot);
+            EnterSlot(board, drop.piece, drop.slot);
             outcome.seat_slot = drop.slot;
         } else {
             board.piece_place[drop.piece] = drop.place;
@@ -69,7 +68,7 @@ struct Apply {
         board.current_slot = board.piece_slot_address[turn.piece];
         board.piece_angle[turn.piece] = turn.angle;
         BringToTop(board, turn.piece);
-        return {turn.piece, 0, 0, board.current_slot};
+        return {turn.piece, 0, board.current_slot};
     }
 
     MoveOutcome operator()(const Flip &flip)
@@ -114,6 +113,12 @@ struct Apply {
 MoveOutcome ApplyMove(Puzzle &puzzle, Indicators &indicators, const Move &move)
 {
     return std::visit(Apply{puzzle, indicators}, move);
+}
+
+void SeatAtRest(Puzzle &puzzle, Indicators &indicators, const MoveOutcome &outcome)
+{
+    if (outcome.seat_slot)
+        PutPieceIntoSlot(puzzle, indicators, outcome.piece, outcome.seat_slot);
 }
 
 int LandingSlot(Point view_place)

@@ -51,8 +51,7 @@ using Move = std::variant<Drop, Turn, Flip, SendHome, Place, NewGame, LayOut>;
 
 // What a move changed, and what is left to do when its piece comes to rest.
 struct MoveOutcome {
-    int piece = 0;    // the piece the move acted on, 0 for a whole-board move
-    int evicted = 0;  // a piece that was sent home from the slot the piece went into
+    int piece = 0;      // the piece the move acted on, 0 for a whole-board move
     int left_slot = 0;  // the slot the piece left, 0 when it was in none
     int seat_slot = 0;  // PutPieceIntoSlot(piece, seat_slot) when it comes to rest; 0 when nothing is left to seat
 };
@@ -60,6 +59,9 @@ struct MoveOutcome {
 // Applies the move's change of the board; the seating that its motion ends with is the caller's (above). Every
 // move makes its piece the current piece.
 MoveOutcome ApplyMove(Puzzle &puzzle, Indicators &indicators, const Move &move);
+
+// What a move's piece does when it has come to rest: it is seated in the slot the outcome names, if any.
+void SeatAtRest(Puzzle &puzzle, Indicators &indicators, const MoveOutcome &outcome);
 
 // ---- Where a let-go piece goes ----
 

@@ -98,4 +98,15 @@ void ApplySolution(BoardState &board, const Solution &solution)
     board.piece_is_flipped = solution.piece_is_flipped;
 }
 
+void TakeCanonicalForm(BoardState &board, const Solution &canonical, bool exchanged_alike_pieces)
+{
+    ApplySolution(board, canonical);
+    if (!exchanged_alike_pieces)
+        return;
+    const int slot12 = board.piece_slot_address[12], slot13 = board.piece_slot_address[13];
+    if (slot12 && slot13)
+        std::swap(board.slot_content[slot12], board.slot_content[slot13]);
+    std::swap(board.piece_place[12], board.piece_place[13]);
+}
+
 } // namespace tessaloop

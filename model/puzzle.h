@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry.h"
+#include "indicators.h"
 
 #include <array>
 #include <cassert>
@@ -80,6 +81,16 @@ struct BoardState {
                                            // window's buttons and labels, the rest under them
 };
 
+// The board in play and what the seating and the fit check keep beside it.
+struct Puzzle {
+    BoardState board;
+    std::string solved_stamp;         // date and time of the last solve, "" = none made yet
+    std::string shown_stamp;          // the stamp shown with the congratulation on the board in play; "" while
+                                      // the board is not shown solved
+    LocalDateTime solved_at;          // when that stamp was made
+    double error_circle_angle = 0.0;  // direction (radians) of the corner last reported as a collision
+};
+
 // The same board to a player: every piece in the same slot or place, at the same turn and mirror.
 bool SameBoard(const BoardState &a, const BoardState &b);
 
@@ -106,5 +117,9 @@ struct Solution {
 // pieces (their slots, turns and mirrors only: the slots' contents are the caller's).
 Solution SolutionOf(const BoardState &board);
 void ApplySolution(BoardState &board, const Solution &solution);
+
+// A solved board takes the canonical form its save gave back, which looks the same: turns and mirrors take their
+// canonical values, and pieces 12 and 13 exchange their slots and places where the form exchanged them.
+void TakeCanonicalForm(BoardState &board, const Solution &canonical, bool exchanged_alike_pieces);
 
 } // namespace tessaloop

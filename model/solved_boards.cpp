@@ -10,9 +10,6 @@ namespace tessaloop {
 
 namespace {
 
-int KindOfKey(uint16_t look) { return look / 64 - 1; }  // 0..11; kind 11 is pieces 12 and 13
-int KindOfPiece(int piece) { return std::min(piece, 12) - 1; }
-
 // How many of the seated slots the solved board keeps as they are.
 int Kept(const BoardKey &seated, const BoardKey &solved)
 {
@@ -36,12 +33,6 @@ BoardKey SeatedKey(const BoardState &board)
         }
     }
     return KeyOf(seated);
-}
-
-BoardKey SolutionClassOf(const BoardKey &key)
-{
-    return std::min({key, Transformed(key, BoardSymmetry::LeftRight), Transformed(key, BoardSymmetry::TopBottom),
-                     Transformed(key, BoardSymmetry::HalfTurn)});
 }
 
 SolvedBoards::SolvedBoards(std::vector<Solution> boards) : boards_(std::move(boards))
@@ -99,7 +90,7 @@ std::optional<Move> SolvedBoards::Hint(const BoardState &board) const
         if (IsSlot(board.piece_slot_address[p]) && board.slot_content[board.piece_slot_address[p]] == p)
             continue;
         for (int s = 1; s <= slot_count; ++s) {
-            if (seated[s - 1] != 0 || KindOfKey(target[s - 1]) != KindOfPiece(p))
+            if (seated[s - 1] != 0 || KindOfLook(target[s - 1]) != KindOfPiece(p))
                 continue;
             for (int q = 1; q <= piece_count; ++q)
                 if (solved.piece_slot_address[q] == s)

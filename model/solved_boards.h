@@ -15,10 +15,6 @@ namespace tessaloop {
 // tray pieces are not on the board.
 BoardKey SeatedKey(const BoardState &board);
 
-// A board and its images under the board's symmetries (its mirrors and its half turn) are one solution; this is
-// the one key that stands for all four.
-BoardKey SolutionClassOf(const BoardKey &key);
-
 class SolvedBoards {
 public:
     explicit SolvedBoards(std::vector<Solution> boards);

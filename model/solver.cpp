@@ -29,8 +29,6 @@ constexpr int no_slot = 13;     // an always-empty slot that pads every meeting 
 constexpr int point_count = 40;
 constexpr uint64_t all_points = (uint64_t{1} << point_count) - 1;
 
-int KindOf(int piece) { return std::min(piece, 12) - 1; }
-
 // The board's symmetries, in the order of BoardSymmetry: the image of each slot, and of each corner of a piece
 // lying in it (index 0..5 for corners 1..6). A mirror of the board mirrors every piece; the half turn turns it.
 struct Symmetry {
@@ -75,7 +73,7 @@ BoardKey KeyOf(const Solution &solution)
         const int slot = solution.piece_slot_address[p];
         if (slot >= 1 && slot <= slot_count)
             key[slot - 1] = static_cast<uint16_t>(
-                (KindOf(p) + 1) * 64
+                (KindOfPiece(p) + 1) * 64
                 + MaskOf(PlacedSpikes(p, solution.piece_angle[p], solution.piece_is_flipped[p])));
     }
     return key;
@@ -150,7 +148,7 @@ Solver::Solver()
             });
             assert(image != looks_.end());
             look_image_[g][l] = static_cast<int8_t>(image - looks_.begin());
-            assert(look.kind != KindOf(lopsided_piece) || look_image_[g][l] != static_cast<int8_t>(l));
+            assert(look.kind != KindOfPiece(lopsided_piece) || look_image_[g][l] != static_cast<int8_t>(l));
         }
     }
 }
@@ -222,7 +220,7 @@ struct Solver::Search {
             for (int k = 1; k <= corner_count; ++k)
                 if ((corners >> (k - 1) & 1) && (covered >> solver.point_of_[slot - 1][k - 1] & 1))
                     return false;
-            changed |= Occupy(slot, corners, KindOf(p));
+            changed |= Occupy(slot, corners, KindOfPiece(p));
         }
         Propagate(changed);
         return true;
@@ -400,17 +398,17 @@ std::vector<Solution> Solver::AllSolutions() const
         if (!lowest)
             continue;
         uint64_t lopsided_looks = 0;  // the first of each set of looks that those symmetries exchange
-        for (uint64_t looks = kind_looks_[KindOf(lopsided_piece)]; looks; looks &= looks - 1) {
+        for (uint64_t looks = kind_looks_[KindOfPiece(lopsided_piece)]; looks; looks &= looks - 1) {
             const int look = std::countr_zero(looks);
             if (std::none_of(keeping.begin(), keeping.end(),
                              [&](std::size_t g) { return lopsided_looks >> look_image_[g][look] & 1; }))
                 lopsided_looks |= uint64_t{1} << look;
         }
         std::array<uint64_t, 13> allowed;
-        allowed.fill((EveryLook() & ~kind_looks_[KindOf(lopsided_piece)]) | lopsided_looks);
+        allowed.fill((EveryLook() & ~kind_looks_[KindOfPiece(lopsided_piece)]) | lopsided_looks);
         for (int s = 1; s <= slot_count; ++s)
             if (s != anchor)
-                allowed[s - 1] &= ~kind_looks_[KindOf(anchor_piece)];
+                allowed[s - 1] &= ~kind_looks_[KindOfPiece(anchor_piece)];
         Search search{*this, empty, nullptr};
         search.listed = &representatives;
         search.Start(allowed);
@@ -447,14 +445,18 @@ std::optional<Solution> Solver::FirstCompletion(const Solution &partial) const
     return first;
 }
 
+BoardKey SolutionClassOf(const BoardKey &key)
+{
+    return std::min({key, Transformed(key, BoardSymmetry::LeftRight), Transformed(key, BoardSymmetry::TopBottom),
+                     Transformed(key, BoardSymmetry::HalfTurn)});
+}
+
 SolverCounts CountSolutions(const std::vector<Solution> &solutions)
 {
     std::set<BoardKey> classes;
     for (const Solution &solution : solutions) {
         const BoardKey key = KeyOf(solution);
-        classes.insert(std::min({key, Transformed(key, BoardSymmetry::LeftRight),
-                                 Transformed(key, BoardSymmetry::TopBottom),
-                                 Transformed(key, BoardSymmetry::HalfTurn)}));
+        classes.insert(SolutionClassOf(key));
     }
     return {solutions.size(), classes.size()};
 }

@@ -17,9 +17,17 @@ namespace tessaloop {
 using BoardKey = std::array<uint16_t, 13>;
 BoardKey KeyOf(const Solution &solution);
 
+// A piece's kind, 0..11: pieces 12 and 13 are alike and are kind 11. And the kind a slot's look in a key shows.
+constexpr int KindOfPiece(int piece) { return (piece < 12 ? piece : 12) - 1; }
+constexpr int KindOfLook(uint16_t look) { return look / 64 - 1; }
+
 // The board's own symmetries.
 enum class BoardSymmetry { LeftRight, TopBottom, HalfTurn };
 BoardKey Transformed(const BoardKey &key, BoardSymmetry symmetry);
+
+// A board and its images under the board's symmetries (its mirrors and its half turn) are one solution; this is
+// the one key that stands for all four.
+BoardKey SolutionClassOf(const BoardKey &key);
 
 struct SolverCounts {
     std::size_t boards = 0;          // distinct solved boards

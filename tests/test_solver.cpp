@@ -181,14 +181,6 @@ BoardState BoardWith(const Seating &seating)
     return board;
 }
 
-// Plays a move as the window does once its piece is at rest: applied, then seated.
-void PlayAtRest(Puzzle &puzzle, Indicators &indicators, const Move &move)
-{
-    const MoveOutcome outcome = ApplyMove(puzzle, indicators, move);
-    if (outcome.seat_slot)
-        PutPieceIntoSlot(puzzle, indicators, outcome.piece, outcome.seat_slot);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Seating)
@@ -244,7 +236,7 @@ void SolverTest::hintsClearThenPlace()
     int count = 0;
     while (const auto hint = solved->Hint(puzzle.board)) {
         QVERIFY(++count <= 26);
-        PlayAtRest(puzzle, indicators, *hint);
+        SeatAtRest(puzzle, indicators, ApplyMove(puzzle, indicators, *hint));
     }
     if (presses >= 0)
         QCOMPARE(count, presses);

@@ -630,13 +630,7 @@ void TPuzzleGameForm::SaveSolution()
     UpdateKeyboardMarks();
     // The board takes the canonical form, which looks the same: pieces 12 and 13 may exchange their slots, and
     // turns and mirrors take their canonical values. Every view follows.
-    ApplySolution(puzzle_.board, result.canonical);
-    if (result.normalized.exchanged_alike_pieces) {
-        const int slot12 = puzzle_.board.piece_slot_address[12], slot13 = puzzle_.board.piece_slot_address[13];
-        if (slot12 && slot13)
-            std::swap(puzzle_.board.slot_content[slot12], puzzle_.board.slot_content[slot13]);
-        std::swap(puzzle_.board.piece_place[12], puzzle_.board.piece_place[13]);
-    }
+    TakeCanonicalForm(puzzle_.board, result.canonical, result.normalized.exchanged_alike_pieces);
     LayOutPieces();
     // The progress's second line speaks of this solve only: what it added, or nothing when it added nothing.
     if (result.outcome == SaveResult::Outcome::Saved) {
