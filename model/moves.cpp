@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The moves: how each changes the board, in the steps and order the game has always taken them.
+// The moves: how each changes the board, step by step and in the order the game takes them.
 #include "moves.h"
 
 #include <algorithm>

@@ -56,7 +56,7 @@ protected:
         QTest::mouseRelease(form->windowHandle(), button, {}, at);
     }
 
-    // A point given in the game's units, where the window shows it (the same at the classic scale).
+    // A point given in the game's units, where the window shows it (the same at scale 1).
     QPoint Shown(QPointF units) const { return form->WindowRect(QRectF(units, QSizeF())).topLeft(); }
 
     // A point of a piece's view, in units from the view's corner, where the window shows it.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Playing without a mouse, the help, and the classic keys keeping their meaning beside the new ones.
+// Playing without a mouse, the help, and every key of the game keeping its meaning beside the others.
 #include "board_setup.h"
 #include "model/solver.h"
 #include "playing_fixture.h"

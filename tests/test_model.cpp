@@ -505,8 +505,8 @@ void ModelTest::theLayoutFitsTheScreen_data()
     // The screen's free area less a title bar's room; the height decides on every common screen.
     QTest::newRow("1280 x 720") << 1280 << 720 << 688.0 / 860;
     QTest::newRow("1366 x 768") << 1366 << 768 << 736.0 / 860;
-    QTest::newRow("1600 x 1000: the classic size") << 1600 << 1000 << 1.0;
-    QTest::newRow("3840 x 2160: never above the classic size") << 3840 << 2160 << 1.0;
+    QTest::newRow("1600 x 1000: the full size") << 1600 << 1000 << 1.0;
+    QTest::newRow("3840 x 2160: never above the full size") << 3840 << 2160 << 1.0;
     QTest::newRow("a narrow screen: its width decides") << 1080 << 1920 << 1080.0 / 1440;
 }
 

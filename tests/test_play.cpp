@@ -240,7 +240,11 @@ void PlayTest::turnAnimation()
     QFETCH(int, target);
     QFETCH(int, step);
     QFETCH(int, ending_tick);
-    ChangeBoard(*form, [](BoardState &board) { board.current_piece = 3; });
+    // The turn's move has stored the angle it turns to; the motion shows the piece getting there.
+    ChangeBoard(*form, [&](BoardState &board) {
+        board.current_piece = 3;
+        board.piece_angle[3] = target;
+    });
     form->StartTurn(start, target);
     QCOMPARE(form->animation().turn_step, step);
     int tick = 0;
@@ -409,12 +413,12 @@ void PlayTest::piecesIgnoreThePointerInCommandEntries()
 void PlayTest::aWholeSolutionByGesturesAlone_data()
 {
     QTest::addColumn<double>("scale");
-    QTest::newRow("the classic size") << 1.0;
+    QTest::newRow("the full size") << 1.0;
     QTest::newRow("a window at 0.8 of it") << 0.8;
 }
 
 // The same gestures at any scale: the pointer is turned into the game's units where it arrives, so the board, the
-// solve and the saved line are those of the classic size.
+// solve and the saved line are those of the full size.
 void PlayTest::aWholeSolutionByGesturesAlone()
 {
     QFETCH(double, scale);

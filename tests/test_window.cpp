@@ -27,7 +27,7 @@ bool Transparent(const QImage &picture, double x, double y)
     return qAlpha(picture.pixel(int(std::floor(x)), int(std::floor(y)))) < 40;
 }
 
-// The controls the game has beyond the classic layout, all in its free space, and shown from the start.
+// The controls beside the board, its pieces and the players' controls, all in free space and shown from the start.
 const QStringList added_controls{"UndoButton", "RedoButton", "HintButton", "HelpButton", "ProgressLabel",
                                  "PossibleLabel"};
 
@@ -460,7 +460,7 @@ void WindowTest::rimArcsRunWhereTheTableSays()
 }
 
 // Centred in the screen's free area, with room above for the title bar a window system adds, and at the
-// classic size where it fits.
+// full size where it fits.
 void WindowTest::windowIsCentredWhenFirstShown()
 {
     const QRect area = form->screen()->availableGeometry();

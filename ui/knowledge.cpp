@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game knows of its puzzle, shown in the window: every solved board, found once; the hint that takes the
-// board one step toward the nearest of them; how many boards the board in play can still become; and how many of
-// the puzzle's solutions the player has found.
-#include "puzzle_game_main_unit.h"
+// Knowledge: the solved boards, the hint, still possible, and the player's progress.
+#include "knowledge.h"
 
-#include "store/solutions.h"
+#include "store/files.h"
+#include "store/line_list.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
@@ -25,59 +24,50 @@ QFuture<SharedBoards> FindSolvedBoards()
 
 } // namespace
 
-void TPuzzleGameForm::StartFindingSolvedBoards()
+Knowledge::Knowledge(QObject *parent) : QObject(parent) {}
+
+void Knowledge::StartFinding()
 {
     auto *watcher = new QFutureWatcher<SharedBoards>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         solved_boards_ = watcher->result();
         watcher->deleteLater();
-        RecountProgress();
-        UpdateStillPossible();
-        UpdateGameButtons();
+        Recount(solutions_file_path_);
+        emit found();
     });
     watcher->setFuture(FindSolvedBoards());
 }
 
-// ---- The hint ----
-
-void TPuzzleGameForm::HintButtonClick()
+std::optional<Move> Knowledge::Hint(const BoardState &board) const
 {
-    if (!solved_boards_ || !HistoryAllowed() || APieceMoves())
-        return;
-    if (const std::optional<Move> hint = solved_boards_->Hint(puzzle_.board))
-        PlayMove(*hint);
+    return solved_boards_ ? solved_boards_->Hint(board) : std::nullopt;
 }
 
-// ---- Still possible ----
-
-void TPuzzleGameForm::UpdateStillPossible()
+QString Knowledge::StillPossible(const BoardState &board) const
 {
-    PossibleLabel->setText(solved_boards_ && !slideshow_running_
-                               ? StillPossibleText(solved_boards_->CountContaining(SeatedKey(puzzle_.board)))
-                               : QString());
+    return solved_boards_ ? StillPossibleText(solved_boards_->CountContaining(SeatedKey(board))) : QString();
 }
 
 // ---- The player's progress ----
 
-// Counts the current player's saved solutions beside the window; an answer for a player no longer chosen, or
-// overtaken by a later count, is dropped.
-void TPuzzleGameForm::RecountProgress()
+void Knowledge::Recount(const QString &solutions_file_path)
 {
+    solutions_file_path_ = solutions_file_path;
     progress_.reset();
-    progress_news_.clear();
-    ShowProgress();
+    news_.clear();
+    emit progressChanged();
     if (!solved_boards_)
         return;
-    const int count = ++progress_count_;
+    const int count = ++count_;
     auto *watcher = new QFutureWatcher<Progress>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, count] {
-        if (count == progress_count_) {
+        if (count == count_) {
             progress_ = watcher->result();
-            ShowProgress();
+            emit progressChanged();
         }
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([path = storage_.solutions_file_path, solved = solved_boards_] {
+    watcher->setFuture(QtConcurrent::run([path = solutions_file_path, solved = solved_boards_] {
         QByteArray bytes;
         QString ignored;
         ReadWholeFile(path, &bytes, &ignored);  // a file that cannot be read holds no solution found
@@ -85,22 +75,31 @@ void TPuzzleGameForm::RecountProgress()
     }));
 }
 
-void TPuzzleGameForm::ForgetProgressNews()
+QString Knowledge::ProgressLine() const
 {
-    if (progress_news_.isEmpty())
-        return;
-    progress_news_.clear();
-    ShowProgress();
+    if (!progress_ || !solved_boards_)
+        return {};
+    QString text = ProgressText(*progress_, *solved_boards_);
+    if (!news_.isEmpty())
+        text += QStringLiteral("\nJust saved: ") + news_;
+    return text;
 }
 
-void TPuzzleGameForm::ShowProgress()
+// The second line speaks of this solve only: what it added to the player's progress.
+void Knowledge::SolutionSaved(const Solution &canonical)
 {
-    if (!progress_ || !solved_boards_) {
-        ProgressLabel->clear();
-        return;
+    if (progress_ && solved_boards_) {
+        news_ = NewsText(AddToProgress(*progress_, canonical, *solved_boards_));
+        emit progressChanged();
+    } else {
+        Recount(solutions_file_path_);
     }
-    QString text = ProgressText(*progress_, *solved_boards_);
-    if (!progress_news_.isEmpty())
-        text += QStringLiteral("\nJust saved: ") + progress_news_;
-    ProgressLabel->setText(text);
+}
+
+void Knowledge::ForgetNews()
+{
+    if (news_.isEmpty())
+        return;
+    news_.clear();
+    emit progressChanged();
 }

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TPuzzleGameForm's handlers and what the window shows of its parts: the keys seen first and handed on, New game,
+// the hint, the help, the players' modes, the slideshow's button, the buttons that enable themselves, and the
+// marks of keyboard play.
+#include "puzzle_game_main_unit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <cmath>
+
+using namespace tessaloop;
+
+// ---- The keys ----
+
+void TPuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_D) {
+        DebugLabel->setVisible(!DebugLabel->isVisible());
+        FitDebugLabel();  // its caption is read in full
+    }
+    // Keys of the game's own beyond those: never while the name box has the focus, and never with Ctrl or Alt.
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && !NameBoxHasFocus()) {
+        if (key == Qt::Key_F1)
+            HelpButtonClick();
+        else if (key == Qt::Key_H)
+            HintButtonClick();
+        else
+            input_->PlayKey(key);
+    }
+    slideshow_->Key(key);  // Esc, Space, the arrows and the page keys steer a running slideshow
+}
+
+// Key preview: the window sees every key press in it before the control with the focus does, and never takes
+// it away from that control. A press from the window system reaches the window itself first, wherever the focus
+// is (even on a box that has since been hidden); a press sent straight to a control is seen at the first
+// control of this window that gets it. The deliveries that follow, to the focused control and to its parents,
+// are the same press and are not looked at again.
+bool TPuzzleGameForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+        views_->TakePointerOnBodies();
+    if (event->type() == QEvent::KeyRelease) {
+        previewed_key_ = nullptr;
+    } else if (event->type() == QEvent::KeyPress && event != previewed_key_) {
+        const bool ours = watched == windowHandle()
+                          || (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this);
+        if (ours) {
+            previewed_key_ = event;
+            FormKeyDown(static_cast<QKeyEvent *>(event)->key(), static_cast<QKeyEvent *>(event)->modifiers());
+        }
+    }
+    return false;
+}
+
+// ---- The pointer ----
+
+// The pointer over piece k's view, in the game's units from the view's corner: turned into units once, here, so
+// that every rule of dragging and turning plays the same at every scale.
+Point TPuzzleGameForm::InView(int, QMouseEvent *event) const
+{
+    return {int(std::floor(event->position().x() / layout_.scale())), int(std::floor(event->position().y() / layout_.scale()))};
+}
+
+void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)
+{
+    input_->Move(k, InView(k, event), event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier);
+}
+
+void TPuzzleGameForm::RedrawCurrentPiece()
+{
+    if (IsPiece(board().current_piece))
+        Piece(board().current_piece)->Redraw();
+}
+
+// ---- Buttons ----
+
+void TPuzzleGameForm::NewGameButtonClick()
+{
+    if (slideshow_->title_showing())
+        return;  // nothing is handled while the slideshow's title shows
+    input_->BringToRest();  // a glide or turn running is seated first, and is a step of its own
+    DebugLabel->clear();
+    ErrorCircleImage->hide();
+    if (ShowSolutionsTimer->isActive())
+        slideshow_->ButtonClick();
+    input_->NewGame();
+}
+
+void TPuzzleGameForm::HintButtonClick()
+{
+    if (!input_->HistoryAllowed() || input_->APieceMoves())
+        return;
+    if (const std::optional<Move> hint = knowledge_->Hint(board()))
+        input_->PlayMove(*hint);
+}
+
+// The help opens once the key or click that asked for it has been handled, as a message box does.
+void TPuzzleGameForm::HelpButtonClick()
+{
+    input_->BringToRest();  // the help's box takes the pointer: a piece in hand goes back as it lay
+    if (!Help)
+        Help = new HelpBox(this, QDir::toNativeSeparators(storage().data_dir));  // made when first asked for
+    if (!Help->isVisible())
+        QTimer::singleShot(0, Help, &QDialog::open);
+}
+
+void TPuzzleGameForm::ShowSavedSolutionsButtonClick()
+{
+    if (!slideshow_->title_showing())
+        input_->BringToRest();
+    slideshow_->ButtonClick();
+}
+
+// ---- Players ----
+
+// Filling the selector from code raises no change event: only the player's own choice does.
+void TPuzzleGameForm::FillPlayerSelector()
+{
+    const PlayerSelector selector = players_->Fill();
+    const QSignalBlocker quiet(PlayerSelectComboBox);
+    PlayerSelectComboBox->clear();
+    PlayerSelectComboBox->addItems(selector.entries);
+    PlayerSelectComboBox->setCurrentIndex(selector.selected);
+}
+
+void TPuzzleGameForm::PlayerSelectComboBoxChange()
+{
+    input_->BringToRest();  // the player modes leave no piece in hand or in motion
+    const int entry = PlayerSelectComboBox->currentIndex();
+    if (entry < first_player_entry) {
+        ShowPlayerMode(entry);
+        return;
+    }
+    ShowPlayerMode(-1);
+    players_->Choose(entry);
+}
+
+void TPuzzleGameForm::AddDeletePlayerButtonClick()
+{
+    const int entry = PlayerSelectComboBox->currentIndex();
+    const QString name = PlayerNameEdit ? PlayerNameEdit->text() : QString();
+    QString done_message;
+    if (entry == 0) {
+        if (!players_->Add(name))
+            return;
+        // The list as the file holds it now (another copy of the game may have added to it), the new player last.
+        const QSignalBlocker quiet(PlayerSelectComboBox);
+        PlayerSelectComboBox->clear();
+        PlayerSelectComboBox->addItems(SelectorEntries(players_lines()));
+        PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
+    } else if (entry == 1) {
+        if (!players_->Delete(name, &done_message))
+            return;
+        FillPlayerSelector();
+    } else {
+        return;
+    }
+    ShowPlayerMode(-1);
+    if (!done_message.isEmpty())
+        ShowCenteredMessage(done_message, MessageKind::CenteredInformation);
+}
+
+// Adding (entry 0) or deleting (entry 1) a player: the name box and its button take the place of the game's
+// buttons, ready for the name. Any other entry: the game's buttons come back.
+void TPuzzleGameForm::ShowPlayerMode(int entry)
+{
+    const bool naming = entry == 0 || entry == 1;
+    FlipButton->setVisible(!naming);
+    NewGameButton->setVisible(!naming);
+    ShowSavedSolutionsButton->setVisible(!naming);
+    if (naming) {
+        MakeNameBox();
+        PlayerNameEdit->clear();
+        PlayerNameEdit->show();
+        AddDeletePlayerButton->setText(entry == 0 ? QStringLiteral("Add player") : QStringLiteral("Delete player"));
+        AddDeletePlayerButton->show();
+        PlayerNameEdit->setFocus();
+    } else {
+        HideNameBox();
+    }
+    UpdateGameButtons();
+}
+
+// The name box and its button go; the keys go back to the window rather than to a box no one sees.
+void TPuzzleGameForm::HideNameBox()
+{
+    AddDeletePlayerButton->hide();
+    if (!PlayerNameEdit)
+        return;
+    PlayerNameEdit->hide();
+    if (PlayerNameEdit->hasFocus() || focusWidget() == PlayerNameEdit)
+        setFocus();
+}
+
+bool TPuzzleGameForm::NameBoxHasFocus() const
+{
+    return PlayerNameEdit && PlayerNameEdit->hasFocus();
+}
+
+// ---- What the window shows of its parts ----
+
+// The board is the player's to play: no slideshow runs or shows its title, and no player is being added or deleted.
+bool TPuzzleGameForm::BoardInPlay() const
+{
+    return !slideshow_->running() && !slideshow_->title_showing()
+           && PlayerSelectComboBox->currentIndex() >= first_player_entry;
+}
+
+void TPuzzleGameForm::UpdateGameButtons()
+{
+    const bool allowed = BoardInPlay();
+    UndoButton->setEnabled(allowed && History->canUndo());
+    RedoButton->setEnabled(allowed && History->canRedo());
+    HintButton->setEnabled(allowed && !input_->APieceMoves() && knowledge_->Hint(board()));
+    UpdateKeyboardMarks();  // the modes that hide them are the modes that turn these buttons off
+}
+
+void TPuzzleGameForm::UpdateStillPossible()
+{
+    const bool shown = !slideshow_->running() && !slideshow_->title_showing();
+    PossibleLabel->setText(shown ? knowledge_->StillPossible(board()) : QString());
+}
+
+// The focus mark around the current piece and the ring around the slot the digits chose, while the keys play.
+void TPuzzleGameForm::UpdateKeyboardMarks()
+{
+    const int piece = board().current_piece;
+    const int slot = input_->chosen_slot();
+    const bool shown = input_->keyboard_mode() && BoardInPlay();
+    FocusMark->setVisible(shown && IsPiece(piece));
+    SlotCursor->setVisible(shown && IsSlot(slot));
+    if (FocusMark->isVisible()) {
+        const Point place = ViewPlace(piece);
+        const double margin = (focus_mark_size - piece_view_size) / 2.0;
+        layout_.PlaceAt(FocusMark, QPointF(place.x - margin, place.y - margin));
+        BringToFront(FocusMark);
+    }
+    if (SlotCursor->isVisible()) {
+        layout_.PlaceAt(SlotCursor, QPointF(slot_centre_x(slot) - slot_cursor_size / 2.0,
+                                            slot_centre_y(slot) - slot_cursor_size / 2.0));
+        BringToFront(SlotCursor);
+    }
+}
+
+// The selector, Flip and New game give way to the slideshow, and come back after it.
+void TPuzzleGameForm::ShowGameControls(bool shown)
+{
+    PlayerSelectComboBox->setVisible(shown);
+    FlipButton->setVisible(shown);
+    NewGameButton->setVisible(shown);
+}
+
+// A view brought to the front still lies below the selector and the name box, which stay above all views.
+void TPuzzleGameForm::BringToFront(QWidget *view)
+{
+    if (view)
+        view->raise();
+    PlayerSelectComboBox->raise();
+    if (PlayerNameEdit)
+        PlayerNameEdit->raise();
+}
+
+QWidget *TPuzzleGameForm::ViewWidget(View view) const
+{
+    switch (view) {
+    case View::ErrorCircleImage: return ErrorCircleImage;
+    case View::DebugLabel: return DebugLabel;
+    case View::OutputLabel: return OutputLabel;
+    case View::DateLabel: return DateLabel;
+    case View::OutputImage: return OutputImage;
+    }
+    return nullptr;
+}
+
+// The diagnostics label grows to its caption, so that it is read in full.
+void TPuzzleGameForm::FitDebugLabel()
+{
+    const QSize shown = DebugLabel->sizeHint().expandedTo(DebugLabel->size());
+    layout_.SizeInUnits(DebugLabel, QSizeF(shown) / layout_.scale());
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Knowledge: what the game knows of its puzzle, beside the board: every solved board, found once on another
+// thread; the hint that takes a board one step toward the nearest of them; how many boards a board can still
+// become; and the chosen player's progress, with what their last solve added to it.
+#pragma once
+
+#include "model/solved_boards.h"
+#include "store/progress.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Knowledge : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Knowledge(QObject *parent = nullptr);
+
+    const tessaloop::SolvedBoards *solved_boards() const { return solved_boards_.get(); }  // null until found
+    void StartFinding();
+
+    // One step toward the nearest solved board; none before they are found, or on a solved board.
+    std::optional<tessaloop::Move> Hint(const tessaloop::BoardState &board) const;
+    // "N boards still possible" for the board's seated pieces; empty before the solved boards are found.
+    QString StillPossible(const tessaloop::BoardState &board) const;
+
+    // The player's progress: counted from their file on another thread; an answer for a file no longer chosen,
+    // or overtaken by a later count, is dropped. Its text, with a second line for what the last solve added.
+    void Recount(const QString &solutions_file_path);
+    QString ProgressLine() const;
+    void SolutionSaved(const tessaloop::Solution &canonical);
+    void ForgetNews();
+
+signals:
+    void found();            // the solved boards are known
+    void progressChanged();  // ProgressLine says something new
+
+private:
+    std::shared_ptr<const tessaloop::SolvedBoards> solved_boards_;
+    std::optional<tessaloop::Progress> progress_;  // the chosen player's, once counted
+    QString news_;                                 // what the last save added to it
+    QString solutions_file_path_;                  // the file counted
+    int count_ = 0;                                // the latest count asked for; older answers are dropped
+};

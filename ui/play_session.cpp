@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PlaySession: moves, gestures and the history of undo and redo, whole boards put back, and solves saved.
+#include "play_session.h"
+
+#include <QUndoCommand>
+
+using namespace tessaloop;
+
+namespace {
+
+// One step of the history: the board before a gesture and after it came to rest, each as it was shown.
+class BoardChange : public QUndoCommand {
+public:
+    using Shown = PlaySession::ShownBoard;
+    BoardChange(PlaySession *session, Shown before, Shown after)
+        : session_(session), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void undo() override { session_->ShowBoard(before_); }
+    void redo() override
+    {
+        // The first redo is the push: the gesture has already brought the board there.
+        if (!std::exchange(pushed_, true))
+            return;
+        session_->ShowBoard(after_);
+    }
+
+private:
+    PlaySession *session_;
+    Shown before_, after_;
+    bool pushed_ = false;
+};
+
+} // namespace
+
+PlaySession::PlaySession(QObject *parent) : QObject(parent), clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+// The history says nothing more as it goes: whoever listened may be gone already.
+PlaySession::~PlaySession()
+{
+    history_.blockSignals(true);
+    blockSignals(true);
+}
+
+// ---- The current piece ----
+
+void PlaySession::MakeCurrent(int piece)
+{
+    BoardState &board = puzzle_.board;
+    board.current_piece = piece;
+    board.current_slot = board.piece_slot_address[piece];
+    turn_angle_ = board.piece_angle[piece];
+    BringToTop(board, piece);
+    emit boardShown(piece);
+}
+
+void PlaySession::ClearCurrentPiece()
+{
+    puzzle_.board.current_piece = 0;
+}
+
+void PlaySession::ShowAngle(int angle)
+{
+    turn_angle_ = angle;
+    if (IsPiece(puzzle_.board.current_piece))
+        emit pieceLookChanged(puzzle_.board.current_piece);
+}
+
+void PlaySession::HideCollisionMarker()
+{
+    emit viewShown(View::ErrorCircleImage, false);
+}
+
+// ---- Moves ----
+
+MoveOutcome PlaySession::Apply(const Move &move)
+{
+    const MoveOutcome outcome = ApplyMove(puzzle_, *this, move);
+    emit boardShown(outcome.piece);
+    return outcome;
+}
+
+// The current piece has come to rest: seated in the slot it lies in or glided to, if any.
+void PlaySession::SeatCurrentPiece()
+{
+    const int piece = puzzle_.board.current_piece;
+    if (IsPiece(piece))
+        PutPieceIntoSlot(piece, puzzle_.board.current_slot);
+}
+
+void PlaySession::ForgetStamp()
+{
+    puzzle_.solved_stamp.clear();
+}
+
+void PlaySession::PutPieceIntoSlot(int piece, int slot)
+{
+    tessaloop::PutPieceIntoSlot(puzzle_, *this, piece, slot);
+}
+
+void PlaySession::MirrorInHand(int piece)
+{
+    puzzle_.board.piece_is_flipped[piece] = !puzzle_.board.piece_is_flipped[piece];
+    emit pieceLookChanged(piece);
+}
+
+void PlaySession::TurnInHand(int piece, int angle)
+{
+    puzzle_.board.piece_angle[piece] = angle;
+    ShowAngle(angle);
+}
+
+// ---- Gestures and the history ----
+
+void PlaySession::BeginGesture()
+{
+    CommitGesture();
+    gesture_start_ = ShownBoard{puzzle_.board, puzzle_.shown_stamp};
+    saved_in_gesture_ = false;
+    emit restChanged();
+}
+
+void PlaySession::CommitGesture()
+{
+    if (!gesture_start_)
+        return;
+    ShownBoard before = *std::exchange(gesture_start_, std::nullopt);
+    if (!SameBoard(before.board, puzzle_.board)) {
+        history_.push(new BoardChange(this, std::move(before), ShownBoard{puzzle_.board, puzzle_.shown_stamp}));
+        if (!saved_in_gesture_)
+            emit newsExpired();  // the news spoke of a board the player has left
+    }
+    emit restChanged();
+}
+
+void PlaySession::CallOffGesture()
+{
+    if (gesture_start_)
+        ShowBoard(*std::exchange(gesture_start_, std::nullopt));
+}
+
+void PlaySession::Undo()
+{
+    history_.undo();
+}
+
+void PlaySession::Redo()
+{
+    history_.redo();
+}
+
+void PlaySession::StartFreshHistory()
+{
+    gesture_start_.reset();
+    history_.clear();
+    emit restChanged();
+}
+
+// ---- Whole boards ----
+
+void PlaySession::ShowBoard(const ShownBoard &shown)
+{
+    emit motionStopped(AnimationTimer::Glide);
+    emit motionStopped(AnimationTimer::Turn);
+    if (!SameBoard(shown.board, puzzle_.board))
+        emit newsExpired();
+    puzzle_.board = shown.board;
+    puzzle_.solved_stamp = shown.stamp;
+    const int current = puzzle_.board.current_piece;
+    turn_angle_ = IsPiece(current) ? puzzle_.board.piece_angle[current] : 0;
+    emit boardShown(0);
+    CheckBoard(puzzle_, *this);
+    emit restChanged();
+}
+
+void PlaySession::Flip(int piece)
+{
+    BeginGesture();
+    Apply(tessaloop::Flip{piece});  // mirrored, and seated again where it lies in a slot
+    emit pieceLookChanged(piece);   // drawn mirrored, also when its seating solved the board
+    CommitGesture();
+}
+
+void PlaySession::NewGame()
+{
+    BeginGesture();
+    Apply(tessaloop::NewGame{});  // no current piece, every piece home, no congratulation
+    CommitGesture();
+}
+
+void PlaySession::MovePieceHome(int piece)
+{
+    tessaloop::MovePieceHome(puzzle_.board, piece);
+    emit boardShown(0);
+}
+
+void PlaySession::ReturnAllPiecesHome()
+{
+    tessaloop::ReturnAllPiecesHome(puzzle_.board);
+    puzzle_.shown_stamp.clear();
+    emit newsExpired();
+    emit boardShown(0);
+}
+
+void PlaySession::LayOutSavedSolution(const SavedLine &saved)
+{
+    Apply(LayOut{saved.solution});
+    puzzle_.solved_stamp = saved.has_stamp ? saved.stamp.toStdString() : unknown_date.toStdString();
+    emit viewShown(View::ErrorCircleImage, false);
+    // Seating the pieces one by one hides the results and shows them again with every piece: the views take only
+    // the state the board ends in, since each time a view under the pointer is shown or hidden, the window system
+    // is asked where the pointer is.
+    held_visibility_.emplace();
+    for (int p = 1; p <= piece_count; ++p)
+        PutPieceIntoSlot(p, puzzle_.board.piece_slot_address[p]);
+    const auto held = *std::exchange(held_visibility_, std::nullopt);
+    for (const auto &[view, visible] : held)
+        emit viewShown(view, visible);
+}
+
+// ---- Indicators: the model's reports ----
+
+void PlaySession::SetVisible(View view, bool visible)
+{
+    if (held_visibility_)
+        (*held_visibility_)[view] = visible;
+    else
+        emit viewShown(view, visible);
+}
+
+void PlaySession::SetText(View view, const std::string &text)
+{
+    emit viewText(view, QString::fromStdString(text));
+}
+
+void PlaySession::MoveTo(View view, int left, int top)
+{
+    emit viewMoved(view, left, top);
+}
+
+void PlaySession::BringToFront(View view)
+{
+    emit viewRaised(view);
+}
+
+void PlaySession::StopTimer(AnimationTimer timer)
+{
+    emit motionStopped(timer);
+}
+
+void PlaySession::ShowErrorMessage(const std::string &text)
+{
+    emit message(MessageKind::Plain, QString::fromStdString(text));
+}
+
+// A solved board is saved for the player, and takes the canonical form the save gives back, which looks the same.
+void PlaySession::SaveSolution()
+{
+    const SaveResult result =
+        tessaloop::SaveSolution(SolutionOf(puzzle_.board), QString::fromStdString(puzzle_.solved_stamp),
+                                solutions_file_, !saving_);
+    if (result.outcome == SaveResult::Outcome::Skipped)
+        return;
+    emit solveRecognised();
+    TakeCanonicalForm(puzzle_.board, result.canonical, result.normalized.exchanged_alike_pieces);
+    emit boardShown(0);
+    if (result.outcome == SaveResult::Outcome::Saved) {
+        saved_in_gesture_ = true;
+        emit solutionSaved(result.canonical);
+    } else {
+        emit newsExpired();
+    }
+    for (const QString &warning : result.normalized.warnings)
+        emit message(MessageKind::Plain, warning);
+    switch (result.outcome) {
+    case SaveResult::Outcome::Skipped:
+        break;
+    case SaveResult::Outcome::AlreadySaved:
+    case SaveResult::Outcome::Saved:
+        emit message(MessageKind::Plain, result.message);
+        break;
+    case SaveResult::Outcome::Failed:
+        emit message(MessageKind::GeneralError,
+                     QStringLiteral("The solution could not be saved in\n%1\n%2").arg(solutions_file_, result.message));
+        break;
+    }
+}
+
+LocalDateTime PlaySession::Now()
+{
+    const QDateTime now = clock();
+    return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(), now.time().minute()};
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PlaySession: the board in play and its history. It is the only writer of the board: moves are applied, pieces
+// seated when they come to rest, gestures recorded as steps of the history, whole boards put back (undo, redo, the
+// slideshow), and solved boards saved for the player. What the model reports meanwhile, it says by its signals.
+#pragma once
+
+#include "messages.h"
+#include "model/moves.h"
+#include "store/slideshow.h"
+#include "store/solutions.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QUndoStack>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class PlaySession : public QObject, private tessaloop::Indicators {
+    Q_OBJECT
+
+public:
+    // The board as the player saw it: its state, and the stamp shown with its congratulation ("" when unsolved).
+    struct ShownBoard {
+        tessaloop::BoardState board;
+        std::string stamp;
+    };
+
+    explicit PlaySession(QObject *parent = nullptr);
+    ~PlaySession() override;
+
+    const tessaloop::Puzzle &puzzle() const { return puzzle_; }
+    const tessaloop::BoardState &board() const { return puzzle_.board; }
+    int turn_angle() const { return turn_angle_; }  // the angle the current piece is shown at
+    QUndoStack *history() { return &history_; }
+
+    // Where solves are saved, and whether they are: never while the slideshow shows the player's own.
+    void SetSolutionsFile(const QString &path) { solutions_file_ = path; }
+    void SetSaving(bool saving) { saving_ = saving; }
+    std::function<QDateTime()> clock;  // stamps solves
+
+    // ---- The current piece ----
+    // The piece pressed or chosen becomes current: on top of the pile, with the centre mark, shown at its angle.
+    void MakeCurrent(int piece);
+    void ClearCurrentPiece();
+    void ShowAngle(int angle);  // the current piece shown turned so, while it turns
+    void HideCollisionMarker();
+
+    // ---- Moves ----
+    // Applies a move's change of the board; the views follow, but for the moved piece's place, which its motion
+    // takes it to. Seating it when it comes to rest is SeatCurrentPiece, at the end of that motion.
+    tessaloop::MoveOutcome Apply(const tessaloop::Move &move);
+    void SeatCurrentPiece();
+    void ForgetStamp();  // a glide or turn starts or ends: a solve after it makes a new stamp
+    void PutPieceIntoSlot(int piece, int slot);
+    // The piece in the pointer's hand mirrored or turned there, to be seated where it comes to rest.
+    void MirrorInHand(int piece);
+    void TurnInHand(int piece, int angle);
+
+    // ---- Gestures and the history ----
+    // A gesture begins with the board as it is, and becomes one step of the history when its piece has come to
+    // rest, if it changed the board. Called off, it puts back the board it began with and records nothing.
+    void BeginGesture();
+    void CommitGesture();
+    void CallOffGesture();
+    bool gesture_open() const { return gesture_start_.has_value(); }
+    const ShownBoard *gesture_start() const { return gesture_start_ ? &*gesture_start_ : nullptr; }
+    void Undo();
+    void Redo();
+    void StartFreshHistory();  // the board in play is where the history starts
+
+    // ---- Whole boards ----
+    // Puts the board in play back to `shown` and lays every view out from it, judging the board as seating would,
+    // without saving anything: what undo and redo do. A solved board shows its stamp, or a new one when it has none.
+    void ShowBoard(const ShownBoard &shown);
+    void Flip(int piece);  // mirrored where it lies, and seated again there; one step
+    void NewGame();        // every piece home; one step
+    void MovePieceHome(int piece);
+    void ReturnAllPiecesHome();
+    // A saved board laid out at once, as the slideshow shows it: seated piece by piece and judged, never saved.
+    void LayOutSavedSolution(const tessaloop::SavedLine &saved);
+
+signals:
+    // What the model shows, hides, labels, moves and raises, in the order it does so.
+    void viewShown(tessaloop::View view, bool shown);
+    void viewText(tessaloop::View view, const QString &text);
+    void viewMoved(tessaloop::View view, int left, int top);
+    void viewRaised(tessaloop::View view);
+    void motionStopped(tessaloop::AnimationTimer timer);  // a solve stops the glide and the turn
+    void message(MessageKind kind, const QString &text);
+
+    void boardShown(int moving_piece);  // every view to lay out from the board, but for the moving piece's place
+    void pieceLookChanged(int piece);   // the piece's picture no longer shows it
+    void restChanged();                 // a gesture began or ended, or a board was put back
+    void solveRecognised();             // a solved board was handed over for saving
+    void solutionSaved(const tessaloop::Solution &canonical);
+    void newsExpired();                 // the board changed but by a new save, or a solve saved nothing new
+
+private:
+    // Indicators: how the model reports.
+    void SetVisible(tessaloop::View view, bool visible) override;
+    void SetText(tessaloop::View view, const std::string &text) override;
+    void MoveTo(tessaloop::View view, int left, int top) override;
+    void BringToFront(tessaloop::View view) override;
+    void StopTimer(tessaloop::AnimationTimer timer) override;
+    void ShowErrorMessage(const std::string &text) override;
+    void SaveSolution() override;
+    tessaloop::LocalDateTime Now() override;
+
+    tessaloop::Puzzle puzzle_;
+    int turn_angle_ = 0;
+    std::optional<ShownBoard> gesture_start_;  // the board when the gesture in progress began
+    bool saved_in_gesture_ = false;            // the gesture in progress solved the board and saved it
+    QString solutions_file_;
+    bool saving_ = true;
+    // While set, the views' visibility is noted here instead of said, and said once when it is let go.
+    std::optional<std::map<tessaloop::View, bool>> held_visibility_;
+    QUndoStack history_;
+};
