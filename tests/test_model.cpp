@@ -36,6 +36,20 @@ void SeatInOrder(Puzzle &puzzle, Indicators &indicators, const Solution &solutio
     }
 }
 
+// Every slot's row of corner values is that of the piece it holds as it lies, and every seated piece's place is
+// its slot's; an empty slot's row is all 0.
+void VerifySeatingAgrees(const BoardState &board)
+{
+    for (int s = 1; s <= slot_count; ++s) {
+        const int p = board.slot_content[s];
+        QCOMPARE(board.slot_spikes.row(s), IsPiece(p) ? PlacedSpikes(board, p) : Corners{});
+        if (IsPiece(p)) {
+            QCOMPARE(board.piece_slot_address[p], s);
+            QVERIFY(board.piece_place[p] == (Point{slot_left(s), slot_top(s)}));
+        }
+    }
+}
+
 const Solution &FirstSolution()
 {
     static const Solution first = *Solver().FirstCompletion(Solution{});
@@ -73,6 +87,14 @@ private slots:
     void aTurnSnapsToTheNearestSixty();
     void theLayoutFitsTheScreen_data();
     void theLayoutFitsTheScreen();
+
+    // Where a let-go piece goes, and every move followed by the seating its piece ends with.
+    void landingSlot_data();
+    void landingSlot();
+    void returnPlace_data();
+    void returnPlace();
+    void eachMoveThenItsSeating_data();
+    void eachMoveThenItsSeating();
 };
 
 void ModelTest::placedSpikes_data()
@@ -516,6 +538,135 @@ void ModelTest::theLayoutFitsTheScreen()
     QFETCH(int, height);
     QFETCH(double, scale);
     QCOMPARE(FittingScale(width, height - title_bar_allowance), scale);
+}
+
+void ModelTest::landingSlot_data()
+{
+    QTest::addColumn<QPoint>("let_go_at");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("on slot 7's place") << QPoint(slot_left(7), slot_top(7)) << 7;
+    QTest::newRow("51 from slot 2, 85 from slot 1") << QPoint(slot_left(2) - 51, slot_top(2)) << 2;
+    QTest::newRow("68 from slots 1 and 2: the lower number") << QPoint(slot_left(1) + 68, slot_top(1)) << 1;
+    QTest::newRow("Left 350, Top 200: slot 12 before slots 7 and 8") << QPoint(350, 200) << 12;
+    QTest::newRow("99 right of slot 4 is in reach") << QPoint(slot_left(4) + 99, slot_top(4)) << 4;
+    QTest::newRow("100 right of slot 4 is not") << QPoint(slot_left(4) + 100, slot_top(4)) << 0;
+    QTest::newRow("100 below slot 10 is not") << QPoint(slot_left(10), slot_top(10) + 100) << 0;
+    QTest::newRow("99 above slot 1, 99 left of it") << QPoint(slot_left(1) - 99, slot_top(1) - 99) << 1;
+    QTest::newRow("the tray") << QPoint(0, 460) << 0;
+}
+
+void ModelTest::landingSlot()
+{
+    QFETCH(QPoint, let_go_at);
+    QFETCH(int, slot);
+    QCOMPARE(LandingSlot({let_go_at.x(), let_go_at.y()}), slot);
+}
+
+void ModelTest::returnPlace_data()
+{
+    QTest::addColumn<QPoint>("let_go_at");
+    QTest::addColumn<QPoint>("rests_at");
+    QTest::newRow("wholly inside: stays") << QPoint(800, 600) << QPoint(800, 600);
+    QTest::newRow("inside, over the controls: stays where the player put it") << QPoint(900, 100) << QPoint(900, 100);
+    QTest::newRow("the top left corner") << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("past the left edge") << QPoint(-150, 300) << QPoint(0, 300);
+    QTest::newRow("past the bottom right corner") << QPoint(1400, 820) << QPoint(1240, 660);
+    QTest::newRow("above the top, left of the controls") << QPoint(300, -170) << QPoint(300, 0);
+    QTest::newRow("above the top by the selector: below the controls") << QPoint(1300, -170) << QPoint(1240, 456);
+    QTest::newRow("above the top by the selector's left: left of it") << QPoint(620, -120) << QPoint(504, 0);
+    QTest::newRow("past the right edge by the buttons: nearer below") << QPoint(1380, 250) << QPoint(1240, 456);
+    QTest::newRow("one unit past the right edge, low") << QPoint(1241, 500) << QPoint(1240, 500);
+}
+
+void ModelTest::returnPlace()
+{
+    QFETCH(QPoint, let_go_at);
+    QFETCH(QPoint, rests_at);
+    const Point place = ReturnPlace({let_go_at.x(), let_go_at.y()});
+    QCOMPARE(QPoint(place.x, place.y), rests_at);
+}
+
+Q_DECLARE_METATYPE(tessaloop::Move)
+
+void ModelTest::eachMoveThenItsSeating_data()
+{
+    // The board every row starts from: piece 1 in slot 5, piece 3 in slot 6 turned to 60, piece 2 loose.
+    QTest::addColumn<Move>("move");
+    QTest::addColumn<int>("left_slot");  // the outcome: the slot the piece left, and the one to seat it in
+    QTest::addColumn<int>("seat_slot");
+    QTest::addColumn<int>("slot");       // the move's piece after its seating: its slot, angle and mirror
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<int>("sent_home");  // a piece that went home, 0 for none
+
+    const auto at = [](int slot) { return QPoint(slot_left(slot), slot_top(slot)); };
+    const auto home = [](int piece) { return QPoint(home_place(piece).x, home_place(piece).y); };
+    QTest::newRow("drop into an empty slot") << Move(Drop{2, 7, {}}) << 0 << 7 << 7 << 0 << false << at(7) << 0;
+    QTest::newRow("drop from a slot into another") << Move(Drop{1, 7, {}}) << 5 << 7 << 7 << 0 << false << at(7) << 0;
+    QTest::newRow("drop onto an occupied slot: the occupant goes home")
+        << Move(Drop{2, 6, {}}) << 0 << 6 << 6 << 0 << false << at(6) << 3;
+    QTest::newRow("drop back into its own slot") << Move(Drop{1, 5, {}}) << 5 << 5 << 5 << 0 << false << at(5) << 0;
+    QTest::newRow("drop out of a slot, loose") << Move(Drop{1, 0, {800, 600}}) << 5 << 0 << 0 << 0 << false
+                                               << QPoint(800, 600) << 0;
+    QTest::newRow("turn in a slot: seated at its new angle")
+        << Move(Turn{1, 120}) << 0 << 5 << 5 << 120 << false << at(5) << 0;
+    QTest::newRow("turn a loose piece: nothing to seat") << Move(Turn{2, -60}) << 0 << 0 << 0 << -60 << false
+                                                         << QPoint(1000, 100) << 0;
+    QTest::newRow("flip in a slot: seated at once") << Move(Flip{3}) << 0 << 0 << 6 << 60 << true << at(6) << 0;
+    QTest::newRow("flip a loose piece") << Move(Flip{2}) << 0 << 0 << 0 << 0 << true << QPoint(1000, 100) << 0;
+    QTest::newRow("send home from a slot: turn kept") << Move(SendHome{3}) << 6 << 0 << 0 << 60 << false << home(3)
+                                                      << 0;
+    QTest::newRow("place: turned, mirrored, into an occupied slot")
+        << Move(Place{2, 5, 180, true}) << 0 << 5 << 5 << 180 << true << at(5) << 1;
+    QTest::newRow("new game: every piece home, turns back to 0")
+        << Move(NewGame{}) << 0 << 0 << 0 << 0 << false << home(3) << 0;
+}
+
+void ModelTest::eachMoveThenItsSeating()
+{
+    QFETCH(Move, move);
+    QFETCH(int, left_slot);
+    QFETCH(int, seat_slot);
+    QFETCH(int, slot);
+    QFETCH(int, angle);
+    QFETCH(bool, flipped);
+    QFETCH(QPoint, place);
+    QFETCH(int, sent_home);
+
+    Puzzle puzzle;
+    ReturnAllPiecesHome(puzzle.board);
+    RecordingIndicators indicators;
+    Solution start;
+    start.piece_slot_address[1] = 5;
+    start.piece_slot_address[3] = 6;
+    start.piece_angle[3] = 60;
+    SeatInOrder(puzzle, indicators, start);
+    puzzle.board.piece_place[1] = {slot_left(5), slot_top(5)};
+    puzzle.board.piece_place[3] = {slot_left(6), slot_top(6)};
+    puzzle.board.piece_place[2] = {1000, 100};
+
+    const MoveOutcome outcome = ApplyMove(puzzle, indicators, move);
+    const int piece = std::holds_alternative<NewGame>(move) ? 3 : outcome.piece;  // a new game: piece 3 stands for all
+    QCOMPARE(outcome.left_slot, left_slot);
+    QCOMPARE(outcome.seat_slot, seat_slot);
+    if (outcome.piece)
+        QCOMPARE(puzzle.board.current_piece, outcome.piece);  // every move makes its piece current
+    SeatAtRest(puzzle, indicators, outcome);
+
+    const BoardState &board = puzzle.board;
+    QCOMPARE(board.piece_slot_address[piece], slot);
+    QCOMPARE(board.piece_angle[piece], angle);
+    QCOMPARE(bool(board.piece_is_flipped[piece]), flipped);
+    QCOMPARE(QPoint(board.piece_place[piece].x, board.piece_place[piece].y), place);
+    if (IsSlot(left_slot) && left_slot != slot)
+        QCOMPARE(board.slot_content[left_slot], 0);
+    if (sent_home) {
+        QCOMPARE(board.piece_slot_address[sent_home], 0);
+        QCOMPARE(QPoint(board.piece_place[sent_home].x, board.piece_place[sent_home].y),
+                 QPoint(home_place(sent_home).x, home_place(sent_home).y));
+    }
+    VerifySeatingAgrees(board);
 }
 
 QTEST_GUILESS_MAIN(ModelTest)
