@@ -377,14 +377,8 @@ void TPuzzleGameForm::resizeEvent(QResizeEvent *event)
 void TPuzzleGameForm::ScaleLayout()
 {
     layout_.Fit(size());
-    const double scale = layout_.scale();
-    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (auto *scaled = dynamic_cast<Scaled *>(control)) {
-            scaled->SetScale(scale);
-            control->update();
-        }
     if (views_)
-        views_->FollowScale(scale * devicePixelRatioF());
+        views_->FollowScale(layout_.scale() * devicePixelRatioF());
 }
 
 // The notes let the pointer pass to what lies below them, yet the progress explains itself: its tooltip is the

@@ -3,6 +3,7 @@
 #include "units_layout.h"
 
 #include "model/geometry.h"
+#include "styles.h"
 
 #include <QWidget>
 
@@ -48,8 +49,14 @@ void UnitsLayout::Fit(QSize window)
 {
     scale_ = std::min(window.width() / double(client_width), window.height() / double(client_height));
     origin_ = QPointF((window.width() - client_width * scale_) / 2, (window.height() - client_height * scale_) / 2);
-    for (auto placed = units_of_.cbegin(); placed != units_of_.cend(); ++placed)
-        placed.key()->setGeometry(WindowRect(placed.value()));
+    for (auto placed = units_of_.cbegin(); placed != units_of_.cend(); ++placed) {
+        QWidget *control = placed.key();
+        control->setGeometry(WindowRect(placed.value()));
+        if (auto *scaled = dynamic_cast<Scaled *>(control)) {
+            scaled->SetScale(scale_);
+            control->update();
+        }
+    }
     for (auto scaled = font_at_one_.cbegin(); scaled != font_at_one_.cend(); ++scaled) {
         QFont font = scaled.value();
         font.setPointSizeF(font.pointSizeF() * scale_);

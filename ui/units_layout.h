@@ -29,7 +29,7 @@ public:
     void ScaleFont(QWidget *control);
 
     // The largest scale at which the whole layout fits `window`, centred on the window's ground; every control
-    // placed in units takes its place at it, and every scaled font its size.
+    // placed in units takes its place and draws at it, and every scaled font takes its size.
     void Fit(QSize window);
 
 private:
