@@ -2,6 +2,7 @@
 // Choosing, adding and deleting players, and the slideshow of saved solutions, on the real window.
 #include "board_setup.h"
 #include "game_folders.h"
+#include "playing_fixture.h"
 #include "model/solver.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
@@ -20,7 +21,7 @@ QString Line(const Solution &solution, const QString &stamp_field = QString())
 
 } // namespace
 
-class PlayersTest : public QObject {
+class PlayersTest : public PlayingFixture {
     Q_OBJECT
 
 private slots:
@@ -65,9 +66,6 @@ private:
     QByteArray PlayersFile() const { return GameFolders::Read(folders->data + "puzzle_game_players.txt"); }
 
     std::unique_ptr<TestDesktop> desktop;
-    std::unique_ptr<GameFolders> folders;
-    std::unique_ptr<TPuzzleGameForm> form;
-    std::vector<std::pair<MessageKind, QString>> messages;
     std::vector<Solution> solutions = Solver().AllSolutions();
 };
 
@@ -87,16 +85,10 @@ void PlayersTest::cleanup()
 
 void PlayersTest::Start(const QByteArray &players_list, const QMap<QString, QByteArray> &files)
 {
-    folders = std::make_unique<GameFolders>();
+    QMap<QString, QByteArray> all = files;
     if (!players_list.isNull())
-        GameFolders::Write(folders->data + "puzzle_game_players.txt", players_list);
-    for (auto [name, bytes] : files.asKeyValueRange())
-        GameFolders::Write(folders->data + name, bytes);
-    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
-    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(form->ready());
+        all.insert("puzzle_game_players.txt", players_list);
+    Restart(all);
 }
 
 void PlayersTest::Choose(int entry)

@@ -33,7 +33,7 @@ const QStringList added_controls{"UndoButton", "RedoButton", "HintButton", "Help
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public PlayingFixture {
     Q_OBJECT
 
 private slots:
@@ -68,20 +68,11 @@ private:
     template <typename Edit>
     void Change(Edit edit) { ChangeBoard(*form, edit); }
 
-    std::unique_ptr<GameFolders> folders;
-    std::unique_ptr<TPuzzleGameForm> form;
-    std::vector<std::pair<MessageKind, QString>> messages;
 };
 
 void WindowTest::init()
 {
-    messages.clear();
-    folders = std::make_unique<GameFolders>();
-    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
-    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(form->ready());
+    Restart({});
 }
 
 void WindowTest::cleanup()
