@@ -3,6 +3,7 @@
 // disk (plain files only, whole writes and their temporaries, syncs and full disks, the folder's lock, the trash,
 // names in their own bytes), the canonical form, saving with the duplicate rule, the slideshow's steps, and reading
 // saved lines back.
+#include "failing_sync.h"
 #include "game_folders.h"
 #include "model/solver.h"
 #include "store/folders.h"
@@ -36,29 +37,6 @@ void SetModified(const QString &path, const QDateTime &when)
 }
 
 using Folders = GameFolders;
-
-// While it lives, every wait for the disk fails as a disk that fills up at that moment fails it.
-class FailingSync {
-public:
-    explicit FailingSync(int error_number) : saved_(sync_to_disk)
-    {
-        reason = error_number;
-        calls = 0;
-        sync_to_disk = [](int, bool) {
-            ++calls;
-            errno = reason;
-            return false;
-        };
-    }
-    ~FailingSync() { sync_to_disk = saved_; }
-    FailingSync(const FailingSync &) = delete;
-    FailingSync &operator=(const FailingSync &) = delete;
-    static inline int calls = 0;
-
-private:
-    static inline int reason = 0;
-    SyncCall saved_;
-};
 
 const Solution &FirstSolution()
 {
