@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
+#include <cstdio>  // renameat2
+#include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,39 +44,55 @@ Point PlaceOf(const BoardState &board, int piece)
 
 // ---- Writing ----
 
-void AppendNumber(QByteArray &text, int value)
-{
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", value);
-    text.append(digits, length);
-}
+// One line of the file, put together in place and then added to the text whole: a whole history is some 2,600
+// lines, and adding each number to the text by itself takes as long as writing the file to the disk.
+class LineWriter {
+public:
+    LineWriter &operator<<(std::string_view text)
+    {
+        const std::size_t length = std::min(text.size(), room - length_);
+        std::memcpy(line_ + length_, text.data(), length);
+        length_ += length;
+        return *this;
+    }
+    LineWriter &operator<<(int value)
+    {
+        const std::to_chars_result written = std::to_chars(line_ + length_, line_ + room, value);
+        if (written.ec == std::errc())
+            length_ = std::size_t(written.ptr - line_);
+        return *this;
+    }
+    void EndIn(QByteArray &text)
+    {
+        line_[length_] = '\n';
+        text.append(line_, qsizetype(length_ + 1));
+        length_ = 0;
+    }
+
+private:
+    // More than the longest line (a header of 16 numbers of at most 11 characters each and its words), and
+    // the line break.
+    static constexpr std::size_t room = 255;
+    char line_[room + 1];
+    std::size_t length_ = 0;
+};
 
 void AppendBoard(QByteArray &text, const KeptBoard &kept)
 {
     const BoardState &board = kept.board;
     text += "board \"";
     text.append(kept.stamp.data(), qsizetype(kept.stamp.size()));
-    text += "\" current ";
-    AppendNumber(text, board.current_piece);
-    text += " slot ";
-    AppendNumber(text, board.current_slot);
-    text += " raised ";
-    AppendNumber(text, board.raised);
-    text += " pile";
-    for (const int piece : board.stacking) {
-        text += ' ';
-        AppendNumber(text, piece);
-    }
-    text += '\n';
+    LineWriter line;
+    line << "\" current " << board.current_piece << " slot " << board.current_slot << " raised " << board.raised
+         << " pile";
+    for (const int piece : board.stacking)
+        line << " " << piece;
+    line.EndIn(text);
     for (int p = 1; p <= piece_count; ++p) {
         const Point place = PlaceOf(board, p);
-        for (const int value : {p, board.piece_slot_address[p], board.piece_angle[p], int(board.piece_is_flipped[p]),
-                                place.x}) {
-            AppendNumber(text, value);
-            text += ' ';
-        }
-        AppendNumber(text, place.y);
-        text += '\n';
+        line << p << " " << board.piece_slot_address[p] << " " << board.piece_angle[p] << " "
+             << int(board.piece_is_flipped[p]) << " " << place.x << " " << place.y;
+        line.EndIn(text);
     }
 }
 
@@ -336,11 +355,10 @@ QByteArray BoardFileText(const KeptPlay &play)
     const int first = dropped_before, last = count - (over - dropped_before);  // kept: [first, last)
     QByteArray text;
     text.reserve(64 + qsizetype(last - first) * 400);
-    text += file_mark + "\nat ";
-    AppendNumber(text, play.at - first);
-    text += " of ";
-    AppendNumber(text, last - first);
-    text += '\n';
+    text += file_mark + '\n';
+    LineWriter line;
+    line << "at " << play.at - first << " of " << last - first;
+    line.EndIn(text);
     for (int k = first; k < last; ++k)
         AppendBoard(text, play.boards[std::size_t(k)]);
     return text;
