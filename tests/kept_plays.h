@@ -43,7 +43,9 @@ private:
 inline tessaloop::Move RandomMove(std::mt19937 &random)
 {
     using namespace tessaloop;
-    const auto pick = [&](int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(random); };
+    const auto pick = [&](int lowest, int highest) {
+        return std::uniform_int_distribution<int>(lowest, highest)(random);
+    };
     const int piece = pick(1, piece_count);
     switch (pick(0, 5)) {
     case 0:

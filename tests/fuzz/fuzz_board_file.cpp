@@ -29,7 +29,8 @@ bool Showable(const tessaloop::BoardState &board)
     for (int p = 1; p <= piece_count; ++p) {
         const int slot = board.piece_slot_address[p];
         const Point place = board.piece_place[p];
-        if (slot != 0 && (!IsSlot(slot) || board.slot_content[slot] != p || place != Point{slot_left(slot), slot_top(slot)}))
+        if (slot != 0
+            && (!IsSlot(slot) || board.slot_content[slot] != p || place != Point{slot_left(slot), slot_top(slot)}))
             return false;
         if (place.x < 0 || place.y < 0 || place.x > client_width - piece_view_size
             || place.y > client_height - piece_view_size || board.piece_angle[p] % 60 != 0
