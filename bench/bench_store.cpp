@@ -5,10 +5,12 @@
 // player's file or of the players list costs. The files lie in the home folder, as a player's do. Goals: a save at
 // 11,188 lines takes at most 5 ms; at 1,000,000 lines a save, and a step after the file has changed, each take at
 // most 3 times the floor; after a save into the junk the process holds at most 16 MB more than before it; filling
-// the player selector from a junk list takes at most 100 ms and leaves at most 16 MB more held.
+// the player selector from a junk list takes at most 100 ms and leaves at most 16 MB more held. And keeping the board
+// with a whole history of 200 steps, against the floor of a whole write of as many bytes: at most 2 ms.
 #include "collection.h"
 #include "median.h"
 #include "model/moves.h"
+#include "store/board_file.h"
 #include "store/players.h"
 #include "store/slideshow.h"
 
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <random>
 #include <vector>
 
 using namespace tessaloop;
@@ -152,6 +155,69 @@ JunkFigures MeasureJunk(const QTemporaryDir &dir, const Solution &board)
     return figures;
 }
 
+// A whole kept history: 200 steps of a player's moves from a fresh board, pieces dropped into slots and let go on
+// the board, turned and mirrored, the board in play the last.
+KeptPlay WholeHistory()
+{
+    std::mt19937 random(2024);
+    const auto pick = [&](int lowest, int highest) {
+        return std::uniform_int_distribution<int>(lowest, highest)(random);
+    };
+    Puzzle puzzle;
+    puzzle.board = FreshBoard();
+    QuietIndicators indicators;
+    KeptPlay play{{KeptBoard{puzzle.board, {}}}, 0};
+    for (int step = 0; step < kept_steps; ++step) {
+        const int piece = pick(1, piece_count);
+        const int kind = pick(0, 3);
+        const Point let_go{pick(0, client_width), pick(0, client_height)};
+        const Move move = kind == 0   ? Move{Drop{piece, pick(1, slot_count), {}}}
+                          : kind == 1 ? Move{Drop{piece, 0, ReturnPlace(let_go)}}
+                          : kind == 2 ? Move{Turn{piece, 60 * pick(0, 5)}}
+                                      : Move{Flip{piece}};
+        SeatAtRest(puzzle, indicators, ApplyMove(puzzle, indicators, move));
+        play.boards.push_back({puzzle.board, puzzle.shown_stamp});
+    }
+    play.at = kept_steps;
+    return play;
+}
+
+// Keeping the board with a whole history, in rounds, each beside its floor: a whole write (written, synced and
+// renamed over the file) of as many bytes into the same folder. The medians, in milliseconds.
+struct BoardFigures {
+    double save, floor;
+    qsizetype bytes;
+};
+BoardFigures MeasureBoardSave(const QTemporaryDir &dir, int runs)
+{
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(data);
+    const QString path = BoardFilePath(data, default_player_file_name);
+    const QString floor_path = BoardFilePath(data, QStringLiteral("Floor.txt"));
+    const KeptPlay play = WholeHistory();
+    const QByteArray floor_bytes(BoardFileText(play).size(), 'x');
+    QString error;
+    if (!WriteBoardFile(path, play, &error) || !WriteWholeFile(floor_path, floor_bytes, &error)) {
+        std::printf("the benchmark's board could not be kept: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    std::vector<double> save, floor;
+    QElapsedTimer clock;
+    for (int run = 0; run < runs; ++run) {
+        clock.start();
+        WriteWholeFile(floor_path, floor_bytes, &error);
+        floor.push_back(Milliseconds(clock));
+        clock.start();
+        const bool kept = WriteBoardFile(path, play, &error);
+        save.push_back(Milliseconds(clock));
+        if (!kept) {
+            std::printf("the benchmark's board could not be kept: %s\n", qPrintable(error));
+            std::exit(1);
+        }
+    }
+    return {bench::Median(save), bench::Median(floor), floor_bytes.size()};
+}
+
 void Goal(const char *name, double figure, const char *unit, double limit)
 {
     std::printf("goal %s: %.2f%s against %g%s: %s\n", name, figure, unit, limit, unit,
@@ -185,6 +251,10 @@ int main()
                     f.save / f.floor, f.step / f.floor);
         (lines == int(collection.size()) ? full : million) = f;
     }
+    const BoardFigures board = MeasureBoardSave(dir, 51);
+    std::printf("keeping the board, 200 steps (%lld bytes): %.2f ms; floor (a whole write of as many bytes) %.2f ms; "
+                "%.1fx the floor\n",
+                qlonglong(board.bytes), board.save, board.floor, board.save / board.floor);
     const JunkFigures junk = MeasureJunk(dir, new_board);
     Goal("saving at 11,188 lines", full.save, " ms", 5);
     Goal("step at 1,000,000 lines", million.step / million.floor, "x the floor", 3);
@@ -192,5 +262,6 @@ int main()
     Goal("memory held after a save into 200 MB of junk", junk.held_after_save, " MB", 16);
     Goal("filling the selector from a 200 MB junk list", junk.fill_ms, " ms", 100);
     Goal("memory held after filling the selector from junk", junk.held_after_fill, " MB", 16);
+    Goal("board save", board.save, " ms", 2);
     return 0;
 }

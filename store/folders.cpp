@@ -131,10 +131,12 @@ void CopyIfNewer(const QString &source, const QString &target)
 void RemoveStaleTemporaries(const QString &data_dir)
 {
     const QDateTime stale = QDateTime::currentDateTime().addSecs(-stale_temporary_seconds);
-    const QFileInfoList files = QDir(data_dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &file : files)
-        if (IsGamesTemporary(file.fileName()) && file.lastModified() < stale)
-            QFile::remove(file.filePath());
+    for (const QString &folder : {data_dir, QDir(data_dir).filePath(board_folder_name)}) {
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QFileInfo &file : files)
+            if (IsGamesTemporary(file.fileName()) && file.lastModified() < stale)
+                QFile::remove(file.filePath());
+    }
 }
 
 Storage StartStorage(const QString &executable_path, const QString &home, LineList &players_lines)

@@ -13,6 +13,8 @@ namespace tessaloop {
 inline const QString players_file_name = QStringLiteral("puzzle_game_players.txt");
 inline const QString default_player_file_name = QStringLiteral("Player.txt");
 inline const QString lock_file_name = QStringLiteral(".puzzle_game.lock");  // not ".txt": no player's file
+inline const QString board_folder_name = QStringLiteral(".boards");  // the kept boards (board_file.h), in a folder
+                                                                     // no player's name reaches
 inline constexpr int stale_temporary_seconds = 60;  // a save's temporary this old belongs to no running copy
 
 // The executable's folder's parent, then "Resources/".
@@ -40,9 +42,9 @@ Age CompareModificationTimes(const QDateTime &source, const QDateTime &target);
 // gets the time of copying. A missing or unreadable source, or a failed copy, changes nothing.
 void CopyIfNewer(const QString &source, const QString &target);
 
-// Removes what killed saves left in the data folder: the temporaries of the game's own writes
-// (".Player.txt.tessaloop-" and six letters or digits), once they are older than a minute, so that a running copy's
-// stays. Nothing else is ever removed.
+// Removes what killed saves left in the data folder and in its folder of kept boards: the temporaries of the game's
+// own writes (".Player.txt.tessaloop-" and six letters or digits), once they are older than a minute, so that a
+// running copy's stays. Nothing else is ever removed.
 void RemoveStaleTemporaries(const QString &data_dir);
 
 // Everything the storage start-up decides, for the rest of the run.

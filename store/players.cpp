@@ -3,6 +3,7 @@
 // change made to the list as the file holds it at that moment.
 #include "players.h"
 
+#include "board_file.h"
 #include "folder_lock.h"
 #include "trash.h"
 
@@ -176,11 +177,17 @@ PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString
     storage.solutions_file_name = SolutionsFileNameFor(name);
     storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
     const PutAway away = PutFileAway(storage.solutions_file_path);
+    // The board the player left in play goes the same way; where it cannot, the delete is done all the same.
+    const PutAway board_away = PutFileAway(BoardFilePath(storage.data_dir, storage.solutions_file_name));
     PlayerEdit edit{PlayerEdit::Outcome::Done, QStringLiteral("Player %1 deleted.").arg(name)};
     if (away.place == PutAway::Place::DataFolder)
         edit.message += QStringLiteral("\nThe player's saved solutions are kept in ") + away.path;
     else if (away.place == PutAway::Place::Unmoved)
         edit.message += QStringLiteral("\nThe player's saved solutions stay in ") + away.path;
+    if (board_away.place == PutAway::Place::DataFolder)
+        edit.message += QStringLiteral("\nThe player's board in play is kept in ") + board_away.path;
+    else if (board_away.place == PutAway::Place::Unmoved)
+        edit.message += QStringLiteral("\nThe player's board in play stays in ") + board_away.path;
     return edit;
 }
 

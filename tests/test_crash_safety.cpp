@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A player's file survives a crash in the middle of a save: a process saving in a loop is killed at random
 // moments, and the file is always a whole version, never a torn, emptied or shortened one. TESSALOOP_SEED replays
-// a run. And two copies of the game saving into one file at once neither lose nor repeat each other's solutions.
+// a run. And two copies of the game saving into one file at once neither lose nor repeat each other's solutions. The
+// board file is kept the same way: killed while the board is written, it holds one whole play, old or new.
+#include "kept_plays.h"
 #include "model/solver.h"
 #include "store/solutions.h"
 
 #include <QtTest>
 
+#include <numeric>
 #include <random>
 
 using namespace tessaloop;
@@ -17,6 +20,7 @@ class CrashSafetyTest : public QObject {
 private slots:
     void killedWhileSaving();
     void twoCopiesSavingAtOnce();
+    void killedWhileKeepingTheBoard();
 };
 
 void CrashSafetyTest::killedWhileSaving()
@@ -104,6 +108,53 @@ void CrashSafetyTest::twoCopiesSavingAtOnce()
     QCOMPARE(lines.takeLast(), QByteArray());  // the last line ends with a break
     QCOMPARE(lines.size(), boards);
     QCOMPARE(QSet<QByteArray>(lines.begin(), lines.end()), expected);
+}
+
+// A process keeps the board in a loop, two known plays in turn, and is killed at random moments: every read
+// afterwards brings back one of the two whole (never a damaged file, which would be kept aside and the board
+// lost), and the player's saved solutions beside it are never touched. TESSALOOP_SEED replays a run.
+void CrashSafetyTest::killedWhileKeepingTheBoard()
+{
+    const unsigned seed = qEnvironmentVariableIsSet("TESSALOOP_SEED") ? qEnvironmentVariableIntValue("TESSALOOP_SEED")
+                                                                       : std::random_device{}();
+    qInfo("seed %u (set TESSALOOP_SEED to replay)", seed);
+    std::mt19937 random(seed);
+    const std::vector<KeptPlay> plays = kept::LoopPlays();
+
+    QTemporaryDir dir;
+    const QString solutions = dir.filePath("Ann.txt");
+    const QByteArray saved = "the player's saved solutions\n";
+    {
+        QFile file(solutions);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(saved);
+    }
+    const QString path = BoardFilePath(dir.path(), "Ann.txt");
+    QList<int> seen;
+    for (int round = 0; round < 20; ++round) {
+        QProcess keeper;
+        keeper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        keeper.start(QStringLiteral(TESSALOOP_BOARD_LOOP), {path});
+        while (!keeper.canReadLine())
+            QVERIFY2(keeper.waitForReadyRead(60000), "the board was never kept");
+        QCOMPARE(keeper.readLine(), QByteArray("ready\n"));
+        QThread::usleep(std::uniform_int_distribution<unsigned long>(0, 30000)(random));
+        keeper.kill();
+        QVERIFY(keeper.waitForFinished());
+        QCOMPARE(keeper.exitStatus(), QProcess::CrashExit);  // killed while it was keeping, not stopped on failure
+
+        const BoardFileRead read = ReadBoardFile(path);
+        QVERIFY2(read.outcome == BoardFileRead::Outcome::Read, qPrintable(read.message));
+        const qsizetype which = std::find(plays.begin(), plays.end(), read.play) - plays.begin();
+        QVERIFY2(which < qsizetype(plays.size()), "the file holds a play that was never written");
+        seen << int(which);
+        QFile file(solutions);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+    }
+    qInfo("plays read back, in turn: %s",
+          qPrintable(std::accumulate(seen.begin(), seen.end(), QString(),
+                                     [](const QString &a, int k) { return a + QString::number(k); })));
 }
 
 QTEST_GUILESS_MAIN(CrashSafetyTest)

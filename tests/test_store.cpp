@@ -3,8 +3,10 @@
 // disk (plain files only, whole writes and their temporaries, syncs and full disks, the folder's lock, the trash,
 // names in their own bytes), the canonical form, saving with the duplicate rule, the slideshow's steps, and reading
 // saved lines back.
+#include "failing_sync.h"
 #include "game_folders.h"
 #include "model/solver.h"
+#include "store/board_file.h"
 #include "store/folders.h"
 #include "store/players.h"
 #include "store/slideshow.h"
@@ -36,29 +38,6 @@ void SetModified(const QString &path, const QDateTime &when)
 }
 
 using Folders = GameFolders;
-
-// While it lives, every wait for the disk fails as a disk that fills up at that moment fails it.
-class FailingSync {
-public:
-    explicit FailingSync(int error_number) : saved_(sync_to_disk)
-    {
-        reason = error_number;
-        calls = 0;
-        sync_to_disk = [](int, bool) {
-            ++calls;
-            errno = reason;
-            return false;
-        };
-    }
-    ~FailingSync() { sync_to_disk = saved_; }
-    FailingSync(const FailingSync &) = delete;
-    FailingSync &operator=(const FailingSync &) = delete;
-    static inline int calls = 0;
-
-private:
-    static inline int reason = 0;
-    SyncCall saved_;
-};
 
 const Solution &FirstSolution()
 {
@@ -94,6 +73,8 @@ private slots:
     void aListTooLongToBeAPlayersList();
     void aDeletedPlayersFileIsNeverLost_data();
     void aDeletedPlayersFileIsNeverLost();
+    void aDeletedPlayersBoardGoesWithThem_data();
+    void aDeletedPlayersBoardGoesWithThem();
     void everyPlayerHasAFileOfItsOwn();
     void namesThatAreNotText();
     void normalizeNeverChangesHowAPieceLooks();
@@ -194,7 +175,7 @@ void StoreTest::emptyPlayersListIsRepaired()
 
 void StoreTest::staleTemporariesAreRemovedAtStart_data()
 {
-    QTest::addColumn<QString>("name");  // of a file in the data folder
+    QTest::addColumn<QString>("name");  // of a file in the data folder or in its folder of kept boards
     QTest::addColumn<int>("age_seconds");
     QTest::addColumn<bool>("kept");
     QTest::newRow("a killed save's temporary") << ".Player.txt.tessaloop-Ab12Cd" << 120 << false;
@@ -210,6 +191,10 @@ void StoreTest::staleTemporariesAreRemovedAtStart_data()
     QTest::newRow("a player's draft") << "notes.txt.draft1" << 3600 << true;
     QTest::newRow("another writer's temporary") << "Ann.txt.Ab12Cd" << 3600 << true;
     QTest::newRow("the game's mark, not hidden") << "Ann.txt.tessaloop-Ab12Cd" << 3600 << true;
+    QTest::newRow("a killed keeping of the board's temporary") << ".boards/.Ann.board.tessaloop-Ab12Cd" << 120 << false;
+    QTest::newRow("a running copy's board temporary") << ".boards/.Ann.board.tessaloop-Ab12Cd" << 5 << true;
+    QTest::newRow("a kept board") << ".boards/Ann.board" << 3600 << true;
+    QTest::newRow("a damaged board kept aside") << ".boards/Ann.board.damaged-20240307-090500" << 3600 << true;
 }
 
 // A save killed at the wrong moment can leave its temporary beside the file; the next start removes it, but never
@@ -703,6 +688,80 @@ void StoreTest::aDeletedPlayersFileIsNeverLost()
     QCOMPARE(QDir::currentPath(), folders.root.filePath("elsewhere"));
     // Nothing was put where the game runs.
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void StoreTest::aDeletedPlayersBoardGoesWithThem_data()
+{
+    QTest::addColumn<bool>("board");           // the player has a kept board
+    QTest::addColumn<bool>("trash");           // the desktop's trash can take files
+    QTest::addColumn<bool>("boards_writable");  // the data folder's folder of kept boards
+    QTest::addColumn<QString>("place");         // where the board goes: "trash", "kept", "stays" or "none"
+    QTest::newRow("to the trash") << true << true << true << "trash";
+    QTest::newRow("kept beside itself when the trash cannot take it") << true << false << true << "kept";
+    QTest::newRow("stays where nothing can take it") << true << false << false << "stays";
+    QTest::newRow("no board kept") << false << true << true << "none";
+}
+
+// Deleting a player puts their kept board away as their saved solutions are: to the trash, or else kept under a name
+// no player's board has, or else where it is. The player is deleted whatever becomes of the board, and the message
+// says where it is only when it is not in the trash, and never anything untrue.
+void StoreTest::aDeletedPlayersBoardGoesWithThem()
+{
+    QFETCH(bool, board);
+    QFETCH(bool, trash);
+    QFETCH(bool, boards_writable);
+    QFETCH(QString, place);
+    Folders folders;
+    Write(folders.data + "puzzle_game_players.txt", "1\nAnn\nBob\n");
+    Write(folders.data + "Ann.txt", "Ann's\n");
+    const QString boards = folders.data + board_folder_name;
+    const QString path = BoardFilePath(folders.data, "Ann.txt"), bobs = BoardFilePath(folders.data, "Bob.txt");
+    const QByteArray kept_board = BoardFileText(FreshPlay());
+    QDir().mkpath(boards);
+    if (board)
+        Write(path, kept_board);
+    Write(bobs, kept_board);
+    if (!trash)
+        desktop->BreakTrash();
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    FillPlayerSelector(storage, players);
+
+    PlayerEdit edit;
+    {
+        const OrdinaryUser user(QStringList{folders.root.path(), desktop->Root()});
+        if (!boards_writable)
+            QVERIFY(QFile::setPermissions(boards, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        edit = DeletePlayer(storage, players, "Ann");
+        OrdinaryUser::AsRoot([&] { QFile::setPermissions(boards, QFileDevice::Permissions(0x7700)); });
+    }
+    QCOMPARE(edit.outcome, PlayerEdit::Outcome::Done);
+    QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), QByteArray("0\nBob\n"));
+    QCOMPARE(Read(bobs), kept_board);
+    const QString trashed = desktop->TrashedFile("Ann.board");
+    QStringList left = QDir(boards).entryList(QDir::Files);
+    left.removeOne("Bob.board");
+    if (place == "trash") {
+        QCOMPARE(Read(trashed), kept_board);
+        QCOMPARE(left, QStringList());
+    } else if (place == "kept") {
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left[0].startsWith("Ann.board.deleted-"), qPrintable(left[0]));
+        QCOMPARE(Read(boards + '/' + left[0]), kept_board);
+        QVERIFY2(edit.message.contains("The player's board in play is kept in " + boards + '/' + left[0]),
+                 qPrintable(edit.message));
+    } else if (place == "stays") {
+        QCOMPARE(left, QStringList{"Ann.board"});
+        QCOMPARE(Read(path), kept_board);
+        QVERIFY2(edit.message.contains("The player's board in play stays in " + path), qPrintable(edit.message));
+    } else {
+        QCOMPARE(left, QStringList());
+        QVERIFY(!QFileInfo::exists(trashed));
+    }
+    if (place == "trash" || place == "none")
+        QVERIFY2(!edit.message.contains("board"), qPrintable(edit.message));
+    QVERIFY(edit.message.startsWith("Player Ann deleted."));
+    QCOMPARE(Read(folders.data + "Ann.txt"), QByteArray("<missing>"));  // the solutions went their own way
 }
 
 void StoreTest::normalizeNeverChangesHowAPieceLooks()
