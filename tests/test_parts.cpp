@@ -152,6 +152,7 @@ private slots:
     void aSolveInsideAMotionTickIsSafe_data();
     void aSolveInsideAMotionTickIsSafe();
     void undoOfNewGameAfterASolveSavesNothing();
+    void theBoardAndItsHistoryAreKeptAndPutBack();
 
     // The pointer and the keys.
     void thePressDistanceDecidesBetweenCarryAndTurn_data();
@@ -367,6 +368,47 @@ void PartsTest::undoOfNewGameAfterASolveSavesNothing()
     for (int step = 0; step < piece_count; ++step)
         parts.input.Undo();
     QVERIFY(SameBoard(parts.board(), Parts().board()));  // all the way back: the empty board
+}
+
+// The board in play and its history as plain boards, put back into another session: the same board, the same
+// steps to undo and to redo, and a solved board's stamp with no new save.
+void PartsTest::theBoardAndItsHistoryAreKeptAndPutBack()
+{
+    Parts parts;
+    const Solution &solution = AllSolutions()[7];
+    for (int p = 1; p <= piece_count; ++p) {
+        parts.input.PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p],
+                                   solution.piece_is_flipped[p]});
+        parts.FinishMotion();
+    }
+    parts.input.PlayMove(Turn{4, 60});  // the solve taken apart, and a loose piece
+    parts.FinishMotion();
+    parts.Drag(9, {900, 300});
+    parts.FinishMotion();
+    parts.input.Undo();  // the drop is what redo brings back
+    const KeptPlay kept = parts.session.Kept();
+    QCOMPARE(int(kept.boards.size()), 16);
+    QCOMPARE(kept.at, 14);
+    QVERIFY(SameBoard(kept.boards[14].board, parts.board()));
+
+    Parts again;
+    again.session.Restore(kept);
+    QVERIFY(SameBoard(again.board(), parts.board()));
+    for (int p = 1; p <= piece_count; ++p)
+        QCOMPARE(Q(again.stage.places[p]), Q(parts.board().piece_place[p]));
+    QCOMPARE(again.session.history()->index(), 14);
+    again.input.Redo();
+    QCOMPARE(again.board().piece_slot_address[9], 0);
+    QCOMPARE(Q(again.board().piece_place[9]), QPoint(900, 300));
+    again.input.Undo();
+    again.input.Undo();  // back to the solved board: its stamp, and no save
+    QCOMPARE(again.session.puzzle().shown_stamp, kept.boards[13].stamp);
+    QVERIFY(!kept.boards[13].stamp.empty());
+    QCOMPARE(again.SavedLines(), 0);
+    QVERIFY(again.messages.isEmpty());
+    while (again.session.history()->canUndo())
+        again.input.Undo();
+    QVERIFY(SameBoard(again.board(), kept.boards[0].board));
 }
 
 void PartsTest::thePressDistanceDecidesBetweenCarryAndTurn_data()

@@ -16,14 +16,20 @@ public:
         : session_(session), before_(std::move(before)), after_(std::move(after))
     {
     }
-    void undo() override { session_->ShowBoard(before_); }
+    void undo() override
+    {
+        if (!session_->restoring())
+            session_->ShowBoard(before_);
+    }
     void redo() override
     {
         // The first redo is the push: the gesture has already brought the board there.
-        if (!std::exchange(pushed_, true))
+        if (!std::exchange(pushed_, true) || session_->restoring())
             return;
         session_->ShowBoard(after_);
     }
+    const Shown &before() const { return before_; }
+    const Shown &after() const { return after_; }
 
 private:
     PlaySession *session_;
@@ -156,6 +162,37 @@ void PlaySession::StartFreshHistory()
     gesture_start_.reset();
     history_.clear();
     emit restChanged();
+}
+
+tessaloop::KeptPlay PlaySession::Kept() const
+{
+    KeptPlay kept;
+    const int steps = history_.count();
+    for (int i = 0; i < steps; ++i) {
+        const auto *step = static_cast<const BoardChange *>(history_.command(i));
+        if (i == 0)
+            kept.boards.push_back({step->before().board, step->before().stamp});
+        kept.boards.push_back({step->after().board, step->after().stamp});
+    }
+    kept.at = history_.index();
+    // The board in play as it lies now: the piece last pressed on top, current.
+    if (kept.boards.empty())
+        kept.boards.push_back({});
+    kept.boards[kept.at] = {puzzle_.board, puzzle_.shown_stamp};
+    return kept;
+}
+
+void PlaySession::Restore(const tessaloop::KeptPlay &kept)
+{
+    gesture_start_.reset();
+    restoring_ = true;
+    history_.clear();
+    for (std::size_t i = 1; i < kept.boards.size(); ++i)
+        history_.push(new BoardChange(this, {kept.boards[i - 1].board, kept.boards[i - 1].stamp},
+                                      {kept.boards[i].board, kept.boards[i].stamp}));
+    history_.setIndex(kept.at);
+    restoring_ = false;
+    ShowBoard({kept.boards[kept.at].board, kept.boards[kept.at].stamp});
 }
 
 // ---- Whole boards ----

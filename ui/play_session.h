@@ -6,6 +6,7 @@
 
 #include "messages.h"
 #include "model/moves.h"
+#include "store/board_file.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
 
@@ -70,6 +71,11 @@ public:
     void Undo();
     void Redo();
     void StartFreshHistory();  // the board in play is where the history starts
+    // The board in play and its history as plain boards, to be kept; and a kept one put back, the history with
+    // it, the board judged as undo judges it (a solved board shows its stamp and is not saved again).
+    tessaloop::KeptPlay Kept() const;
+    void Restore(const tessaloop::KeptPlay &kept);
+    bool restoring() const { return restoring_; }
 
     // ---- Whole boards ----
     // Puts the board in play back to `shown` and lays every view out from it, judging the board as seating would,
@@ -117,5 +123,6 @@ private:
     bool saving_ = true;
     // While set, the views' visibility is noted here instead of said, and said once when it is let go.
     std::optional<std::map<tessaloop::View, bool>> held_visibility_;
+    bool restoring_ = false;  // the history is being rebuilt: its steps put back no board
     QUndoStack history_;
 };
