@@ -282,3 +282,11 @@ void TPuzzleGameForm::FitDebugLabel()
     const QSize shown = DebugLabel->sizeHint().expandedTo(DebugLabel->size());
     layout_.SizeInUnits(DebugLabel, QSizeF(shown) / layout_.scale());
 }
+
+// The window closes with the board at rest, kept for the next start.
+void TPuzzleGameForm::closeEvent(QCloseEvent *event)
+{
+    input_->BringToRest();
+    keeper_->Keep();
+    QWidget::closeEvent(event);
+}

@@ -178,6 +178,8 @@ void TPuzzleGameForm::MakeParts(std::future<artwork::PiecePictures> decoding)
     slideshow_->chosen_entry = [this] { return PlayerSelectComboBox->currentIndex(); };
     slideshow_->show_picture = [this] { ShowOutputImage(); };
     slideshow_->bring_to_front = [this](QWidget *control) { BringToFront(control); };
+    keeper_ = std::make_unique<BoardKeeper>(*session_);
+    keeper_->keeping = [this] { return !slideshow_->running() && !slideshow_->title_showing(); };
 }
 
 // Every connection is direct: what the model reports reaches the window in the order it reports it.
@@ -225,9 +227,13 @@ void TPuzzleGameForm::ConnectParts()
     connect(players_.get(), &PlayersPanel::playerChanged, this, [this](const QString &path) {
         session_->SetSolutionsFile(path);
         knowledge_->Recount(path);
+        input_->BringToRest();  // the board of the player before is kept at rest
+        keeper_->FollowPlayer(players_->storage());
     });
+    connect(keeper_.get(), &BoardKeeper::message, this, [this](const QString &text) { show_message(MessageKind::Plain, text); });
     connect(slideshow_.get(), &SlideshowScreen::gameControlsShown, this, &TPuzzleGameForm::ShowGameControls);
     connect(slideshow_.get(), &SlideshowScreen::modeChanged, this, [this] {
+        keeper_->Rest();
         UpdateStillPossible();
         UpdateGameButtons();
     });

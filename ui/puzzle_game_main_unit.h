@@ -5,6 +5,7 @@
 // game knows, and the messages. Its handlers keep the design's names and hand each event to its part.
 #pragma once
 
+#include "board_keeper.h"
 #include "drawn_view.h"
 #include "help.h"
 #include "knowledge.h"
@@ -157,6 +158,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Making the window.
@@ -190,6 +192,7 @@ private:
     std::unique_ptr<Knowledge> knowledge_;
     std::unique_ptr<PlayersPanel> players_;
     std::unique_ptr<SlideshowScreen> slideshow_;
+    std::unique_ptr<BoardKeeper> keeper_;
 
     StartupEnvironment environment_;
     bool first_frame_painted_ = false;

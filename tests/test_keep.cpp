@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board in play and its history come back: after the window is gone (closed, or never closed at all, as when
+// the game is killed), after a change of player and back; a damaged board file gives a fresh board and says so.
+#include "board_setup.h"
+#include "playing_fixture.h"
+#include "store/board_file.h"
+#include "store/solutions.h"
+
+#include <QDir>
+
+using namespace tessaloop;
+
+class KeepTest : public PlayingFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { Restart({}); }
+    void cleanup()
+    {
+        form.reset();
+        folders.reset();
+    }
+
+    void aRestartBringsBackTheBoardAndItsHistory();
+    void eachPlayerHasTheirOwnBoard();
+    void aSolvedBoardComesBackSolvedAndIsNotSavedAgain();
+    void aDamagedBoardFileGivesAFreshBoardAndIsKeptAside();
+    void theSlideshowIsNeverKept();
+
+private:
+    // A new window on the same home, as the next start of the game finds it.
+    void Reopen()
+    {
+        form.reset();
+        messages.clear();
+        form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
+        form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->ready());
+    }
+    // Three moves: a piece turned in its slot, a mirrored one, a loose one.
+    void ThreeMoves()
+    {
+        Drag(3, {100, 100}, {slot_left(2), slot_top(2)});
+        FinishAnimations();
+        TurnBy(3, 120);
+        FinishAnimations();
+        Drag(5, {100, 100}, {slot_left(7), slot_top(7)});
+        FinishAnimations();
+        form->FlipButtonClick();
+        Drag(9, {100, 100}, {900, 300});
+        FinishAnimations();
+    }
+    void Choose(int entry)
+    {
+        form->PlayerSelectComboBox->setCurrentIndex(entry);
+        form->PlayerSelectComboBoxChange();
+    }
+    QString BoardFile(const QString &solutions_file_name) const
+    {
+        return BoardFilePath(folders->data, solutions_file_name);
+    }
+};
+
+// The window is destroyed without being closed, as a killed game's is: every move was kept when it came to rest.
+void KeepTest::aRestartBringsBackTheBoardAndItsHistory()
+{
+    ThreeMoves();
+    const BoardState played = form->board();
+    QVERIFY(played.piece_is_flipped[5]);
+    QCOMPARE(played.piece_angle[3] % 360, 120);
+    std::vector<BoardState> steps{played};
+    const int count = form->History->count();
+    for (int step = 0; step < count; ++step) {
+        form->Undo();
+        steps.push_back(form->board());
+    }
+    for (int step = 0; step < count; ++step)
+        form->Redo();
+
+    Reopen();
+    QVERIFY(SameBoard(form->board(), played));
+    for (int p = 1; p <= piece_count; ++p)
+        QVERIFY2(ShowsItsState(p), qPrintable(QString::number(p)));
+    QCOMPARE(form->History->count(), count);
+    form->Undo();  // the last move before the restart is taken back: the loose piece goes home
+    QCOMPARE(form->board().piece_slot_address[9], 0);
+    QCOMPARE(QPoint(form->board().piece_place[9].x, form->board().piece_place[9].y),
+             QPoint(home_place(9).x, home_place(9).y));
+    for (int step = 2; step <= count; ++step) {
+        form->Undo();
+        QVERIFY(SameBoard(form->board(), steps[step]));
+    }
+    for (int step = 0; step < count; ++step)
+        form->Redo();
+    QVERIFY(SameBoard(form->board(), played));
+    QVERIFY(messages.empty());
+}
+
+void KeepTest::eachPlayerHasTheirOwnBoard()
+{
+    ThreeMoves();
+    const BoardState players = form->board();
+    Choose(0);
+    form->PlayerNameEdit->setText("Zed");
+    form->AddDeletePlayerButtonClick();
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
+    QCOMPARE(form->board().piece_slot_address[3], 0);  // a new player starts on a fresh board
+    QVERIFY(!form->History->canUndo());
+    Drag(1, {100, 100}, {slot_left(9), slot_top(9)});
+    FinishAnimations();
+    const BoardState zeds = form->board();
+
+    Choose(first_player_entry);
+    QVERIFY(SameBoard(form->board(), players));
+    QVERIFY(form->History->canUndo());
+    Reopen();
+    QVERIFY(SameBoard(form->board(), players));
+    Choose(form->PlayerSelectComboBox->findText("Zed"));
+    QVERIFY(SameBoard(form->board(), zeds));
+    form->Undo();
+    QCOMPARE(form->board().piece_slot_address[1], 0);
+    QVERIFY(QFileInfo::exists(BoardFile("Zed.txt")));
+
+    // Deleting Zed takes his board file away with his solutions.
+    Choose(1);
+    form->PlayerNameEdit->setText("Zed");
+    form->AddDeletePlayerButtonClick();
+    QVERIFY(!QFileInfo::exists(folders->data + "Zed.txt"));
+    QVERIFY(!QFileInfo::exists(BoardFile("Zed.txt")));
+}
+
+void KeepTest::aSolvedBoardComesBackSolvedAndIsNotSavedAgain()
+{
+    PlaySolution(*form, Solver().AllSolutions()[42]);
+    QCOMPARE(messages.size(), std::size_t(1));
+    const QByteArray saved = GameFolders::Read(folders->data + "Player.txt");
+    const QString stamp = form->DateLabel->text();
+    const BoardState solved = form->board();
+
+    Reopen();
+    QVERIFY(SameBoard(form->board(), solved));
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(form->OutputLabel->text(), QString("Congratulations. You have solved the puzzle."));
+    QCOMPARE(form->DateLabel->text(), stamp);
+    QVERIFY(messages.empty());
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), saved);
+}
+
+void KeepTest::aDamagedBoardFileGivesAFreshBoardAndIsKeptAside()
+{
+    ThreeMoves();
+    form.reset();
+    const QString file = BoardFile("Player.txt");
+    QVERIFY(QFileInfo::exists(file));
+    GameFolders::Write(file, "Tessaloop board 1\npiece 14 slot 99\n");
+
+    Reopen();
+    QCOMPARE(messages.size(), std::size_t(1));
+    for (int p = 1; p <= piece_count; ++p)
+        QCOMPARE(form->board().piece_slot_address[p], 0);
+    QVERIFY(!form->History->canUndo());
+    const QStringList aside = QDir(QFileInfo(file).path()).entryList({"*.damaged-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(GameFolders::Read(QFileInfo(file).path() + "/" + aside[0]), QByteArray("Tessaloop board 1\npiece 14 slot 99\n"));
+}
+
+// The slideshow lays its boards out on the board in play; none of them is kept, and a window closed during it
+// keeps the player's own board.
+void KeepTest::theSlideshowIsNeverKept()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    Restart({{"Player.txt", SolutionRecord(all[0]).toUtf8() + "\n" + SolutionRecord(all[1]).toUtf8() + "\n"}});
+    ThreeMoves();
+    const BoardState players = form->board();
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    QVERIFY(form->slideshow_running());
+    form->close();
+    Reopen();
+    QVERIFY(SameBoard(form->board(), players));
+}
+
+QTEST_MAIN(KeepTest)
+#include "test_keep.moc"

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// BoardKeeper: the board in play written at rest and brought back per player.
+#include "board_keeper.h"
+
+#include <QFileInfo>
+
+using namespace tessaloop;
+
+BoardKeeper::BoardKeeper(PlaySession &session, QObject *parent) : QObject(parent), session_(session)
+{
+    // Every step of the history ends at rest: a move come to rest, an undo, a redo, a fresh history.
+    connect(session_.history(), &QUndoStack::indexChanged, this, &BoardKeeper::Rest);
+}
+
+void BoardKeeper::FollowPlayer(const Storage &storage)
+{
+    const QString board_file = BoardFilePath(storage.data_dir, storage.solutions_file_name);
+    if (storage.data_dir.isEmpty() || board_file == board_file_)
+        return;
+    Keep();
+    const bool first = board_file_.isEmpty();
+    board_file_ = board_file;
+    solutions_file_ = storage.solutions_file_path;
+    failure_said_ = false;
+    bring_at_rest_ = !keeping();
+    if (!bring_at_rest_)
+        Bring(first);
+}
+
+void BoardKeeper::Rest()
+{
+    if (session_.restoring() || !keeping())
+        return;
+    if (std::exchange(bring_at_rest_, false))
+        Bring(false);
+    else
+        Keep();
+}
+
+// The first player of a start with no board kept plays on the board the window starts with.
+void BoardKeeper::Bring(bool first)
+{
+    const BoardFileRead read = ReadBoardFile(board_file_);
+    if (read.outcome == BoardFileRead::Outcome::Read) {
+        session_.Restore(read.play);
+        return;
+    }
+    if (read.outcome == BoardFileRead::Outcome::Damaged)
+        emit message(read.message);
+    else if (first)
+        return;
+    session_.Restore(FreshPlay());
+}
+
+void BoardKeeper::Keep()
+{
+    if (board_file_.isEmpty() || !keeping() || !QFileInfo(solutions_file_).isFile())
+        return;
+    QString error;
+    if (WriteBoardFile(board_file_, session_.Kept(), &error)) {
+        emit kept();
+        return;
+    }
+    if (!std::exchange(failure_said_, true))  // said once: the game goes on, and the next rest tries again
+        emit message(QStringLiteral("The board in play could not be kept in\n%1\n%2").arg(board_file_, error));
+}
