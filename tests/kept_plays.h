@@ -4,23 +4,14 @@
 #pragma once
 
 #include "model/moves.h"
+#include "quiet_indicators.h"
 #include "store/board_file.h"
 
 #include <random>
 
 namespace kept {
 
-// The model's reports go nowhere; the clock stands still.
-struct QuietIndicators : tessaloop::Indicators {
-    void SetVisible(tessaloop::View, bool) override {}
-    void SetText(tessaloop::View, const std::string &) override {}
-    void MoveTo(tessaloop::View, int, int) override {}
-    void BringToFront(tessaloop::View) override {}
-    void StopTimer(tessaloop::AnimationTimer) override {}
-    void ShowErrorMessage(const std::string &) override {}
-    void SaveSolution() override {}
-    tessaloop::LocalDateTime Now() override { return {2024, 3, 7, 9, 5}; }
-};
+using tessaloop::QuietIndicators;
 
 // A game in progress: each move is applied and its piece brought to rest, as the window's motion does.
 class Game {

@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the slideshow's layout of a saved line: the board is laid out and every piece seated with the fit
 // check, whatever the line holds; the board's two tables never disagree about a seated piece it lists.
+#include "../quiet_indicators.h"
 #include "model/moves.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
 
 #include <cstdlib>
 
-namespace {
-
-struct QuietIndicators : tessaloop::Indicators {
-    void SetVisible(tessaloop::View, bool) override {}
-    void SetText(tessaloop::View, const std::string &) override {}
-    void MoveTo(tessaloop::View, int, int) override {}
-    void BringToFront(tessaloop::View) override {}
-    void StopTimer(tessaloop::AnimationTimer) override {}
-    void ShowErrorMessage(const std::string &) override {}
-    void SaveSolution() override {}
-    tessaloop::LocalDateTime Now() override { return {2024, 3, 7, 9, 5}; }
-};
-
-} // namespace
+using tessaloop::QuietIndicators;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
