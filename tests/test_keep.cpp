@@ -26,6 +26,7 @@ private slots:
     void aSolvedBoardComesBackSolvedAndIsNotSavedAgain();
     void aDamagedBoardFileGivesAFreshBoardAndIsKeptAside();
     void theSlideshowIsNeverKept();
+    void aStartAndACloseChangeNoFile();
 
 private:
     // A new window on the same home, as the next start of the game finds it.
@@ -181,6 +182,21 @@ void KeepTest::theSlideshowIsNeverKept()
     form->close();
     Reopen();
     QVERIFY(SameBoard(form->board(), players));
+}
+
+// The board comes back and goes again as it was: the file is not written anew, not even with the same bytes.
+void KeepTest::aStartAndACloseChangeNoFile()
+{
+    ThreeMoves();
+    form->close();
+    const QString file = BoardFile("Player.txt");
+    const QByteArray bytes = GameFolders::Read(file);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+    GameFolders::SetModified(file, before);
+    Reopen();
+    form->close();
+    QCOMPARE(GameFolders::Read(file), bytes);
+    QCOMPARE(QFileInfo(file).lastModified(), before);
 }
 
 QTEST_MAIN(KeepTest)

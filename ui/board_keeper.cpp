@@ -22,6 +22,7 @@ void BoardKeeper::FollowPlayer(const Storage &storage)
     board_file_ = board_file;
     solutions_file_ = storage.solutions_file_path;
     failure_said_ = false;
+    on_disk_.reset();
     bring_at_rest_ = !keeping();
     if (!bring_at_rest_)
         Bring(first);
@@ -43,6 +44,7 @@ void BoardKeeper::Bring(bool first)
     const BoardFileRead read = ReadBoardFile(board_file_);
     if (read.outcome == BoardFileRead::Outcome::Read) {
         session_.Restore(read.play);
+        on_disk_ = read.play;
         return;
     }
     if (read.outcome == BoardFileRead::Outcome::Damaged)
@@ -56,8 +58,13 @@ void BoardKeeper::Keep()
 {
     if (board_file_.isEmpty() || !keeping() || !QFileInfo(solutions_file_).isFile())
         return;
+    // A board the file holds already is not written again: starting and closing the game change no file.
+    KeptPlay play = session_.Kept();
+    if (on_disk_ == play)
+        return;
     QString error;
-    if (WriteBoardFile(board_file_, session_.Kept(), &error)) {
+    if (WriteBoardFile(board_file_, play, &error)) {
+        on_disk_ = std::move(play);
         emit kept();
         return;
     }

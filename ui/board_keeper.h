@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BoardKeeper : public QObject {
     Q_OBJECT
@@ -41,5 +42,6 @@ private:
     QString board_file_;      // the chosen player's board file; empty while none is chosen
     QString solutions_file_;  // their solutions file: a player deleted meanwhile keeps no board
     bool failure_said_ = false;
-    bool bring_at_rest_ = false;  // a player chosen during the slideshow: their board comes back after it
+    bool bring_at_rest_ = false;
+    std::optional<tessaloop::KeptPlay> on_disk_;  // what the file holds, as last read or written  // a player chosen during the slideshow: their board comes back after it
 };
