@@ -7,6 +7,7 @@
 // most 3 times the floor; after a save into the junk the process holds at most 16 MB more than before it; filling
 // the player selector from a junk list takes at most 100 ms and leaves at most 16 MB more held. And keeping the board
 // with a whole history of 200 steps, against the floor of a whole write of as many bytes: at most 2 ms.
+#include "../tests/quiet_indicators.h"
 #include "collection.h"
 #include "median.h"
 #include "model/moves.h"
@@ -26,17 +27,6 @@
 using namespace tessaloop;
 
 namespace {
-
-struct QuietIndicators : Indicators {
-    void SetVisible(View, bool) override {}
-    void SetText(View, const std::string &) override {}
-    void MoveTo(View, int, int) override {}
-    void BringToFront(View) override {}
-    void StopTimer(AnimationTimer) override {}
-    void ShowErrorMessage(const std::string &) override {}
-    void SaveSolution() override {}
-    LocalDateTime Now() override { return {2024, 3, 7, 9, 5}; }
-};
 
 double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
 

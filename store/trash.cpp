@@ -42,8 +42,8 @@ QByteArray TrashInfo(const QByteArray &path)
            + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n';
 }
 
-// Moves the file into the home trash of the freedesktop.org desktop, $XDG_DATA_HOME/Trash, as its specification
-// says: the record in Trash/info is made first, under a name no other file there has, then the file goes to
+// Moves the file into the desktop's home trash, $XDG_DATA_HOME/Trash, laid out as every freedesktop.org desktop
+// lays it out: the record in Trash/info is made first, under a name no other file there has, then the file goes to
 // Trash/files under that name. The empty path when the trash cannot take it: it cannot be made or written, or it
 // lies on another file system. QFile::moveToTrash of Qt 6.4 does the same, but where the record cannot be made
 // (Trash/info read-only, another user's, or a plain file) it tries new names for ever, and where the trash cannot be

@@ -289,7 +289,7 @@ void BoardFileTest::damagedFilesAreKeptAside_data()
 // Whatever is in the board file's place that is not exactly a board file of this version (damaged, cut short,
 // hand-edited beyond what the game can show, a newer game's, junk, a folder or a pipe) is never waited on: a fresh
 // board is shown, the message says so and where the file is, and the file is kept aside beside itself, whole. The
-// player's solutions are not touched, and the next board is kept as ever.
+// player's solutions are not touched, and the next board is kept in the usual place.
 void BoardFileTest::damagedFilesAreKeptAside()
 {
     QFETCH(QString, kind);

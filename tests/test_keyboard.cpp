@@ -17,7 +17,7 @@ private slots:
     void cleanup() { form.reset(); }
     void aWholeSolutionByKeysAlone();
     void theKeysChooseAndMark();
-    void theClassicKeysKeepTheirMeaning();
+    void everyKeyKeepsItsMeaning();
     void theSlotRingGoesWithTheMoveItServed();
     void rAndLTurnAsThePieceLooks_data();
     void rAndLTurnAsThePieceLooks();
@@ -103,8 +103,8 @@ void KeyboardTest::theKeysChooseAndMark()
 }
 
 // Esc, Space, the arrows and the page keys do nothing outside the slideshow, with the keys playing or not, and in
-// it they steer it as ever; the playing keys do nothing in it, nor while the name box has the focus.
-void KeyboardTest::theClassicKeysKeepTheirMeaning()
+// it they steer it; the playing keys do nothing in it, nor while the name box has the focus.
+void KeyboardTest::everyKeyKeepsItsMeaning()
 {
     Key(Qt::Key_Tab);
     ChooseSlot(5);

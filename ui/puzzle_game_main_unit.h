@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPuzzleGameForm: the game's one window. It makes every control under its design name and the four timers,
+// TPuzzleGameForm: the game's one window. It makes every control under its own name and the four timers,
 // starts up before and after its first frame, sees every key first, and connects the parts that play the game:
 // the board in play (PlaySession), the motion, the input, the piece views, the slideshow, the players, what the
-// game knows, and the messages. Its handlers keep the design's names and hand each event to its part.
+// game knows, and the messages. Its handlers keep their names and hand each event to its part.
 #pragma once
 
 #include "board_keeper.h"
@@ -106,7 +106,7 @@ public:
     void Undo() { input_->Undo(); }
     void Redo() { input_->Redo(); }
 
-    // The window's event handlers, by their design names.
+    // The window's event handlers, by their names.
     void FormCreate();
     void FormShow();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers = {});
