@@ -65,7 +65,6 @@ void BoardKeeper::Keep()
     QString error;
     if (WriteBoardFile(board_file_, play, &error)) {
         on_disk_ = std::move(play);
-        emit kept();
         return;
     }
     if (!std::exchange(failure_said_, true))  // said once: the game goes on, and the next rest tries again

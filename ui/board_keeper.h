@@ -29,11 +29,8 @@ public:
     // Writes the board in play now (the window closes); a failure is said once.
     void Keep();
 
-    QString board_file() const { return board_file_; }
-
 signals:
     void message(const QString &text);
-    void kept();  // the board file was written
 
 private:
     void Bring(bool first);

@@ -23,7 +23,6 @@ public:
         int turn_step = 0;                          // +1 or -1 degree per tick
         int turn_step_size = 0;
         int turn_remaining = 0;
-        double angle_in_sixties = 0;                // the released angle divided by 60, before it is rounded
     };
 
     // The timers are the window's; the motion starts and stops them, and a solve stops them through the session.
@@ -37,7 +36,6 @@ public:
     // piece's view to `target`; the turn shows the current piece from `shown_angle` to `target`.
     void StartGlide(tessaloop::Point target);
     void StartTurn(int shown_angle, int target);
-    void NoteReleasedAngle(double angle) { state_.angle_in_sixties = angle / 60; }
     // A motion still running comes to rest at once, exactly as its last tick would bring it there; inside a tick
     // of its own, where it is coming to rest already, this does nothing.
     void Finish();

@@ -171,7 +171,6 @@ void PlayInput::Release(int k)
             session_.CommitGesture();
     } else {
         session_.ShowAngle(round_half_even(drag_.drag_turn_angle));
-        motion_.NoteReleasedAngle(drag_.drag_turn_angle);
         const int target = SnapToSixty(drag_.drag_turn_angle);
         session_.Apply(Turn{k, target});
         motion_.StartTurn(session_.turn_angle(), target);
