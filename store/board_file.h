@@ -2,6 +2,7 @@
 // The kept board: the board in play and its history, in a small file that brings them back after a restart.
 #pragma once
 
+#include "game_text.h"
 #include "model/puzzle.h"
 
 #include <QByteArray>
@@ -19,8 +20,9 @@ namespace tessaloop {
 // A text file of lines, each ended by a line feed (no carriage return, no byte-order mark, no blank line, one
 // space between words, numbers in plain decimal without a sign or leading zeros, an angle alone may be negative):
 //
-//   Tessaloop board 1                       the game's mark and the format's version
+//   Tessaloop board 2                       the game's mark and the format's version
 //   at 1 of 3                               the board in play (counted from 0) and how many boards follow
+//   played 41 moves 192345 ms               the moves and the active time since the board's first move
 //   board "" current 0 slot 0 raised 0 pile 1 2 3 4 5 6 7 8 9 10 11 12 13
 //   1 0 0 0 0 460                           13 piece lines, pieces 1 to 13 in order:
 //   2 5 120 1 20 150                          piece, slot (0 = loose), angle, mirrored (0 or 1), place x y
@@ -28,6 +30,9 @@ namespace tessaloop {
 //   13 0 0 0 1200 660
 //   board "2024-03-07   09:05" current 7 slot 12 raised 3 pile 2 4 ... 7
 //   ...
+//
+// The moves and the time (in milliseconds while the window was active) are those counted toward the next solve, 0
+// before a board's first move. A file of version 1 has no "played" line, and is read with both at 0.
 //
 // Each board is a header line and its 13 piece lines, oldest first. The header gives the stamp shown with the
 // board's congratulation (in quotes, "" while the board is not shown solved), the current piece and its slot (0 =
@@ -37,7 +42,8 @@ namespace tessaloop {
 // piece; an angle is a multiple of 60 from -360 to 360; a loose piece lies inside the window's client area (x from 0
 // to client_width - piece_view_size, y from 0 to client_height - piece_view_size), and a seated piece's place is
 // its slot's place exactly; the pile holds every piece once; raised, current piece and current slot are 0 to 13;
-// the stamp is printable ASCII without a quote, at most 40 characters; 1 to 201 boards, the board in play among
+// the stamp is printable ASCII without a quote, at most 40 characters; moves are at most 999,999,999 and the time
+// at most 15 digits; 1 to 201 boards, the board in play among
 // them. Anything else, a single byte out of place included, is not a board file. What the file does not hold is
 // rebuilt: the slots' contents from the pieces' slots, the seated pieces' spikes from their turn and mirror.
 
@@ -55,11 +61,14 @@ struct KeptBoard {
 struct KeptPlay {
     std::vector<KeptBoard> boards;
     int at = 0;
+    int moves = 0;           // toward the next solve: the moves since the board's first move
+    qint64 played_ms = 0;    // and the time the window was active since then
     bool operator==(const KeptPlay &) const = default;
 };
 inline constexpr int kept_steps = 200;  // the history kept: the last 200 steps (201 boards), redo included
 inline constexpr int kept_boards = kept_steps + 1;
-inline constexpr int longest_stamp = 40;  // characters
+inline constexpr int most_moves = 999'999'999;
+inline constexpr qint64 longest_played_ms = 999'999'999'999'999;
 inline constexpr qint64 longest_board_file = 1 << 20;  // bytes; a kept history of 201 boards is under 100 KB
 
 // A fresh board: every piece at home in the tray, none current, nothing raised. And a play of that board alone.
@@ -75,7 +84,7 @@ QString BoardFilePath(const QString &data_dir, const QString &solutions_file_nam
 // slot's place.
 QByteArray BoardFileText(const KeptPlay &play);
 
-// The play a file's bytes hold; nothing for anything that is not exactly a board file of this version.
+// The play a file's bytes hold; nothing for anything that is not exactly a board file of version 2 or 1.
 std::optional<KeptPlay> ParseBoardFile(QByteArrayView bytes);
 
 struct BoardFileRead {

@@ -5,6 +5,7 @@
 
 #include "board_file.h"
 #include "folder_lock.h"
+#include "journal.h"
 #include "trash.h"
 
 namespace tessaloop {
@@ -177,17 +178,24 @@ PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString
     storage.solutions_file_name = SolutionsFileNameFor(name);
     storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
     const PutAway away = PutFileAway(storage.solutions_file_path);
-    // The board the player left in play goes the same way; where it cannot, the delete is done all the same.
+    // The board the player left in play and their journal of solves go the same way; where they cannot, the delete
+    // is done all the same.
     const PutAway board_away = PutFileAway(BoardFilePath(storage.data_dir, storage.solutions_file_name));
+    const PutAway journal_away = PutFileAway(JournalPath(storage.data_dir, storage.solutions_file_name));
     PlayerEdit edit{PlayerEdit::Outcome::Done, QStringLiteral("Player %1 deleted.").arg(name)};
-    if (away.place == PutAway::Place::DataFolder)
-        edit.message += QStringLiteral("\nThe player's saved solutions are kept in ") + away.path;
-    else if (away.place == PutAway::Place::Unmoved)
-        edit.message += QStringLiteral("\nThe player's saved solutions stay in ") + away.path;
-    if (board_away.place == PutAway::Place::DataFolder)
-        edit.message += QStringLiteral("\nThe player's board in play is kept in ") + board_away.path;
-    else if (board_away.place == PutAway::Place::Unmoved)
-        edit.message += QStringLiteral("\nThe player's board in play stays in ") + board_away.path;
+    // Where a file is not in the trash, the message says where it is.
+    const auto say = [&](const PutAway &put, const QString &kept_in, const QString &stays_in) {
+        if (put.place == PutAway::Place::DataFolder)
+            edit.message += u'\n' + kept_in + put.path;
+        else if (put.place == PutAway::Place::Unmoved)
+            edit.message += u'\n' + stays_in + put.path;
+    };
+    say(away, QStringLiteral("The player's saved solutions are kept in "),
+        QStringLiteral("The player's saved solutions stay in "));
+    say(board_away, QStringLiteral("The player's board in play is kept in "),
+        QStringLiteral("The player's board in play stays in "));
+    say(journal_away, QStringLiteral("The player's journal of solves is kept in "),
+        QStringLiteral("The player's journal of solves stays in "));
     return edit;
 }
 

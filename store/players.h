@@ -49,9 +49,9 @@ struct PlayerEdit {
 PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &name);
 
 // Deleting the first player of that exact name: the line goes, the default player is selected, and the
-// player's file and kept board (board_file.h), where there is one, go to the trash (PutFileAway); the message says
-// where each went when not there. A board that cannot be put away fails nothing. A failed write of the list changes
-// nothing.
+// player's file, kept board (board_file.h) and journal (journal.h), where there are, go to the trash (PutFileAway);
+// the message says where each went when not there. A board or journal that cannot be put away fails nothing. A
+// failed write of the list changes nothing.
 PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name);
 
 // Remembers the chosen entry on the selection line of the list as it is now, where the chosen player is found by

@@ -45,8 +45,8 @@ QByteArray WithLine(const QByteArray &text, int n, const QByteArray &line)
 }
 
 // Two boards: a fresh one, then piece 1 seated in slot 5, turned and mirrored, and piece 2 lying loose on the board.
-// In its text, line 2 is the first board's header, lines 3 to 15 its pieces; the second board's header is line 16,
-// its piece p line 16 + p.
+// In its text, line 3 is the first board's header, lines 4 to 16 its pieces; the second board's header is line 17,
+// its piece p line 17 + p.
 KeptPlay TwoBoards()
 {
     kept::Game game;
@@ -81,6 +81,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void theTextIsAsDocumented();
+    void aFileOfTheFirstVersionIsRead();
     void theFileLiesInAFolderNoPlayerReaches();
     void noFileIsAFreshBoard();
     void damagedFilesAreKeptAside_data();
@@ -103,6 +104,10 @@ void BoardFileTest::roundTrip_data()
     const KeptPlay long_play = kept::RandomPlay(250, 250, 11);
 
     QTest::newRow("a fresh board") << FreshPlay() << FreshPlay();
+    KeptPlay counted = TwoBoards();
+    counted.moves = most_moves;
+    counted.played_ms = longest_played_ms;
+    QTest::newRow("the most moves and the longest time") << counted << counted;
     QTest::newRow("pieces seated turned and mirrored, one loose") << two << two;
     KeptPlay turned = kept::RandomPlay(40, 40, 3);
     QTest::newRow("forty moves of every kind") << turned << turned;
@@ -154,7 +159,7 @@ void BoardFileTest::roundTrip()
 // The text a person reads: the mark and version, the board in play, each board's header and its pieces' lines.
 void BoardFileTest::theTextIsAsDocumented()
 {
-    QByteArray fresh = "Tessaloop board 1\nat 0 of 1\nboard \"\" current 0 slot 0 raised 0 pile 1 2 3 4 5 6 7 8 9 10 "
+    QByteArray fresh = "Tessaloop board 2\nat 0 of 1\nplayed 0 moves 0 ms\nboard \"\" current 0 slot 0 raised 0 pile 1 2 3 4 5 6 7 8 9 10 "
                        "11 12 13\n";
     for (int p = 1; p <= piece_count; ++p)
         fresh += QByteArray::number(p) + " 0 0 0 " + QByteArray::number(home_place(p).x) + ' '
@@ -162,17 +167,39 @@ void BoardFileTest::theTextIsAsDocumented()
     QCOMPARE(BoardFileText(FreshPlay()), fresh);
 
     const QByteArrayList lines = LinesOf(BoardFileText(TwoBoards()));
-    QCOMPARE(lines.size(), 2 + 2 * 14);
+    QCOMPARE(lines.size(), 3 + 2 * 14);
     QCOMPARE(lines[1], QByteArray("at 1 of 2"));
-    QCOMPARE(lines[16], QByteArray("board \"\" current 2 slot 0 raised 2 pile 3 4 5 6 7 8 9 10 11 12 13 1 2"));
-    QCOMPARE(lines[17], "1 5 120 1 " + QByteArray::number(slot_left(5)) + ' ' + QByteArray::number(slot_top(5)));
-    QCOMPARE(lines[18], QByteArray("2 0 0 0 900 500"));
+    QCOMPARE(lines[2], QByteArray("played 0 moves 0 ms"));
+    QCOMPARE(lines[17], QByteArray("board \"\" current 2 slot 0 raised 2 pile 3 4 5 6 7 8 9 10 11 12 13 1 2"));
+    QCOMPARE(lines[18], "1 5 120 1 " + QByteArray::number(slot_left(5)) + ' ' + QByteArray::number(slot_top(5)));
+    QCOMPARE(lines[19], QByteArray("2 0 0 0 900 500"));
+    KeptPlay played = TwoBoards();
+    played.moves = 41;
+    played.played_ms = 192'345;
+    QCOMPARE(LinesOf(BoardFileText(played))[2], QByteArray("played 41 moves 192345 ms"));
 
     const KeptPlay solved = kept::SolvedPlay(*Solver().FirstCompletion(Solution{}));
     const BoardState &last = solved.boards.back().board;
-    QCOMPARE(LinesOf(BoardFileText(solved)).value(2 + 13 * 14),
+    QCOMPARE(LinesOf(BoardFileText(solved)).value(3 + 13 * 14),
              "board \"2024-03-07   09:05\" current " + QByteArray::number(last.current_piece) + " slot "
                  + QByteArray::number(last.current_slot) + " raised 13 pile 1 2 3 4 5 6 7 8 9 10 11 12 13");
+}
+
+// A board kept by a game that counted no moves (version 1, without the "played" line) comes back, with nothing
+// counted; it is written again as version 2 once the board changes.
+void BoardFileTest::aFileOfTheFirstVersionIsRead()
+{
+    KeptPlay play = TwoBoards();
+    play.moves = 7;
+    play.played_ms = 1234;
+    QByteArrayList lines = LinesOf(BoardFileText(play));
+    lines[0] = "Tessaloop board 1";
+    lines.removeAt(2);
+    const std::optional<KeptPlay> parsed = ParseBoardFile(TextOf(lines));
+    QVERIFY(parsed.has_value());
+    play.moves = 0;
+    play.played_ms = 0;
+    QVERIFY(*parsed == play);
 }
 
 // Each solutions file has its board file, in a hidden folder of the data folder that no player's name reaches:
@@ -224,61 +251,71 @@ void BoardFileTest::damagedFilesAreKeptAside_data()
     QVERIFY(ParseBoardFile(good).has_value());
     const QByteArrayList lines = LinesOf(good);
     const QString unreadable = "is not a board file this version of the game can read";
-    const QByteArray header = lines[16], piece1 = lines[17], piece2 = lines[18];
+    const QByteArray header = lines[17], piece1 = lines[18], piece2 = lines[19];
     QVERIFY(piece1.startsWith("1 5 ") && piece2.startsWith("2 0 "));
-    QByteArray two_hundred_two = "Tessaloop board 1\nat 0 of 202\n";
+    QByteArray two_hundred_two = "Tessaloop board 2\nat 0 of 202\nplayed 0 moves 0 ms\n";
     for (int k = 0; k < 202; ++k)
-        two_hundred_two += TextOf(lines.mid(2, 14));
+        two_hundred_two += TextOf(lines.mid(3, 14));
 
     QTest::newRow("an empty file") << "file" << QByteArray() << unreadable;
-    QTest::newRow("another version") << "file" << WithLine(good, 0, "Tessaloop board 2") << unreadable;
+    QTest::newRow("another version") << "file" << WithLine(good, 0, "Tessaloop board 3") << unreadable;
     QTest::newRow("truncated in the middle of a board") << "file" << good.left(good.indexOf(piece2) + 4) << unreadable;
-    QTest::newRow("truncated after a whole board") << "file" << TextOf(lines.mid(0, 16)) << unreadable;
+    QTest::newRow("truncated after a whole board") << "file" << TextOf(lines.mid(0, 17)) << unreadable;
     QTest::newRow("no break after the last line") << "file" << good.chopped(1) << unreadable;
     QTest::newRow("lines ended by CR LF") << "file" << QByteArray(good).replace("\n", "\r\n") << unreadable;
     QTest::newRow("a line more") << "file" << good + "\n" << unreadable;
-    QTest::newRow("piece 14") << "file" << WithLine(good, 17 + 12, "14 0 0 0 0 0") << unreadable;
-    QTest::newRow("piece 0") << "file" << WithLine(good, 17, "0 5" + piece1.mid(3)) << unreadable;
-    QTest::newRow("a piece twice") << "file" << WithLine(good, 18, piece1) << unreadable;
-    QTest::newRow("two pieces in one slot") << "file" << WithLine(good, 18, "2" + piece1.mid(1)) << unreadable;
-    QTest::newRow("slot 14") << "file" << WithLine(good, 18, "2 14 0 0 900 500") << unreadable;
-    QTest::newRow("angle 45") << "file" << WithLine(good, 18, "2 0 45 0 900 500") << unreadable;
-    QTest::newRow("angle 720") << "file" << WithLine(good, 18, "2 0 720 0 900 500") << unreadable;
-    QTest::newRow("angle -0") << "file" << WithLine(good, 18, "2 0 -0 0 900 500") << unreadable;
-    QTest::newRow("mirrored 2") << "file" << WithLine(good, 18, "2 0 0 2 900 500") << unreadable;
-    QTest::newRow("a loose piece past the window's right") << "file" << WithLine(good, 18, "2 0 0 0 1241 500")
+    QTest::newRow("piece 14") << "file" << WithLine(good, 18 + 12, "14 0 0 0 0 0") << unreadable;
+    QTest::newRow("piece 0") << "file" << WithLine(good, 18, "0 5" + piece1.mid(3)) << unreadable;
+    QTest::newRow("a piece twice") << "file" << WithLine(good, 19, piece1) << unreadable;
+    QTest::newRow("two pieces in one slot") << "file" << WithLine(good, 19, "2" + piece1.mid(1)) << unreadable;
+    QTest::newRow("slot 14") << "file" << WithLine(good, 19, "2 14 0 0 900 500") << unreadable;
+    QTest::newRow("angle 45") << "file" << WithLine(good, 19, "2 0 45 0 900 500") << unreadable;
+    QTest::newRow("angle 720") << "file" << WithLine(good, 19, "2 0 720 0 900 500") << unreadable;
+    QTest::newRow("angle -0") << "file" << WithLine(good, 19, "2 0 -0 0 900 500") << unreadable;
+    QTest::newRow("mirrored 2") << "file" << WithLine(good, 19, "2 0 0 2 900 500") << unreadable;
+    QTest::newRow("a loose piece past the window's right") << "file" << WithLine(good, 19, "2 0 0 0 1241 500")
                                                          << unreadable;
-    QTest::newRow("a loose piece past its bottom") << "file" << WithLine(good, 18, "2 0 0 0 900 661") << unreadable;
-    QTest::newRow("a loose piece above it") << "file" << WithLine(good, 18, "2 0 0 0 900 -1") << unreadable;
-    QTest::newRow("a seated piece off its slot") << "file" << WithLine(good, 17, piece1.chopped(1) + "1")
+    QTest::newRow("a loose piece past its bottom") << "file" << WithLine(good, 19, "2 0 0 0 900 661") << unreadable;
+    QTest::newRow("a loose piece above it") << "file" << WithLine(good, 19, "2 0 0 0 900 -1") << unreadable;
+    QTest::newRow("a seated piece off its slot") << "file" << WithLine(good, 18, piece1.chopped(1) + "1")
                                                << unreadable;
-    QTest::newRow("a leading zero") << "file" << WithLine(good, 18, "2 0 0 0 0900 500") << unreadable;
-    QTest::newRow("two spaces") << "file" << WithLine(good, 18, "2 0 0 0  900 500") << unreadable;
+    QTest::newRow("a leading zero") << "file" << WithLine(good, 19, "2 0 0 0 0900 500") << unreadable;
+    QTest::newRow("two spaces") << "file" << WithLine(good, 19, "2 0 0 0  900 500") << unreadable;
     QTest::newRow("a pile that is not every piece once")
-        << "file" << WithLine(good, 16, QByteArray(header).replace(" 1 2", " 1 1")) << unreadable;
+        << "file" << WithLine(good, 17, QByteArray(header).replace(" 1 2", " 1 1")) << unreadable;
     QTest::newRow("a pile of twelve")
-        << "file" << WithLine(good, 16, QByteArray(header).replace(" 1 2", " 1")) << unreadable;
-    QTest::newRow("raised 14") << "file" << WithLine(good, 16, QByteArray(header).replace("raised 2", "raised 14"))
+        << "file" << WithLine(good, 17, QByteArray(header).replace(" 1 2", " 1")) << unreadable;
+    QTest::newRow("raised 14") << "file" << WithLine(good, 17, QByteArray(header).replace("raised 2", "raised 14"))
                                << unreadable;
     QTest::newRow("current piece 14")
-        << "file" << WithLine(good, 16, QByteArray(header).replace("current 2", "current 14")) << unreadable;
+        << "file" << WithLine(good, 17, QByteArray(header).replace("current 2", "current 14")) << unreadable;
     QTest::newRow("at out of range") << "file" << WithLine(good, 1, "at 2 of 2") << unreadable;
     QTest::newRow("at -1") << "file" << WithLine(good, 1, "at -1 of 2") << unreadable;
     QTest::newRow("more boards said than there are") << "file" << WithLine(good, 1, "at 1 of 3") << unreadable;
-    QTest::newRow("no boards") << "file" << QByteArray("Tessaloop board 1\nat 0 of 0\n") << unreadable;
+    QTest::newRow("no boards") << "file" << QByteArray("Tessaloop board 2\nat 0 of 0\nplayed 0 moves 0 ms\n") << unreadable;
     QTest::newRow("202 boards") << "file" << two_hundred_two << unreadable;
+    QTest::newRow("no played line") << "file" << TextOf(lines.mid(0, 2) + lines.mid(3)) << unreadable;
+    QTest::newRow("a played line in the first version")
+        << "file" << WithLine(good, 0, "Tessaloop board 1") << unreadable;
+    QTest::newRow("moves -1") << "file" << WithLine(good, 2, "played -1 moves 0 ms") << unreadable;
+    QTest::newRow("a billion moves") << "file" << WithLine(good, 2, "played 1000000000 moves 0 ms") << unreadable;
+    QTest::newRow("a time of 16 digits")
+        << "file" << WithLine(good, 2, "played 3 moves 1000000000000000 ms") << unreadable;
+    QTest::newRow("a time of 20 digits that wraps around")
+        << "file" << WithLine(good, 2, "played 3 moves 18446744073709551617 ms") << unreadable;
+    QTest::newRow("a time in seconds") << "file" << WithLine(good, 2, "played 3 moves 12 s") << unreadable;
     QTest::newRow("a huge count") << "file" << WithLine(good, 1, "at 1 of 18446744073709551618") << unreadable;
     // 2^32 + 500: a reader that wraps around would find the piece's place.
     QTest::newRow("a place that wraps around to one inside")
-        << "file" << WithLine(good, 18, "2 0 0 0 900 4294967796") << unreadable;
+        << "file" << WithLine(good, 19, "2 0 0 0 900 4294967796") << unreadable;
     QTest::newRow("binary junk") << "file" << Junk(5000, 1) << unreadable;
-    QTest::newRow("binary junk after a good mark") << "file" << "Tessaloop board 1\n" + Junk(5000, 2) << unreadable;
+    QTest::newRow("binary junk after a good mark") << "file" << "Tessaloop board 2\n" + Junk(5000, 2) << unreadable;
     QTest::newRow("a stamp with a quote")
-        << "file" << WithLine(good, 16, QByteArray(header).replace("\"\"", "\"09:05\" \"\"")) << unreadable;
-    QTest::newRow("a stamp with a tab") << "file" << WithLine(good, 16, QByteArray(header).replace("\"\"", "\"a\tb\""))
+        << "file" << WithLine(good, 17, QByteArray(header).replace("\"\"", "\"09:05\" \"\"")) << unreadable;
+    QTest::newRow("a stamp with a tab") << "file" << WithLine(good, 17, QByteArray(header).replace("\"\"", "\"a\tb\""))
                                         << unreadable;
     QTest::newRow("a stamp of 41 characters")
-        << "file" << WithLine(good, 16, QByteArray(header).replace("\"\"", '"' + QByteArray(41, 'x') + '"'))
+        << "file" << WithLine(good, 17, QByteArray(header).replace("\"\"", '"' + QByteArray(41, 'x') + '"'))
         << unreadable;
     QTest::newRow("longer than a board file can be")
         << "file" << good + QByteArray(longest_board_file, 'x') << "is longer than a board file can be";

@@ -8,6 +8,7 @@
 #include "model/solver.h"
 #include "store/board_file.h"
 #include "store/folders.h"
+#include "store/journal.h"
 #include "store/players.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
@@ -73,8 +74,8 @@ private slots:
     void aListTooLongToBeAPlayersList();
     void aDeletedPlayersFileIsNeverLost_data();
     void aDeletedPlayersFileIsNeverLost();
-    void aDeletedPlayersBoardGoesWithThem_data();
-    void aDeletedPlayersBoardGoesWithThem();
+    void aDeletedPlayersBoardAndJournalGoWithThem_data();
+    void aDeletedPlayersBoardAndJournalGoWithThem();
     void everyPlayerHasAFileOfItsOwn();
     void namesThatAreNotText();
     void normalizeNeverChangesHowAPieceLooks();
@@ -690,7 +691,7 @@ void StoreTest::aDeletedPlayersFileIsNeverLost()
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
-void StoreTest::aDeletedPlayersBoardGoesWithThem_data()
+void StoreTest::aDeletedPlayersBoardAndJournalGoWithThem_data()
 {
     QTest::addColumn<bool>("board");           // the player has a kept board
     QTest::addColumn<bool>("trash");           // the desktop's trash can take files
@@ -699,13 +700,13 @@ void StoreTest::aDeletedPlayersBoardGoesWithThem_data()
     QTest::newRow("to the trash") << true << true << true << "trash";
     QTest::newRow("kept beside itself when the trash cannot take it") << true << false << true << "kept";
     QTest::newRow("stays where nothing can take it") << true << false << false << "stays";
-    QTest::newRow("no board kept") << false << true << true << "none";
+    QTest::newRow("no board or journal kept") << false << true << true << "none";
 }
 
-// Deleting a player puts their kept board away as their saved solutions are: to the trash, or else kept under a name
-// no player's board has, or else where it is. The player is deleted whatever becomes of the board, and the message
+// Deleting a player puts their kept board and their journal of solves away as their saved solutions are: to the
+// trash, or else kept under a name no player's file has, or else where it is. The player is deleted whatever becomes of the board, and the message
 // says where it is only when it is not in the trash, and never anything untrue.
-void StoreTest::aDeletedPlayersBoardGoesWithThem()
+void StoreTest::aDeletedPlayersBoardAndJournalGoWithThem()
 {
     QFETCH(bool, board);
     QFETCH(bool, trash);
@@ -717,9 +718,13 @@ void StoreTest::aDeletedPlayersBoardGoesWithThem()
     const QString boards = folders.data + board_folder_name;
     const QString path = BoardFilePath(folders.data, "Ann.txt"), bobs = BoardFilePath(folders.data, "Bob.txt");
     const QByteArray kept_board = BoardFileText(FreshPlay());
+    const QString journal = JournalPath(folders.data, "Ann.txt");
+    const QByteArray kept_journal = "Tessaloop journal 1\n" + JournalLine({"2026-12-15   21:13", 41, 192345});
     QDir().mkpath(boards);
-    if (board)
+    if (board) {
         Write(path, kept_board);
+        Write(journal, kept_journal);
+    }
     Write(bobs, kept_board);
     if (!trash)
         desktop->BreakTrash();
@@ -738,28 +743,36 @@ void StoreTest::aDeletedPlayersBoardGoesWithThem()
     QCOMPARE(edit.outcome, PlayerEdit::Outcome::Done);
     QCOMPARE(Read(folders.data + "puzzle_game_players.txt"), QByteArray("0\nBob\n"));
     QCOMPARE(Read(bobs), kept_board);
-    const QString trashed = desktop->TrashedFile("Ann.board");
+    const QString trashed = desktop->TrashedFile("Ann.board"), trashed_journal = desktop->TrashedFile("Ann.journal");
     QStringList left = QDir(boards).entryList(QDir::Files);
     left.removeOne("Bob.board");
     if (place == "trash") {
         QCOMPARE(Read(trashed), kept_board);
+        QCOMPARE(Read(trashed_journal), kept_journal);
         QCOMPARE(left, QStringList());
     } else if (place == "kept") {
-        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.size(), 2);
         QVERIFY2(left[0].startsWith("Ann.board.deleted-"), qPrintable(left[0]));
+        QVERIFY2(left[1].startsWith("Ann.journal.deleted-"), qPrintable(left[1]));
         QCOMPARE(Read(boards + '/' + left[0]), kept_board);
+        QCOMPARE(Read(boards + '/' + left[1]), kept_journal);
         QVERIFY2(edit.message.contains("The player's board in play is kept in " + boards + '/' + left[0]),
                  qPrintable(edit.message));
+        QVERIFY2(edit.message.contains("The player's journal of solves is kept in " + boards + '/' + left[1]),
+                 qPrintable(edit.message));
     } else if (place == "stays") {
-        QCOMPARE(left, QStringList{"Ann.board"});
+        QCOMPARE(left, (QStringList{"Ann.board", "Ann.journal"}));
         QCOMPARE(Read(path), kept_board);
+        QCOMPARE(Read(journal), kept_journal);
         QVERIFY2(edit.message.contains("The player's board in play stays in " + path), qPrintable(edit.message));
+        QVERIFY2(edit.message.contains("The player's journal of solves stays in " + journal), qPrintable(edit.message));
     } else {
         QCOMPARE(left, QStringList());
         QVERIFY(!QFileInfo::exists(trashed));
+        QVERIFY(!QFileInfo::exists(trashed_journal));
     }
     if (place == "trash" || place == "none")
-        QVERIFY2(!edit.message.contains("board"), qPrintable(edit.message));
+        QVERIFY2(!edit.message.contains("board") && !edit.message.contains("journal"), qPrintable(edit.message));
     QVERIFY(edit.message.startsWith("Player Ann deleted."));
     QCOMPARE(Read(folders.data + "Ann.txt"), QByteArray("<missing>"));  // the solutions went their own way
 }

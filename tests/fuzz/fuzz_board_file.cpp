@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the board file's reader with any bytes. Whatever it reads is a board the game can show (every piece once,
-// the slots' contents and spikes agreeing with the pieces, the board in play among the boards), the only text that
-// reads as it is the text the game writes for it, and that text reads back as the same play.
+// the slots' contents and spikes agreeing with the pieces, the board in play among the boards, the counts in their
+// bounds), the only text of the present version that reads as it is the text the game writes for it, and that text
+// reads back as the same play.
 #include "store/board_file.h"
 
 #include <cstdlib>
@@ -56,8 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const KeptBoard &kept : play->boards)
         if (!Showable(kept.board) || kept.stamp.size() > std::size_t(longest_stamp))
             std::abort();
+    if (play->moves < 0 || play->moves > most_moves || play->played_ms < 0 || play->played_ms > longest_played_ms)
+        std::abort();
+    // A file of the first version counted nothing, and is written again as the present version.
+    const bool first_version = bytes.startsWith("Tessaloop board 1\n");
+    if (first_version && (play->moves != 0 || play->played_ms != 0))
+        std::abort();
     const QByteArray text = BoardFileText(*play);
-    if (text != bytes)
+    if (!first_version && text != bytes)
         std::abort();
     const std::optional<KeptPlay> again = ParseBoardFile(text);
     if (!again || !(*again == *play))

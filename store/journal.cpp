@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal of solves: its lines written and read, a solve added under the data folder's lock, and its texts.
+#include "journal.h"
+
+#include "board_file.h"
+#include "files.h"
+#include "folder_lock.h"
+#include "folders.h"
+#include "game_text.h"
+
+#include <QLocale>
+
+namespace tessaloop {
+
+namespace {
+
+const QByteArray journal_mark = QByteArrayLiteral("Tessaloop journal 1");
+constexpr qsizetype longest_journal_line = 128;  // bytes: a solve's line is under 100
+
+bool Faster(const SolveRecord &a, const SolveRecord &b)
+{
+    return a.played_ms < b.played_ms || (a.played_ms == b.played_ms && a.moves < b.moves);
+}
+
+} // namespace
+
+QString JournalPath(const QString &data_dir, const QString &solutions_file_name)
+{
+    QString path = BoardFilePath(data_dir, solutions_file_name);
+    path.chop(QStringLiteral(".board").size());
+    return path + QStringLiteral(".journal");
+}
+
+QByteArray JournalLine(const SolveRecord &record)
+{
+    QByteArray text = "solve \"";
+    text.append(record.stamp.data(), qsizetype(record.stamp.size()));
+    LineWriter line;
+    line << "\" " << record.moves << " moves " << static_cast<long long>(record.played_ms) << " ms";
+    line.EndIn(text);
+    return text;
+}
+
+std::optional<SolveRecord> ParseJournalLine(QByteArrayView line)
+{
+    SolveRecord record;
+    long long played = 0;
+    LineReader reader(line);
+    if (!reader.Take("solve ") || !reader.Stamp(&record.stamp) || !reader.Take(" ")
+        || !reader.Number(0, most_moves, &record.moves) || !reader.Take(" moves ")
+        || !reader.Number(0LL, longest_played_ms, &played) || !reader.Take(" ms") || !reader.AtEnd())
+        return std::nullopt;
+    record.played_ms = played;
+    return record;
+}
+
+// ---- Reading ----
+
+void JournalReader::Line(QByteArrayView line)
+{
+    if (std::exchange(first_line_, false)) {
+        summary_.journal = line == journal_mark;
+        return;
+    }
+    if (const std::optional<SolveRecord> record = ParseJournalLine(line)) {
+        ++summary_.solves;
+        if (!summary_.best || Faster(*record, *summary_.best))
+            summary_.best = record;
+    }
+}
+
+qsizetype JournalReader::Look(QByteArrayView text, bool text_end)
+{
+    qsizetype done = 0;
+    while (summary_.journal) {
+        const qsizetype end = text.indexOf('\n', done);
+        if (end < 0)
+            break;
+        if (!std::exchange(in_long_line_, false))
+            Line(text.sliced(done, end - done));
+        done = end + 1;
+    }
+    if (!summary_.journal)
+        return -1;  // not a journal: nothing further to read
+    const QByteArrayView rest = text.sliced(done);
+    if (text_end) {
+        if (!rest.isEmpty() || in_long_line_) {
+            summary_.ends_with_break = false;
+            if (first_line_)
+                summary_.journal = false;  // a mark cut short
+        }
+        return text.size();
+    }
+    if (rest.size() > longest_journal_line) {  // no journal line is so long: passed over, up to its end
+        if (first_line_)
+            summary_.journal = false;
+        in_long_line_ = true;
+        return text.size();
+    }
+    return done;
+}
+
+JournalSummary ReadJournalText(QByteArrayView bytes)
+{
+    JournalReader reader;
+    reader.Look(bytes, true);
+    return reader.summary();
+}
+
+// ---- Adding a solve ----
+
+JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record)
+{
+    JournalEntry entry;
+    const QString path = JournalPath(data_dir, solutions_file_name);
+    const auto not_recorded = [&](const QString &reason) {
+        entry.message = QStringLiteral("The solve could not be recorded in your journal %1: %2").arg(path, reason);
+        return entry;
+    };
+    if (!IsKeptStamp(record.stamp) || record.moves < 0 || record.moves > most_moves || record.played_ms < 0
+        || record.played_ms > longest_played_ms)
+        return not_recorded(QStringLiteral("its stamp or counts are not ones the game makes."));
+
+    const FolderLock lock(data_dir);
+    if (!lock.held())
+        return not_recorded(lock.problem());
+    if (const QString problem = MakeFolderOf(path); !problem.isEmpty())
+        return not_recorded(problem);
+
+    JournalSummary summary;
+    QString damage;
+    if (const FileFacts facts = FactsAbout(path); facts.exists) {
+        JournalReader reader;
+        QByteArray buffer;
+        QString reason;
+        const auto look = [&](QByteArrayView text, bool text_end) { return reader.Look(text, text_end); };
+        if (!facts.plain)
+            damage = QStringLiteral("is not a plain file");
+        else if (!ReadInParts(path, &buffer, look, &reason))
+            return not_recorded(reason);
+        else if (!reader.summary().journal)
+            damage = QStringLiteral("is not a journal this version of the game can read");
+        else
+            summary = reader.summary();
+    }
+    if (!damage.isEmpty()) {
+        const QString kept = KeepAside(path);
+        if (kept.isEmpty())
+            return not_recorded(QStringLiteral("it %1, and could not be put aside.").arg(damage));
+        entry.message =
+            QStringLiteral("Your journal of solves %1; it is kept as %2, and a new one is begun.").arg(damage, kept);
+    }
+
+    QByteArray text;
+    if (FactsAbout(path).size == 0)
+        text = journal_mark + '\n';
+    else if (!summary.ends_with_break)
+        text = "\n";  // the line a kill cut short stays, and is passed over
+    text += JournalLine(record);
+    QString reason;
+    if (!AppendToFile(path, text, &reason))
+        return not_recorded(reason);
+    entry.recorded = true;
+    entry.best_before = summary.best;
+    return entry;
+}
+
+// ---- Texts ----
+
+QString PlayedText(qint64 played_ms)
+{
+    const qint64 seconds = played_ms / 1000, minutes = seconds / 60, hours = minutes / 60;
+    QStringList parts;
+    if (hours > 0)
+        parts << QStringLiteral("%1 h").arg(hours);
+    if (minutes % 60 > 0)
+        parts << QStringLiteral("%1 min").arg(minutes % 60);
+    if (seconds % 60 > 0 || parts.isEmpty())
+        parts << QStringLiteral("%1 s").arg(seconds % 60);
+    return parts.join(u' ');
+}
+
+QString SolveText(const SolveRecord &record, const std::optional<SolveRecord> &best_before)
+{
+    const QString moves = record.moves == 1
+                              ? QStringLiteral("1 move")
+                              : QLocale(QLocale::English).toString(record.moves) + QStringLiteral(" moves");
+    QString text = QStringLiteral("Solved in %1, %2").arg(PlayedText(record.played_ms), moves);
+    if (best_before && Faster(record, *best_before))
+        text += QStringLiteral(" — a new best");
+    else if (best_before)
+        text += QStringLiteral(" — your best: ") + PlayedText(best_before->played_ms);
+    return text;
+}
+
+} // namespace tessaloop

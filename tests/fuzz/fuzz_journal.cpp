@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzes the journal's reader with any bytes, whole and a part at a time. Every line it reads writes back as the
+// same line, the best is one of the solves it counted and within the counts' bounds, and reading the text in parts
+// of any size (as the game reads a long journal) gives the same answer as reading it whole.
+#include "store/board_file.h"
+#include "store/journal.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace tessaloop;
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    // Each line on its own: read only as the game writes it.
+    for (QByteArrayView rest = bytes; !rest.isEmpty();) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? rest : rest.first(end);
+        if (const std::optional<SolveRecord> record = ParseJournalLine(line)) {
+            if (JournalLine(*record) != line.toByteArray() + '\n' || record->moves < 0 || record->moves > most_moves
+                || record->played_ms < 0 || record->played_ms > longest_played_ms)
+                std::abort();
+        }
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+    }
+
+    const JournalSummary whole = ReadJournalText(bytes);
+    if (whole.journal && (whole.solves < 0 || (whole.solves > 0) != whole.best.has_value()))
+        std::abort();
+
+    // The same text in parts, as ReadInParts hands them over: what was not taken, then the next part. The part's
+    // size comes from the first byte, so that the fuzzer tries them all.
+    const qsizetype part = size > 0 ? qsizetype(data[0] % 200) + 1 : 1;
+    JournalReader reader;
+    QByteArray buffer;
+    qsizetype read = 0;
+    for (;;) {
+        const qsizetype next = std::min(part, bytes.size() - read);
+        buffer.append(bytes.sliced(read, next));
+        read += next;
+        const bool end = read == bytes.size();
+        const qsizetype taken = reader.Look(buffer, end);
+        if (taken < 0 || end)
+            break;
+        buffer.remove(0, taken);
+    }
+    const JournalSummary parts = reader.summary();
+    if (parts.journal != whole.journal)
+        std::abort();
+    if (whole.journal) {
+        // A line longer than the longest journal line may be passed over in parts where it is whole; it never reads.
+        if (parts.solves != whole.solves || parts.best != whole.best || parts.ends_with_break != whole.ends_with_break)
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal of solves: its lines written and read strictly, the best found among damaged and cut-short lines and
+// over a long journal read a part at a time, solves added under the rules of every file of the player's (a full
+// disk leaves the journal as it was, whatever is in its place that is not a journal is kept aside), and the texts
+// that say how a solve went.
+#include "failing_sync.h"
+#include "game_folders.h"
+#include "store/board_file.h"
+#include "store/folders.h"
+#include "store/journal.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace tessaloop;
+
+Q_DECLARE_METATYPE(SolveRecord)
+Q_DECLARE_METATYPE(std::optional<SolveRecord>)
+
+namespace {
+
+const QByteArray mark = "Tessaloop journal 1\n";
+
+SolveRecord Solve(int moves, qint64 played_ms, std::string stamp = "2026-12-15   21:13")
+{
+    return {std::move(stamp), moves, played_ms};
+}
+
+QByteArray Best(const JournalSummary &summary)
+{
+    return summary.best ? JournalLine(*summary.best) : QByteArray("none");
+}
+
+} // namespace
+
+class JournalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aLineIsReadOnlyAsTheGameWritesIt_data();
+    void aLineIsReadOnlyAsTheGameWritesIt();
+    void theBestIsTheFastestWholeLine_data();
+    void theBestIsTheFastestWholeLine();
+    void aLongJournalIsReadAPartAtATime();
+    void solvesAreAddedAndTheBestBeforeIsSaid();
+    void whatIsNotAJournalIsKeptAside_data();
+    void whatIsNotAJournalIsKeptAside();
+    void aFullDiskLeavesTheJournalAsItWas();
+    void theTexts_data();
+    void theTexts();
+};
+
+void JournalTest::aLineIsReadOnlyAsTheGameWritesIt_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("as written") << QByteArray("solve \"2026-12-15   21:13\" 41 moves 192345 ms") << true;
+    QTest::newRow("an empty stamp, nothing counted") << QByteArray("solve \"\" 0 moves 0 ms") << true;
+    QTest::newRow("the most") << QByteArray("solve \"x\" 999999999 moves 999999999999999 ms") << true;
+    QTest::newRow("a billion moves") << QByteArray("solve \"x\" 1000000000 moves 5 ms") << false;
+    QTest::newRow("a time that wraps around") << QByteArray("solve \"x\" 4 moves 18446744073709551617 ms") << false;
+    QTest::newRow("a negative time") << QByteArray("solve \"x\" 4 moves -5 ms") << false;
+    QTest::newRow("a leading zero") << QByteArray("solve \"x\" 04 moves 5 ms") << false;
+    QTest::newRow("a stamp with a quote") << QByteArray("solve \"a\"b\" 4 moves 5 ms") << false;
+    QTest::newRow("a stamp of 41 characters") << "solve \"" + QByteArray(41, 'x') + "\" 4 moves 5 ms" << false;
+    QTest::newRow("a carriage return") << QByteArray("solve \"x\" 4 moves 5 ms\r") << false;
+    QTest::newRow("cut short") << QByteArray("solve \"x\" 4 moves 5") << false;
+    QTest::newRow("two spaces") << QByteArray("solve \"x\"  4 moves 5 ms") << false;
+    QTest::newRow("the mark") << QByteArray("Tessaloop journal 1") << false;
+}
+
+// A line reads back as the solve written, and only a line exactly as the game writes one reads at all.
+void JournalTest::aLineIsReadOnlyAsTheGameWritesIt()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, read);
+    const std::optional<SolveRecord> record = ParseJournalLine(line);
+    QCOMPARE(record.has_value(), read);
+    if (read)
+        QCOMPARE(JournalLine(*record), line + '\n');
+}
+
+void JournalTest::theBestIsTheFastestWholeLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("journal");
+    QTest::addColumn<int>("solves");
+    QTest::addColumn<QByteArray>("best");
+    QTest::addColumn<bool>("ends_with_break");
+    const QByteArray slow = JournalLine(Solve(41, 192'345)), fast = JournalLine(Solve(60, 110'000, "b"));
+    const QByteArray fast_few = JournalLine(Solve(20, 110'000, "c"));
+    QTest::newRow("no text: a journal not yet begun") << QByteArray() << true << 0 << QByteArray("none") << true;
+    QTest::newRow("the mark alone") << mark << true << 0 << QByteArray("none") << true;
+    QTest::newRow("three solves") << mark + slow + fast + slow << true << 3 << fast << true;
+    QTest::newRow("equal times: the fewer moves") << mark + fast + fast_few << true << 2 << fast_few << true;
+    QTest::newRow("equal times and moves: the first") << mark + fast + JournalLine(Solve(60, 110'000, "z")) << true
+                                                       << 2 << fast << true;
+    QTest::newRow("a damaged line passed over") << mark + slow + "solve \"x\" 1 moves 5\n" + fast << true << 2 << fast
+                                                << true;
+    QTest::newRow("a last line cut short") << mark + slow + fast.left(20) << true << 1 << slow << false;
+    QTest::newRow("a line cut short, then a whole one") << mark + fast.left(20) + "\n" + slow << true << 1 << slow
+                                                        << true;
+    QTest::newRow("another version") << "Tessaloop journal 2\n" + fast << false << 0 << QByteArray("none") << true;
+    QTest::newRow("a mark cut short") << QByteArray("Tessaloop jour") << false << 0 << QByteArray("none") << false;
+    QTest::newRow("junk") << QByteArray("\x89PNG\r\n\x1a\n") << false << 0 << QByteArray("none") << true;
+}
+
+// The best is the fastest solve of the whole lines under the mark; what is not a journal counts nothing.
+void JournalTest::theBestIsTheFastestWholeLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, journal);
+    QFETCH(int, solves);
+    QFETCH(QByteArray, best);
+    QFETCH(bool, ends_with_break);
+    const JournalSummary summary = ReadJournalText(text);
+    QCOMPARE(summary.journal, journal);
+    if (!journal)
+        return;
+    QCOMPARE(summary.solves, solves);
+    QCOMPARE(Best(summary), best);
+    QCOMPARE(summary.ends_with_break, ends_with_break);
+}
+
+// A journal of many solves, with a line of junk longer than any part, is read a part at a time to the same answer
+// as the whole text; the junk is passed over without being kept.
+void JournalTest::aLongJournalIsReadAPartAtATime()
+{
+    QByteArray text = mark;
+    for (int k = 0; k < 20'000; ++k)
+        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    text += QByteArray(3 * read_part, 'x') + '\n';
+    text += JournalLine(Solve(77, 299'999, "the fastest, after the junk"));
+    const JournalSummary whole = ReadJournalText(text);
+    QCOMPARE(whole.solves, 20'001);
+    QCOMPARE(whole.best->stamp, std::string("the fastest, after the junk"));
+
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    GameFolders::Write(folders.data + "j", text);
+    JournalReader reader;
+    QByteArray buffer;
+    QString error;
+    qsizetype largest = 0;
+    QVERIFY(ReadInParts(folders.data + "j", &buffer,
+                        [&](QByteArrayView part, bool end) {
+                            largest = std::max(largest, part.size());
+                            return reader.Look(part, end);
+                        },
+                        &error));
+    QCOMPARE(reader.summary().solves, whole.solves);
+    QCOMPARE(Best(reader.summary()), Best(whole));
+    QVERIFY2(largest < 2 * read_part, qPrintable(QString::number(largest)));
+}
+
+// Each solve is added at the end, the journal begun when there is none; what is said is the best before it.
+void JournalTest::solvesAreAddedAndTheBestBeforeIsSaid()
+{
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QCOMPARE(path, folders.data + ".boards/Ann.journal");
+    QCOMPARE(QFileInfo(path).path(), QFileInfo(BoardFilePath(folders.data, "Ann.txt")).path());
+
+    JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Solve(41, 192'345));
+    QVERIFY(entry.recorded);
+    QVERIFY(!entry.best_before);
+    QCOMPARE(entry.message, QString());
+    entry = RecordSolve(folders.data, "Ann.txt", Solve(30, 110'000, "b"));
+    QCOMPARE(JournalLine(*entry.best_before), JournalLine(Solve(41, 192'345)));
+    entry = RecordSolve(folders.data, "Ann.txt", Solve(50, 300'000, "c"));
+    QCOMPARE(JournalLine(*entry.best_before), JournalLine(Solve(30, 110'000, "b")));
+    QCOMPARE(GameFolders::Read(path), mark + "solve \"2026-12-15   21:13\" 41 moves 192345 ms\n"
+                                          "solve \"b\" 30 moves 110000 ms\nsolve \"c\" 50 moves 300000 ms\n");
+
+    // A last line a kill cut short stays as it was; the next solve begins on a line of its own.
+    GameFolders::Write(path, mark + "solve \"b\" 30 moves 110000 ms\nsolve \"d\" 3");
+    entry = RecordSolve(folders.data, "Ann.txt", Solve(9, 400'000, "e"));
+    QVERIFY(entry.recorded);
+    QCOMPARE(GameFolders::Read(path), mark + "solve \"b\" 30 moves 110000 ms\nsolve \"d\" 3\n"
+                                             "solve \"e\" 9 moves 400000 ms\n");
+    // An empty file (its first write killed) is begun again.
+    GameFolders::Write(path, "");
+    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(9, 400'000, "e")).recorded);
+    QCOMPARE(GameFolders::Read(path), mark + "solve \"e\" 9 moves 400000 ms\n");
+    QCOMPARE(QDir(folders.data + ".boards").entryList(QDir::Files | QDir::Hidden), QStringList{"Ann.journal"});
+}
+
+void JournalTest::whatIsNotAJournalIsKeptAside_data()
+{
+    QTest::addColumn<QString>("kind");  // what is in the journal's place: "file" or "folder"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("another version") << "file" << QByteArray("Tessaloop journal 2\nsolve 1\n")
+                                     << "is not a journal this version of the game can read";
+    QTest::newRow("junk") << "file" << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10)
+                          << "is not a journal this version of the game can read";
+    QTest::newRow("one long line") << "file" << QByteArray(3 * read_part, 'x')
+                                   << "is not a journal this version of the game can read";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "is not a plain file";
+}
+
+// Whatever is in the journal's place that is not a journal is kept aside, whole, and a new journal begun with the
+// solve; the message says where the old one is.
+void JournalTest::whatIsNotAJournalIsKeptAside()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    GameFolders folders;
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QDir().mkpath(folders.data + ".boards");
+    if (kind == "file")
+        GameFolders::Write(path, bytes);
+    else
+        QVERIFY(QDir().mkpath(path + "/inside"));
+
+    const JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Solve(13, 60'000));
+    QVERIFY(entry.recorded);
+    QVERIFY(!entry.best_before);
+    QCOMPARE(GameFolders::Read(path), mark + JournalLine(Solve(13, 60'000)));
+    const QStringList aside = QDir(folders.data + ".boards").entryList({"Ann.journal.damaged-*"}, QDir::AllEntries);
+    QCOMPARE(aside.size(), 1);
+    const QString kept = folders.data + ".boards/" + aside[0];
+    QVERIFY2(entry.message.contains(said) && entry.message.contains(kept), qPrintable(entry.message));
+    if (kind == "file")
+        QCOMPARE(GameFolders::Read(kept), bytes);
+    else
+        QVERIFY(QFileInfo(kept + "/inside").isDir());
+}
+
+// A disk that fills up as the solve is added: the journal is byte for byte as it was, and the message names it and
+// the system's reason. So is a journal that cannot be read.
+void JournalTest::aFullDiskLeavesTheJournalAsItWas()
+{
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(41, 192'345)).recorded);
+    const QByteArray before = GameFolders::Read(path);
+    {
+        const FailingSync full(ENOSPC);
+        const JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Solve(13, 60'000));
+        QVERIFY(!entry.recorded);
+        QVERIFY2(entry.message.contains(path) && entry.message.contains("No space left on device"),
+                 qPrintable(entry.message));
+    }
+    QCOMPARE(GameFolders::Read(path), before);
+
+    GameFolders::Write(folders.data + "Bo.txt", "");
+    const QString bos = JournalPath(folders.data, "Bo.txt");
+    {
+        const FailingSync full(ENOSPC);
+        QVERIFY(!RecordSolve(folders.data, "Bo.txt", Solve(13, 60'000)).recorded);
+    }
+    QVERIFY(!QFileInfo::exists(bos));  // a journal begun by the failed solve is taken away again
+}
+
+void JournalTest::theTexts_data()
+{
+    QTest::addColumn<SolveRecord>("record");
+    QTest::addColumn<std::optional<SolveRecord>>("best_before");
+    QTest::addColumn<QString>("text");
+    const std::optional<SolveRecord> none;
+    QTest::newRow("the first solve") << Solve(41, 192'999) << none << "Solved in 3 min 12 s, 41 moves";
+    QTest::newRow("slower than the best") << Solve(41, 192'000) << std::optional(Solve(30, 110'400))
+                                          << "Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s";
+    QTest::newRow("a new best") << Solve(13, 45'000) << std::optional(Solve(30, 110'400))
+                                << "Solved in 45 s, 13 moves — a new best";
+    QTest::newRow("as fast, fewer moves: a new best") << Solve(13, 45'000) << std::optional(Solve(14, 45'000))
+                                                      << "Solved in 45 s, 13 moves — a new best";
+    QTest::newRow("whole minutes") << Solve(1, 120'000) << none << "Solved in 2 min, 1 move";
+    QTest::newRow("under a second") << Solve(2, 999) << none << "Solved in 0 s, 2 moves";
+    QTest::newRow("hours, and thousands of moves") << Solve(1204, 3'605'000) << std::optional(Solve(14, 3'720'000))
+                                                   << "Solved in 1 h 5 s, 1,204 moves — a new best";
+    QTest::newRow("an hour and minutes") << Solve(20, 4'320'000) << std::optional(Solve(14, 60'000))
+                                         << "Solved in 1 h 12 min, 20 moves — your best: 1 min";
+}
+
+void JournalTest::theTexts()
+{
+    QFETCH(SolveRecord, record);
+    QFETCH(std::optional<SolveRecord>, best_before);
+    QFETCH(QString, text);
+    QCOMPARE(SolveText(record, best_before), text);
+}
+
+QTEST_MAIN(JournalTest)
+#include "test_journal.moc"
