@@ -53,7 +53,7 @@ inline constexpr int title_bar_allowance = 32;  // room left for a title bar the
 // The controls beside the board: the player selector, the buttons and the notes under them all lie right of
 // `controls_left` and above `controls_bottom`.
 inline constexpr int controls_left = 704;
-inline constexpr int controls_bottom = 456;
+inline constexpr int controls_bottom = 476;
 
 // The largest scale at which the whole client area fits `width` x `height` pixels, never above 1.
 constexpr double FittingScale(int width, int height)

@@ -2,8 +2,10 @@
 // The board in play and its history come back: after the window is gone (closed, or never closed at all, as when
 // the game is killed), after a change of player and back; a damaged board file gives a fresh board and says so.
 #include "board_setup.h"
+#include "model/solver.h"
 #include "playing_fixture.h"
 #include "store/board_file.h"
+#include "store/journal.h"
 #include "store/solutions.h"
 
 #include <QDir>
@@ -19,6 +21,7 @@ private slots:
     {
         form.reset();
         folders.reset();
+        steady_now.reset();
     }
 
     void aRestartBringsBackTheBoardAndItsHistory();
@@ -27,8 +30,20 @@ private slots:
     void aDamagedBoardFileGivesAFreshBoardAndIsKeptAside();
     void theSlideshowIsNeverKept();
     void aStartAndACloseChangeNoFile();
+    void movesAndTimeComeBackWithTheBoard();
+    void eachSolveIsTimedAndRecordedInTheJournal();
 
 private:
+    // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
+    std::optional<qint64> steady_now;
+    void StopTheClock()
+    {
+        steady_now = form->steady_clock();
+        form->steady_clock = [this] { return *steady_now; };
+    }
+    // The board file's line of moves and time.
+    QByteArray PlayedLine() const { return GameFolders::Read(BoardFile("Player.txt")).split('\n').value(2); }
+
     // A new window on the same home, as the next start of the game finds it.
     void Reopen()
     {
@@ -36,8 +51,12 @@ private:
         messages.clear();
         form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
         form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+        if (steady_now)
+            form->steady_clock = [this] { return *steady_now; };
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_VERIFY(form->ready());
     }
     // Three moves: a piece turned in its slot, a mirrored one, a loose one.
@@ -184,9 +203,11 @@ void KeepTest::theSlideshowIsNeverKept()
     QVERIFY(SameBoard(form->board(), players));
 }
 
-// The board comes back and goes again as it was: the file is not written anew, not even with the same bytes.
+// The board comes back and goes again as it was: the file is not written anew, not even with the same bytes, when
+// no time was played meanwhile.
 void KeepTest::aStartAndACloseChangeNoFile()
 {
+    StopTheClock();
     ThreeMoves();
     form->close();
     const QString file = BoardFile("Player.txt");
@@ -197,6 +218,81 @@ void KeepTest::aStartAndACloseChangeNoFile()
     form->close();
     QCOMPARE(GameFolders::Read(file), bytes);
     QCOMPARE(QFileInfo(file).lastModified(), before);
+}
+
+// The moves and the time toward the next solve are kept with the board: a restart goes on counting from them, and
+// time while the window is minimised or behind another is not counted.
+void KeepTest::movesAndTimeComeBackWithTheBoard()
+{
+    StopTheClock();
+    ThreeMoves();  // five steps: a drop, a turn, a drop, a flip, a drop
+    *steady_now += 95'000;
+    form.reset();  // killed: the board was kept with its last step
+    QCOMPARE(PlayedLine(), QByteArray("played 5 moves 0 ms"));
+
+    Reopen();
+    *steady_now += 95'000;
+    form->showMinimized();
+    *steady_now += 3'600'000;
+    form->showNormal();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    *steady_now += 5'000;
+    form->close();
+    QCOMPARE(PlayedLine(), QByteArray("played 5 moves 100000 ms"));
+
+    Reopen();
+    form->Undo();  // an undo is a move
+    QCOMPARE(PlayedLine(), QByteArray("played 6 moves 100000 ms"));
+    form->NewGameButton->click();  // a fresh board counts from its first move
+    QCOMPARE(PlayedLine(), QByteArray("played 0 moves 0 ms"));
+}
+
+// At each solve, the moves and active time since the board's first move are said on the progress's second line,
+// beside the player's best, and added to their journal with the solve's stamp; the saved solutions keep their
+// format. The line goes when the board changes.
+void KeepTest::eachSolveIsTimedAndRecordedInTheJournal()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    StopTheClock();
+    const QString journal = JournalPath(folders->data, "Player.txt");
+    const auto solve = [&](const Solution &solution, qint64 per_move) {
+        for (int p = 1; p <= piece_count; ++p) {
+            form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+            FinishAnimations();
+            if (p < piece_count)
+                *steady_now += per_move;
+        }
+    };
+    const auto solve_line = [&] { return form->ProgressLabel->text().split('\n').value(1); };
+    QTRY_VERIFY(form->ProgressLabel->text().startsWith("Found 0 of 1797"));
+
+    solve(all[0], 16'000);  // 12 pauses of 16 s
+    QCOMPARE(solve_line(), QString("Solved in 3 min 12 s, 13 moves"));
+    QCOMPARE(form->ProgressLabel->text().split('\n').value(2), QString("Just saved: a new solution"));
+    const QByteArray first = "solve \"2024-03-07   09:05\" 13 moves 192000 ms\n";
+    QCOMPARE(GameFolders::Read(journal), "Tessaloop journal 1\n" + first);
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), SolutionRecord(all[0]).toUtf8() + ";\"2024-03-07   09:05\"\n");
+
+    form->NewGameButton->click();
+    QCOMPARE(form->ProgressLabel->text().split('\n').size(), 1);
+    *steady_now += 600'000;  // a fresh board is not timed before its first move
+    solve(all[1], 5'000);
+    QCOMPARE(solve_line(), QString("Solved in 1 min, 13 moves — a new best"));
+
+    form->NewGameButton->click();
+    solve(all[0], 20'000);  // saved already: no news, but timed all the same
+    QVERIFY(messages.back().second.startsWith("This solution already exists"));
+    QCOMPARE(form->ProgressLabel->text().split('\n').size(), 2);
+    QCOMPARE(solve_line(), QString("Solved in 4 min, 13 moves — your best: 1 min"));
+    QCOMPARE(GameFolders::Read(journal), "Tessaloop journal 1\n" + first
+                                             + "solve \"2024-03-07   09:05\" 13 moves 60000 ms\n"
+                                               "solve \"2024-03-07   09:05\" 13 moves 240000 ms\n");
+    form->Undo();
+    QCOMPARE(form->ProgressLabel->text().split('\n').size(), 1);
+    form->Redo();  // the solved board again: no new solve, nothing said or recorded
+    QCOMPARE(form->ProgressLabel->text().split('\n').size(), 1);
+    QCOMPARE(GameFolders::Read(journal).count('\n'), 4);
 }
 
 QTEST_MAIN(KeepTest)

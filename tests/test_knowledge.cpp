@@ -188,7 +188,11 @@ void KnowledgeTest::progressFollowsThePlayer()
     PlaySolution(*form, all[2]);
     QCOMPARE(messages.back().second, QString("Solution saved."));
     const int now = CountSolutions({all[0], all[1], all[2]}).up_to_symmetry;
-    QVERIFY(form->ProgressLabel->text().startsWith(QStringLiteral("Found %1 of 1797 solutions (3 of 7188 boards)\nJust saved: ").arg(now)));
+    const QStringList lines = form->ProgressLabel->text().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("Found %1 of 1797 solutions (3 of 7188 boards)").arg(now));
+    QVERIFY2(lines[1].startsWith("Solved in ") && lines[1].endsWith(", 13 moves"), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("Just saved: "), qPrintable(lines[2]));
 
     // A new player has found nothing yet; after deleting them, the default player is counted again.
     form->PlayerSelectComboBox->setCurrentIndex(0);

@@ -572,9 +572,9 @@ void ModelTest::returnPlace_data()
     QTest::newRow("past the left edge") << QPoint(-150, 300) << QPoint(0, 300);
     QTest::newRow("past the bottom right corner") << QPoint(1400, 820) << QPoint(1240, 660);
     QTest::newRow("above the top, left of the controls") << QPoint(300, -170) << QPoint(300, 0);
-    QTest::newRow("above the top by the selector: below the controls") << QPoint(1300, -170) << QPoint(1240, 456);
+    QTest::newRow("above the top by the selector: below the controls") << QPoint(1300, -170) << QPoint(1240, 476);
     QTest::newRow("above the top by the selector's left: left of it") << QPoint(620, -120) << QPoint(504, 0);
-    QTest::newRow("past the right edge by the buttons: nearer below") << QPoint(1380, 250) << QPoint(1240, 456);
+    QTest::newRow("past the right edge by the buttons: nearer below") << QPoint(1380, 250) << QPoint(1240, 476);
     QTest::newRow("one unit past the right edge, low") << QPoint(1241, 500) << QPoint(1240, 500);
 }
 

@@ -153,6 +153,7 @@ private slots:
     void aSolveInsideAMotionTickIsSafe();
     void undoOfNewGameAfterASolveSavesNothing();
     void theBoardAndItsHistoryAreKeptAndPutBack();
+    void movesAndTimeCountTowardASolve();
 
     // The pointer and the keys.
     void thePressDistanceDecidesBetweenCarryAndTurn_data();
@@ -411,6 +412,85 @@ void PartsTest::theBoardAndItsHistoryAreKeptAndPutBack()
     QVERIFY(SameBoard(again.board(), kept.boards[0].board));
 }
 
+// From a board's first move to its solve, every step counts as a move (an undo and a redo too) and the time counts
+// while the window is active, from when the first move began. The solve says them with its stamp once its step is
+// taken, and they begin anew; New game begins them anew too. A kept play carries them into another session.
+void PartsTest::movesAndTimeCountTowardASolve()
+{
+    Parts parts;
+    qint64 now = 5'000'000;
+    parts.session.steady_clock = [&now] { return now; };
+    std::vector<SolveRecord> solves;
+    connect(&parts.session, &PlaySession::solveTimed, [&](const SolveRecord &record) { solves.push_back(record); });
+    const Solution &solution = AllSolutions()[11];
+    const auto play = [&](int p) {
+        parts.input.PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p],
+                                   solution.piece_is_flipped[p]});
+        parts.FinishMotion();
+    };
+
+    now += 60'000;  // looking at the board before the first move
+    QCOMPARE(parts.session.played_ms(), 0);
+    parts.input.Press(1, {100, 100});  // the first move begins here, and is a move once it is a step
+    now += 2'000;
+    parts.input.Release(1);
+    parts.FinishMotion();
+    QCOMPARE(parts.session.moves(), 0);  // a press without a carry changes nothing
+    parts.Drag(1, {900, 300});
+    QCOMPARE(parts.session.moves(), 1);
+    now += 10'000;
+    QCOMPARE(parts.session.played_ms(), 10'000);
+    parts.session.SetWindowActive(false);  // minimised, or another window in front
+    now += 500'000;
+    QCOMPARE(parts.session.played_ms(), 10'000);
+    parts.session.SetWindowActive(true);
+    now += 5'000;
+    QCOMPARE(parts.session.played_ms(), 15'000);
+    parts.input.Undo();
+    parts.input.Redo();
+    parts.input.Redo();  // nothing to redo: no move
+    QCOMPARE(parts.session.moves(), 3);
+
+    for (int p = 1; p < piece_count; ++p) {
+        play(p);
+        now += 1'000;
+    }
+    QVERIFY(solves.empty());
+    play(piece_count);
+    QCOMPARE(solves.size(), std::size_t(1));
+    QCOMPARE(solves[0].moves, 3 + piece_count);
+    QCOMPARE(solves[0].played_ms, 15'000 + 12 * 1'000);
+    QCOMPARE(solves[0].stamp, parts.session.puzzle().shown_stamp);
+    QVERIFY(!solves[0].stamp.empty());
+    QCOMPARE(parts.session.moves(), 0);
+    now += 30'000;
+    QCOMPARE(parts.session.played_ms(), 0);
+    QCOMPARE(parts.session.Kept().moves, 0);  // the solved board is kept with nothing counted
+
+    parts.input.Undo();  // the first move toward the next solve
+    now += 2'000;
+    parts.input.Redo();  // the board solved again is no new solve
+    QCOMPARE(solves.size(), std::size_t(1));
+    now += 1'000;
+    const KeptPlay kept = parts.session.Kept();
+    QCOMPARE(kept.moves, 2);
+    QCOMPARE(kept.played_ms, 3'000);
+
+    Parts again;
+    again.session.steady_clock = [&now] { return now; };
+    again.session.Restore(kept);
+    now += 4'000;
+    QCOMPARE(again.session.moves(), 2);
+    QCOMPARE(again.session.played_ms(), 7'000);
+    again.input.NewGame();
+    QCOMPARE(again.session.moves(), 0);
+    QCOMPARE(again.session.Kept().played_ms, 0);
+    again.input.Undo();
+    QCOMPARE(again.session.moves(), 1);
+    again.session.StartFreshHistory();  // the slideshow's end
+    QCOMPARE(again.session.moves(), 0);
+}
+
 void PartsTest::thePressDistanceDecidesBetweenCarryAndTurn_data()
 {
     QTest::addColumn<int>("distance");  // from the piece's centre, measured from 7 units right of and below it
@@ -550,7 +630,7 @@ void PartsTest::aWholeSolutionByKeys()
 }
 
 // Every solved board found on another thread; the count of a file, of which only the latest asked for is kept;
-// and what the last save added, until the board changes.
+// and how the last solve went and what it added, until the board changes.
 void PartsTest::theKnowledgeCountsTheChosenFileAndTheLastSave()
 {
     Knowledge knowledge;
@@ -578,11 +658,18 @@ void PartsTest::theKnowledgeCountsTheChosenFileAndTheLastSave()
     QCOMPARE(knowledge.ProgressLine(), counted);
 
     knowledge.SolutionSaved(AllSolutions()[2]);
-    QVERIFY(knowledge.ProgressLine().startsWith(
-        QStringLiteral("Found %1 of 1797 solutions (3 of 7188 boards)\nJust saved: ")
-            .arg(CountSolutions({AllSolutions()[0], AllSolutions()[1], AllSolutions()[2]}).up_to_symmetry)));
-    knowledge.ForgetNews();
-    QVERIFY(!knowledge.ProgressLine().contains("Just saved"));
+    const QString three = QStringLiteral("Found %1 of 1797 solutions (3 of 7188 boards)")
+                              .arg(CountSolutions({AllSolutions()[0], AllSolutions()[1], AllSolutions()[2]}).up_to_symmetry);
+    const QString news = "\nJust saved: a new board, the mirror image of one you had";
+    QCOMPARE(knowledge.ProgressLine(), three + news);
+    knowledge.SolveTimed("Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s");
+    QCOMPARE(knowledge.ProgressLine(), three + "\nSolved in 3 min 12 s, 41 moves — your best: 1 min 50 s" + news);
+    knowledge.ForgetNews();  // the board changed: both speak of a board no longer shown
+    QCOMPARE(knowledge.ProgressLine(), three);
+    knowledge.SolveTimed("Solved in 45 s, 13 moves");  // a solve that saved nothing new
+    QCOMPARE(knowledge.ProgressLine(), three + "\nSolved in 45 s, 13 moves");
+    knowledge.Recount(two);  // another player, or the same again
+    QCOMPARE(knowledge.ProgressLine(), QString());
 }
 
 void PartsTest::thePlayersAreAddedChosenAndDeleted()

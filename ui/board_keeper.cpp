@@ -10,6 +10,7 @@ BoardKeeper::BoardKeeper(PlaySession &session, QObject *parent) : QObject(parent
 {
     // Every step of the history ends at rest: a move come to rest, an undo, a redo, a fresh history.
     connect(session_.history(), &QUndoStack::indexChanged, this, &BoardKeeper::Rest);
+    connect(&session_, &PlaySession::solveTimed, this, &BoardKeeper::Record);
 }
 
 void BoardKeeper::FollowPlayer(const Storage &storage)
@@ -20,8 +21,9 @@ void BoardKeeper::FollowPlayer(const Storage &storage)
     Keep();
     const bool first = board_file_.isEmpty();
     board_file_ = board_file;
-    solutions_file_ = storage.solutions_file_path;
+    storage_ = storage;
     failure_said_ = false;
+    journal_failure_said_ = false;
     on_disk_.reset();
     bring_at_rest_ = !keeping();
     if (!bring_at_rest_)
@@ -56,7 +58,7 @@ void BoardKeeper::Bring(bool first)
 
 void BoardKeeper::Keep()
 {
-    if (board_file_.isEmpty() || !keeping() || !QFileInfo(solutions_file_).isFile())
+    if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
         return;
     // A board the file holds already is not written again: starting and closing the game change no file.
     KeptPlay play = session_.Kept();
@@ -69,4 +71,16 @@ void BoardKeeper::Keep()
     }
     if (!std::exchange(failure_said_, true))  // said once: the game goes on, and the next rest tries again
         emit message(QStringLiteral("The board in play could not be kept in\n%1\n%2").arg(board_file_, error));
+}
+
+// As with the board, a player whose file is gone (deleted meanwhile, or never made) keeps no journal.
+void BoardKeeper::Record(const SolveRecord &record)
+{
+    if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
+        return;
+    const JournalEntry entry = RecordSolve(storage_.data_dir, storage_.solutions_file_name, record);
+    emit solveRecorded(SolveText(record, entry.best_before));
+    // A journal put aside is said each time; a journal that cannot be written, once: the game goes on.
+    if (!entry.message.isEmpty() && (entry.recorded || !std::exchange(journal_failure_said_, true)))
+        emit message(entry.message);
 }

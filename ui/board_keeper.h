@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BoardKeeper: each player's board in play and its history kept in a file of the player's own, written whenever
-// the board comes to rest with a new step (a move, an undo, a redo) and brought back when that player is chosen.
+// the board comes to rest with a new step (a move, an undo, a redo) and brought back when that player is chosen;
+// and each of their solves recorded in their journal.
 #pragma once
 
 #include "play_session.h"
@@ -28,17 +29,21 @@ public:
     void Rest();
     // Writes the board in play now (the window closes); a failure is said once.
     void Keep();
+    // A solve of the player's: added to their journal, and said with their best before it.
+    void Record(const tessaloop::SolveRecord &record);
 
 signals:
     void message(const QString &text);
+    void solveRecorded(const QString &text);  // "Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s"
 
 private:
     void Bring(bool first);
 
     PlaySession &session_;
-    QString board_file_;      // the chosen player's board file; empty while none is chosen
-    QString solutions_file_;  // their solutions file: a player deleted meanwhile keeps no board
+    tessaloop::Storage storage_;  // the chosen player's folder and files
+    QString board_file_;          // the chosen player's board file; empty while none is chosen
     bool failure_said_ = false;
-    bool bring_at_rest_ = false;
-    std::optional<tessaloop::KeptPlay> on_disk_;  // what the file holds, as last read or written  // a player chosen during the slideshow: their board comes back after it
+    bool journal_failure_said_ = false;
+    bool bring_at_rest_ = false;  // a player chosen during the slideshow: their board comes back after it
+    std::optional<tessaloop::KeptPlay> on_disk_;  // what the file holds, as last read or written
 };

@@ -55,6 +55,7 @@ void Knowledge::Recount(const QString &solutions_file_path)
     solutions_file_path_ = solutions_file_path;
     progress_.reset();
     news_.clear();
+    solve_.clear();
     emit progressChanged();
     if (!solved_boards_)
         return;
@@ -77,12 +78,14 @@ void Knowledge::Recount(const QString &solutions_file_path)
 
 QString Knowledge::ProgressLine() const
 {
-    if (!progress_ || !solved_boards_)
-        return {};
-    QString text = ProgressText(*progress_, *solved_boards_);
-    if (!news_.isEmpty())
-        text += QStringLiteral("\nJust saved: ") + news_;
-    return text;
+    QStringList lines;
+    if (progress_ && solved_boards_)
+        lines << ProgressText(*progress_, *solved_boards_);
+    if (!solve_.isEmpty())
+        lines << solve_;
+    if (!news_.isEmpty() && !lines.isEmpty())
+        lines << QStringLiteral("Just saved: ") + news_;
+    return lines.join(u'\n');
 }
 
 // The second line speaks of this solve only: what it added to the player's progress.
@@ -96,10 +99,17 @@ void Knowledge::SolutionSaved(const Solution &canonical)
     }
 }
 
+void Knowledge::SolveTimed(const QString &text)
+{
+    solve_ = text;
+    emit progressChanged();
+}
+
 void Knowledge::ForgetNews()
 {
-    if (news_.isEmpty())
+    if (news_.isEmpty() && solve_.isEmpty())
         return;
     news_.clear();
+    solve_.clear();
     emit progressChanged();
 }

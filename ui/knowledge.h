@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Knowledge: what the game knows of its puzzle, beside the board: every solved board, found once on another
 // thread; the hint that takes a board one step toward the nearest of them; how many boards a board can still
-// become; and the chosen player's progress, with what their last solve added to it.
+// become; and the chosen player's progress, with what their last solve added to it and how it went.
 #pragma once
 
 #include "model/solved_boards.h"
@@ -28,10 +28,12 @@ public:
     QString StillPossible(const tessaloop::BoardState &board) const;
 
     // The player's progress: counted from their file on another thread; an answer for a file no longer chosen,
-    // or overtaken by a later count, is dropped. Its text, with a second line for what the last solve added.
+    // or overtaken by a later count, is dropped. Its text, with a line for how the last solve went and one for what
+    // it added; both speak of the board shown, and go when it changes.
     void Recount(const QString &solutions_file_path);
     QString ProgressLine() const;
     void SolutionSaved(const tessaloop::Solution &canonical);
+    void SolveTimed(const QString &text);  // "Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s"
     void ForgetNews();
 
 signals:
@@ -42,6 +44,7 @@ private:
     std::shared_ptr<const tessaloop::SolvedBoards> solved_boards_;
     std::optional<tessaloop::Progress> progress_;  // the chosen player's, once counted
     QString news_;                                 // what the last save added to it
+    QString solve_;                                // how the last solve went
     QString solutions_file_path_;                  // the file counted
     int count_ = 0;                                // the latest count asked for; older answers are dropped
 };

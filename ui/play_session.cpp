@@ -4,6 +4,8 @@
 
 #include <QUndoCommand>
 
+#include <chrono>
+
 using namespace tessaloop;
 
 namespace {
@@ -39,7 +41,11 @@ private:
 
 } // namespace
 
-PlaySession::PlaySession(QObject *parent) : QObject(parent), clock([] { return QDateTime::currentDateTime(); })
+PlaySession::PlaySession(QObject *parent)
+    : QObject(parent), clock([] { return QDateTime::currentDateTime(); }), steady_clock([] {
+          using namespace std::chrono;
+          return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+      })
 {
 }
 
@@ -124,7 +130,10 @@ void PlaySession::BeginGesture()
 {
     CommitGesture();
     gesture_start_ = ShownBoard{puzzle_.board, puzzle_.shown_stamp};
+    gesture_began_ = steady_clock();
     saved_in_gesture_ = false;
+    solve_to_time_ = false;
+    board_made_fresh_ = false;
     emit restChanged();
 }
 
@@ -134,9 +143,19 @@ void PlaySession::CommitGesture()
         return;
     ShownBoard before = *std::exchange(gesture_start_, std::nullopt);
     if (!SameBoard(before.board, puzzle_.board)) {
+        // Counted before the step is taken, so that the board kept with the step holds its counts.
+        std::optional<SolveRecord> solve;
+        if (std::exchange(board_made_fresh_, false))
+            StopCounting();
+        else
+            CountMove(gesture_began_);
+        if (std::exchange(solve_to_time_, false))
+            solve = TakeSolve();
         history_.push(new BoardChange(this, std::move(before), ShownBoard{puzzle_.board, puzzle_.shown_stamp}));
         if (!saved_in_gesture_)
             emit newsExpired();  // the news spoke of a board the player has left
+        if (solve)
+            emit solveTimed(*solve);
     }
     emit restChanged();
 }
@@ -149,19 +168,57 @@ void PlaySession::CallOffGesture()
 
 void PlaySession::Undo()
 {
+    if (history_.canUndo())
+        CountMove(steady_clock());
     history_.undo();
 }
 
 void PlaySession::Redo()
 {
+    if (history_.canRedo())
+        CountMove(steady_clock());
     history_.redo();
 }
 
 void PlaySession::StartFreshHistory()
 {
     gesture_start_.reset();
+    StopCounting();
     history_.clear();
     emit restChanged();
+}
+
+// ---- Moves and time toward a solve ----
+
+void PlaySession::SetWindowActive(bool active)
+{
+    play_clock_.SetActive(active, steady_clock());
+}
+
+qint64 PlaySession::played_ms() const
+{
+    return play_clock_.Played(steady_clock());
+}
+
+// A step of the history: the first starts the time, from when its gesture began.
+void PlaySession::CountMove(qint64 began)
+{
+    if (moves_ == 0)
+        play_clock_.Start(0, began);
+    moves_ = std::min(moves_ + 1, most_moves);
+}
+
+void PlaySession::StopCounting()
+{
+    moves_ = 0;
+    play_clock_.Stop();
+}
+
+SolveRecord PlaySession::TakeSolve()
+{
+    const SolveRecord record{puzzle_.shown_stamp, moves_, std::min(played_ms(), longest_played_ms)};
+    StopCounting();
+    return record;
 }
 
 tessaloop::KeptPlay PlaySession::Kept() const
@@ -175,6 +232,8 @@ tessaloop::KeptPlay PlaySession::Kept() const
         kept.boards.push_back({step->after().board, step->after().stamp});
     }
     kept.at = history_.index();
+    kept.moves = moves_;
+    kept.played_ms = std::min(played_ms(), longest_played_ms);
     // The board in play as it lies now: the piece last pressed on top, current.
     if (kept.boards.empty())
         kept.boards.push_back({});
@@ -192,6 +251,10 @@ void PlaySession::Restore(const tessaloop::KeptPlay &kept)
                                       {kept.boards[i].board, kept.boards[i].stamp}));
     history_.setIndex(kept.at);
     restoring_ = false;
+    StopCounting();
+    moves_ = kept.moves;
+    if (moves_ > 0)
+        play_clock_.Start(kept.played_ms, steady_clock());
     ShowBoard({kept.boards[kept.at].board, kept.boards[kept.at].stamp});
 }
 
@@ -224,7 +287,9 @@ void PlaySession::NewGame()
 {
     BeginGesture();
     Apply(tessaloop::NewGame{});  // no current piece, every piece home, no congratulation
+    board_made_fresh_ = true;     // its moves count from its first
     CommitGesture();
+    StopCounting();
 }
 
 void PlaySession::MovePieceHome(int piece)
@@ -300,6 +365,11 @@ void PlaySession::SaveSolution()
                                 solutions_file_, !saving_);
     if (result.outcome == SaveResult::Outcome::Skipped)
         return;
+    // The solve is timed once its gesture has become a step, which is the solve's last move.
+    if (gesture_start_)
+        solve_to_time_ = true;
+    else
+        emit solveTimed(TakeSolve());
     emit solveRecognised();
     TakeCanonicalForm(puzzle_.board, result.canonical, result.normalized.exchanged_alike_pieces);
     emit boardShown(0);

@@ -6,7 +6,9 @@
 
 #include "messages.h"
 #include "model/moves.h"
+#include "model/play_clock.h"
 #include "store/board_file.h"
+#include "store/journal.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
 
@@ -41,6 +43,15 @@ public:
     void SetSolutionsFile(const QString &path) { solutions_file_ = path; }
     void SetSaving(bool saving) { saving_ = saving; }
     std::function<QDateTime()> clock;  // stamps solves
+    std::function<qint64()> steady_clock;  // milliseconds, never set back: times the play toward a solve
+
+    // ---- Moves and time toward a solve ----
+    // From a board's first move to its solve, every step of the history counts as a move (an undo and a redo too),
+    // and the time counts while the window is active. At the solve they are said (solveTimed) and begin again at
+    // the next move; New game, a fresh history and a board brought back begin them anew.
+    void SetWindowActive(bool active);
+    int moves() const { return moves_; }
+    qint64 played_ms() const;
 
     // ---- The current piece ----
     // The piece pressed or chosen becomes current: on top of the pile, with the centre mark, shown at its angle.
@@ -103,6 +114,7 @@ signals:
     void solveRecognised();             // a solved board was handed over for saving
     void solutionSaved(const tessaloop::Solution &canonical);
     void newsExpired();                 // the board changed but by a new save, or a solve saved nothing new
+    void solveTimed(const tessaloop::SolveRecord &record);  // a solve's stamp, moves and time, after its step
 
 private:
     // Indicators: how the model reports.
@@ -124,5 +136,14 @@ private:
     // While set, the views' visibility is noted here instead of said, and said once when it is let go.
     std::optional<std::map<tessaloop::View, bool>> held_visibility_;
     bool restoring_ = false;  // the history is being rebuilt: its steps put back no board
+
+    void CountMove(qint64 began);
+    void StopCounting();
+    tessaloop::SolveRecord TakeSolve();  // the solve's record, and the counts begun anew
+    int moves_ = 0;                  // toward the next solve
+    tessaloop::PlayClock play_clock_;
+    qint64 gesture_began_ = 0;       // when the gesture in progress began, by the steady clock
+    bool solve_to_time_ = false;     // the gesture in progress solved the board: timed once it is a step
+    bool board_made_fresh_ = false;  // the gesture in progress is New game: its step begins the counts anew
     QUndoStack history_;
 };

@@ -32,12 +32,14 @@ StartupEnvironment StartupEnvironment::FromProcess()
 TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget *parent)
     : QWidget(parent), messages_(std::make_unique<MessageQueue>(this)), session_(std::make_unique<PlaySession>()),
       show_message(messages_->show), display_message(messages_->display), clock(session_->clock),
+      steady_clock(session_->steady_clock),
       environment_(environment)
 {
     setObjectName(QStringLiteral("PuzzleGameForm"));
     setWindowTitle(QStringLiteral("Tessaloop"));
     resize(client_width, client_height);
     move(304, 125);
+    session_->SetWindowActive(false);  // until the window is shown and active
     // The pieces' pictures at the size the window will first show them, decoded while the controls are made.
     const QRect area = screen()->availableGeometry();
     auto decoding = artwork::DecodePiecesSoon(devicePixelRatioF()
@@ -115,11 +117,12 @@ void TPuzzleGameForm::CreateControls()
     layout_.Place(HintButton, {1336, 284, 88, 44});
     HintButton->setToolTip(QStringLiteral("Take one step toward the solved board nearest to yours (H)"));
     ProgressLabel = new NoteLabel(this, QStringLiteral("ProgressLabel"));
-    layout_.Place(ProgressLabel, {768, 396, 656, 40});
+    layout_.Place(ProgressLabel, {768, 396, 656, 60});  // the progress, how the last solve went, what it added
+    ProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ProgressLabel->setToolTip(QStringLiteral("A board, its two mirror images and its half turn count as one "
                                              "solution; every distinct board counts once among the boards."));
     PossibleLabel = new NoteLabel(this, QStringLiteral("PossibleLabel"));
-    layout_.Place(PossibleLabel, {768, 436, 656, 20});
+    layout_.Place(PossibleLabel, {768, 456, 656, 20});
 
     // The marks of playing with the keys.
     FocusMark = new DrawnView(this, QStringLiteral("FocusMark"), {focus_mark_size, focus_mark_size}, Qt::transparent,
@@ -206,6 +209,7 @@ void TPuzzleGameForm::ConnectParts()
     });
     connect(session, &PlaySession::solutionSaved, knowledge_.get(), &Knowledge::SolutionSaved);
     connect(session, &PlaySession::newsExpired, knowledge_.get(), &Knowledge::ForgetNews);
+    connect(keeper_.get(), &BoardKeeper::solveRecorded, knowledge_.get(), &Knowledge::SolveTimed);
     connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
     connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
 
@@ -225,9 +229,9 @@ void TPuzzleGameForm::ConnectParts()
     connect(players_.get(), &PlayersPanel::message, this, [this](MessageKind kind, const QString &text) { show_message(kind, text); });
     connect(players_.get(), &PlayersPanel::centredMessage, this, &TPuzzleGameForm::ShowCenteredMessage);
     connect(players_.get(), &PlayersPanel::playerChanged, this, [this](const QString &path) {
+        input_->BringToRest();  // the board of the player before comes to rest, and is theirs
         session_->SetSolutionsFile(path);
         knowledge_->Recount(path);
-        input_->BringToRest();  // the board of the player before is kept at rest
         keeper_->FollowPlayer(players_->storage());
     });
     connect(keeper_.get(), &BoardKeeper::message, this, [this](const QString &text) { show_message(MessageKind::Plain, text); });
@@ -391,6 +395,8 @@ void TPuzzleGameForm::ScaleLayout()
 // window's, where the pointer rests on the note with nothing above it.
 bool TPuzzleGameForm::event(QEvent *event)
 {
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+        session_->SetWindowActive(isActiveWindow() && !isMinimized());  // the time toward a solve runs only then
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (ProgressLabel->isVisible() && ProgressLabel->geometry().contains(help->pos())) {

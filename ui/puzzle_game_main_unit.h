@@ -50,10 +50,12 @@ public:
     ~TPuzzleGameForm() override;
 
     // Seams: every message goes through show_message, which queues it until the handler that raised it is done;
-    // the queue shows each in turn through display_message, a modal box. The clock stamps solves.
+    // the queue shows each in turn through display_message, a modal box. The clock stamps solves; the steady clock
+    // times the play toward a solve.
     MessageSeam &show_message;
     MessageSeam &display_message;
     std::function<QDateTime()> &clock;
+    std::function<qint64()> &steady_clock;
     void QueueMessage(MessageKind kind, const QString &text) { messages_->Queue(kind, text); }
 
     // Controls, named as everywhere in the game; all are children of the window.
