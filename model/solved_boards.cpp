@@ -45,7 +45,15 @@ SolvedBoards::SolvedBoards(std::vector<Solution> boards) : boards_(std::move(boa
     }
     sorted_keys_ = keys_;
     std::sort(sorted_keys_.begin(), sorted_keys_.end());
-    solution_count_ = classes.size();
+    classes_.assign(classes.begin(), classes.end());
+}
+
+int SolvedBoards::SolutionNumber(const BoardKey &key) const
+{
+    if (!Contains(key))
+        return 0;
+    const BoardKey solution = SolutionClassOf(key);
+    return int(std::lower_bound(classes_.begin(), classes_.end(), solution) - classes_.begin()) + 1;
 }
 
 SolvedBoards SolvedBoards::Find()

@@ -21,7 +21,11 @@ public:
     static SolvedBoards Find();  // every solved board, as the solver finds them
 
     std::size_t board_count() const { return boards_.size(); }       // distinct solved boards
-    std::size_t solution_count() const { return solution_count_; }   // solved boards up to the board's symmetries
+    std::size_t solution_count() const { return classes_.size(); }   // solved boards up to the board's symmetries
+
+    // The number of a solved board's solution, 1 to solution_count(), the same for the board, its mirror images and
+    // its half turn: the solutions are numbered in the order of their class keys. 0 for a board not solved.
+    int SolutionNumber(const BoardKey &key) const;
 
     // The key of a whole solved board: every slot filled and every corner point fitting.
     bool Contains(const BoardKey &key) const;
@@ -39,7 +43,7 @@ private:
     std::vector<Solution> boards_;
     std::vector<BoardKey> keys_;         // keys_[i] is the key of boards_[i]
     std::vector<BoardKey> sorted_keys_;  // for Contains
-    std::size_t solution_count_ = 0;
+    std::vector<BoardKey> classes_;      // every solution's class key (SolutionClassOf), in order
 };
 
 } // namespace tessaloop

@@ -64,6 +64,8 @@ void JournalReader::Line(QByteArrayView line)
     }
     if (const std::optional<SolveRecord> record = ParseJournalLine(line)) {
         ++summary_.solves;
+        if (each_solve)
+            each_solve(*record);
         if (!summary_.best || Faster(*record, *summary_.best))
             summary_.best = record;
     }
@@ -105,6 +107,21 @@ JournalSummary ReadJournalText(QByteArrayView bytes)
     JournalReader reader;
     reader.Look(bytes, true);
     return reader.summary();
+}
+
+std::map<std::string, SolveRecord> ReadJournalSolves(const QString &path)
+{
+    std::map<std::string, SolveRecord> solves;
+    JournalReader reader;
+    reader.each_solve = [&](const SolveRecord &record) { solves.try_emplace(record.stamp, record); };
+    QByteArray buffer;
+    QString ignored;
+    const auto look = [&](QByteArrayView text, bool text_end) {
+        return solves.size() >= std::size_t(most_journal_stamps) ? -1 : reader.Look(text, text_end);
+    };
+    if (!FactsAbout(path).plain || !ReadInParts(path, &buffer, look, &ignored) || !reader.summary().journal)
+        return {};
+    return solves;
 }
 
 // ---- Adding a solve ----
@@ -180,12 +197,17 @@ QString PlayedText(qint64 played_ms)
     return parts.join(u' ');
 }
 
-QString SolveText(const SolveRecord &record, const std::optional<SolveRecord> &best_before)
+QString SolveCountsText(const SolveRecord &record)
 {
     const QString moves = record.moves == 1
                               ? QStringLiteral("1 move")
                               : QLocale(QLocale::English).toString(record.moves) + QStringLiteral(" moves");
-    QString text = QStringLiteral("Solved in %1, %2").arg(PlayedText(record.played_ms), moves);
+    return PlayedText(record.played_ms) + QStringLiteral(", ") + moves;
+}
+
+QString SolveText(const SolveRecord &record, const std::optional<SolveRecord> &best_before)
+{
+    QString text = QStringLiteral("Solved in ") + SolveCountsText(record);
     if (best_before && Faster(record, *best_before))
         text += QStringLiteral(" — a new best");
     else if (best_before)

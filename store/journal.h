@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -52,6 +54,7 @@ class JournalReader {
 public:
     qsizetype Look(QByteArrayView text, bool text_end);
     const JournalSummary &summary() const { return summary_; }
+    std::function<void(const SolveRecord &)> each_solve;  // told of every solve read, in the journal's order
 
 private:
     void Line(QByteArrayView line);
@@ -60,6 +63,11 @@ private:
     bool in_long_line_ = false;
 };
 JournalSummary ReadJournalText(QByteArrayView bytes);
+
+// The solves of a player's journal by their stamps (the first solve of a stamp where several share it), at most
+// most_journal_stamps of them; none for a journal that cannot be read or is not one. Never waits on a pipe.
+inline constexpr int most_journal_stamps = 100'000;
+std::map<std::string, SolveRecord> ReadJournalSolves(const QString &path);
 
 struct JournalEntry {
     bool recorded = false;
@@ -73,6 +81,8 @@ struct JournalEntry {
 // it was.
 JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record);
 
+// "3 min 12 s, 41 moves"
+QString SolveCountsText(const SolveRecord &record);
 // "45 s", "3 min 12 s", "2 min", "1 h 5 s": whole seconds, a part that is 0 left out
 QString PlayedText(qint64 played_ms);
 // "Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s"; "… — a new best" when it is faster than every solve

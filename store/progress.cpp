@@ -8,9 +8,6 @@
 
 namespace tessaloop {
 
-namespace {
-
-// The key of a line's board when it is a whole solved board; nothing otherwise.
 std::optional<BoardKey> SolvedKey(const Solution &board, const SolvedBoards &solved)
 {
     for (int p = 1; p <= piece_count; ++p)
@@ -21,8 +18,6 @@ std::optional<BoardKey> SolvedKey(const Solution &board, const SolvedBoards &sol
         return std::nullopt;
     return key;
 }
-
-} // namespace
 
 Progress CountProgress(const LineIndex &lines, const SolvedBoards &solved)
 {

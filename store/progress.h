@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <set>
 
 namespace tessaloop {
@@ -16,6 +17,9 @@ struct Progress {
     std::set<BoardKey> boards;     // the distinct solved boards saved
     std::set<BoardKey> solutions;  // the same, a board and its mirror images and half turn counting once
 };
+
+// The key of a saved board when it is a whole solved board; nothing otherwise.
+std::optional<BoardKey> SolvedKey(const Solution &board, const SolvedBoards &solved);
 
 // Reads every line of a saved-solutions file; a line that does not hold a whole solved board is passed over.
 Progress CountProgress(const LineIndex &lines, const SolvedBoards &solved);

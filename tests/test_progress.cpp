@@ -2,6 +2,7 @@
 // A player's progress, counted from their saved-solutions file: solutions (a board with its mirrors and half turn)
 // and distinct boards, damaged lines passed over, and what a new save adds.
 #include "model/solved_boards.h"
+#include "store/collection.h"
 #include "store/progress.h"
 #include "store/solutions.h"
 
@@ -16,6 +17,7 @@ private slots:
     void initTestCase();
     void countsSolutionsAndBoards();
     void aSaveSaysWhatIsNew();
+    void theCollectionHoldsWhatTheProgressCounts();
     void textsForAPlayer_data();
     void textsForAPlayer();
 
@@ -62,6 +64,54 @@ void ProgressTest::countsSolutionsAndBoards()
     QCOMPARE(progress.boards.size(), std::size_t(2));
     QCOMPARE(progress.solutions.size(), std::size_t(1));
     QCOMPARE(ProgressText(progress, *solved), QString("Found 1 of 1797 solutions (2 of 7188 boards)"));
+}
+
+// The collection: every solution by its number, the same for a board and its images; each found one with the line
+// that found it first (a mirror image saved before the board itself), and the solve of that line's stamp from the
+// journal. It finds as many as the progress counts, duplicates, damaged lines and partial boards passing over.
+void ProgressTest::theCollectionHoldsWhatTheProgressCounts()
+{
+    const int number = solved->SolutionNumber(KeyOf(board));
+    QVERIFY(number >= 1 && number <= 1797);
+    for (BoardSymmetry image : {BoardSymmetry::LeftRight, BoardSymmetry::TopBottom, BoardSymmetry::HalfTurn})
+        QCOMPARE(solved->SolutionNumber(KeyOf(ImageOf(board, image))), number);
+    std::set<int> numbers;
+    for (const Solution &s : all)
+        numbers.insert(solved->SolutionNumber(KeyOf(s)));
+    QCOMPARE(numbers.size(), std::size_t(1797));
+    QCOMPARE(*numbers.begin(), 1);
+    Solution partial = board;
+    partial.piece_slot_address[5] = 0;
+    QCOMPARE(solved->SolutionNumber(KeyOf(partial)), 0);
+
+    const Solution &other = all[4000];
+    const int other_number = solved->SolutionNumber(KeyOf(other));
+    QVERIFY(other_number != number);
+    Solution damaged = board;
+    damaged.piece_slot_address[3] = damaged.piece_slot_address[4];
+    const QByteArray file = SolutionRecord(partial).toUtf8() + "\n"
+                            + SolutionRecord(ImageOf(board, BoardSymmetry::LeftRight)).toUtf8()
+                            + ";\"2026-12-14   10:05\"\n" + SolutionRecord(board).toUtf8() + ";\"2026-12-15   08:00\"\n"
+                            + SolutionRecord(damaged).toUtf8() + "\n" + SolutionRecord(other).toUtf8() + "\n"
+                            + SolutionRecord(board).toUtf8() + "\n";
+    Collection collection = ReadCollection(LineIndex(file), *solved);
+    QCOMPARE(collection.solutions.size(), std::size_t(1797));
+    QCOMPARE(collection.found, 2);
+    QCOMPARE(std::size_t(collection.found), CountProgress(LineIndex(file), *solved).solutions.size());
+    const FoundSolution &first = collection.solutions[std::size_t(number - 1)];
+    QCOMPARE(first.line, 1);
+    QCOMPARE(first.saved.stamp, QString("2026-12-14   10:05"));
+    QCOMPARE(collection.solutions[std::size_t(other_number - 1)].line, 4);
+    QVERIFY(!collection.solutions[std::size_t(other_number - 1)].saved.has_stamp);
+
+    AddSolves(collection, {{"2026-12-14   10:05", {"2026-12-14   10:05", 41, 192'000}},
+                           {"2026-12-15   08:00", {"2026-12-15   08:00", 13, 50'000}}});
+    QCOMPARE(FoundText(number, first),
+             QStringLiteral("Solution %1, found 2026-12-14   10:05\nSolved in 3 min 12 s, 41 moves").arg(number));
+    QCOMPARE(SolutionName(other_number, collection.solutions[std::size_t(other_number - 1)]),
+             QStringLiteral("Solution %1, found").arg(other_number));
+    QCOMPARE(SolutionName(1 + number % 1797, FoundSolution{}),
+             QStringLiteral("Solution %1, still to find").arg(1 + number % 1797));
 }
 
 void ProgressTest::aSaveSaysWhatIsNew()

@@ -28,7 +28,7 @@ bool Transparent(const QImage &picture, double x, double y)
 }
 
 // The controls beside the board, its pieces and the players' controls, all in free space and shown from the start.
-const QStringList added_controls{"UndoButton", "RedoButton", "HintButton", "HelpButton", "ProgressLabel",
+const QStringList added_controls{"UndoButton", "RedoButton", "HintButton", "HelpButton", "CollectionButton", "ProgressLabel",
                                  "PossibleLabel"};
 
 } // namespace

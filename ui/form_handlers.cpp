@@ -28,6 +28,8 @@ void TPuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
             HelpButtonClick();
         else if (key == Qt::Key_H)
             HintButtonClick();
+        else if (key == Qt::Key_C && BoardInPlay())
+            CollectionButtonClick();
         else
             input_->PlayKey(key);
     }
@@ -96,6 +98,36 @@ void TPuzzleGameForm::HintButtonClick()
         return;
     if (const std::optional<Move> hint = knowledge_->Hint(board()))
         input_->PlayMove(*hint);
+}
+
+// The collection opens in a window of its own, or closes when it is open (C, or its button).
+void TPuzzleGameForm::CollectionButtonClick()
+{
+    if (collection_ && collection_->isVisible()) {
+        collection_->close();
+        return;
+    }
+    if (!collection_) {
+        collection_ = new CollectionWindow(this);
+        connect(collection_, &CollectionWindow::layOut, this, [this](const SavedLine &saved) {
+            if (!BoardInPlay())
+                return;  // never into the slideshow, nor while a player is being added or deleted
+            input_->BringToRest();
+            session_->LayOutFound(saved);
+        });
+    }
+    ShowCollectionPlayer();
+    collection_->show();
+    collection_->raise();
+    collection_->activateWindow();
+}
+
+void TPuzzleGameForm::ShowCollectionPlayer()
+{
+    const Storage &chosen = storage();
+    collection_->ShowPlayer(PlayerSelectComboBox->currentText(), chosen.solutions_file_path,
+                            JournalPath(chosen.data_dir, chosen.solutions_file_name),
+                            knowledge_->shared_solved_boards());
 }
 
 // The help opens once the key or click that asked for it has been handled, as a message box does.
@@ -216,6 +248,7 @@ void TPuzzleGameForm::UpdateGameButtons()
     UndoButton->setEnabled(allowed && History->canUndo());
     RedoButton->setEnabled(allowed && History->canRedo());
     HintButton->setEnabled(allowed && !input_->APieceMoves() && knowledge_->Hint(board()));
+    CollectionButton->setEnabled(allowed);
     UpdateKeyboardMarks();  // the modes that hide them are the modes that turn these buttons off
 }
 
@@ -252,6 +285,7 @@ void TPuzzleGameForm::ShowGameControls(bool shown)
     PlayerSelectComboBox->setVisible(shown);
     FlipButton->setVisible(shown);
     NewGameButton->setVisible(shown);
+    CollectionButton->setVisible(shown);  // where the slideshow's picture shows
 }
 
 // A view brought to the front still lies below the selector and the name box, which stay above all views.

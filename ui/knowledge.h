@@ -20,6 +20,7 @@ public:
     explicit Knowledge(QObject *parent = nullptr);
 
     const tessaloop::SolvedBoards *solved_boards() const { return solved_boards_.get(); }  // null until found
+    std::shared_ptr<const tessaloop::SolvedBoards> shared_solved_boards() const { return solved_boards_; }
     void StartFinding();
 
     // One step toward the nearest solved board; none before they are found, or on a solved board.

@@ -306,6 +306,19 @@ void PlaySession::ReturnAllPiecesHome()
     emit boardShown(0);
 }
 
+void PlaySession::LayOutFound(const SavedLine &saved)
+{
+    BeginGesture();
+    const bool saving = std::exchange(saving_, false);  // found already: laid out, not saved again
+    LayOutSavedSolution(saved);
+    saving_ = saving;
+    emit boardShown(0);  // the solve took the current piece away: its view loses the centre mark
+    emit viewText(View::DateLabel, QString::fromStdString(puzzle_.solved_stamp));  // the date it was found
+    board_made_fresh_ = true;
+    CommitGesture();
+    StopCounting();
+}
+
 void PlaySession::LayOutSavedSolution(const SavedLine &saved)
 {
     Apply(LayOut{saved.solution});

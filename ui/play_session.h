@@ -98,6 +98,9 @@ public:
     void ReturnAllPiecesHome();
     // A saved board laid out at once, as the slideshow shows it: seated piece by piece and judged, never saved.
     void LayOutSavedSolution(const tessaloop::SavedLine &saved);
+    // The same as one step of the history, a board of the player's collection: a fresh board, whose moves toward
+    // the next solve count from the next.
+    void LayOutFound(const tessaloop::SavedLine &saved);
 
 signals:
     // What the model shows, hides, labels, moves and raises, in the order it does so.

@@ -116,6 +116,9 @@ void TPuzzleGameForm::CreateControls()
     HintButton = new StyledButton(this, QStringLiteral("HintButton"), QStringLiteral("Hint"));
     layout_.Place(HintButton, {1336, 284, 88, 44});
     HintButton->setToolTip(QStringLiteral("Take one step toward the solved board nearest to yours (H)"));
+    CollectionButton = new StyledButton(this, QStringLiteral("CollectionButton"), QStringLiteral("Collection"));
+    layout_.Place(CollectionButton, {768, 284, 292, 44});
+    CollectionButton->setToolTip(QStringLiteral("Every solution of the puzzle: those you have found, as pictures (C)"));
     ProgressLabel = new NoteLabel(this, QStringLiteral("ProgressLabel"));
     layout_.Place(ProgressLabel, {768, 396, 656, 60});  // the progress, how the last solve went, what it added
     ProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -210,6 +213,10 @@ void TPuzzleGameForm::ConnectParts()
     connect(session, &PlaySession::solutionSaved, knowledge_.get(), &Knowledge::SolutionSaved);
     connect(session, &PlaySession::newsExpired, knowledge_.get(), &Knowledge::ForgetNews);
     connect(keeper_.get(), &BoardKeeper::solveRecorded, knowledge_.get(), &Knowledge::SolveTimed);
+    connect(keeper_.get(), &BoardKeeper::solveRecorded, this, [this] {
+        if (collection_ && collection_->isVisible())
+            collection_->Reload();  // the solve is in the player's files now
+    });
     connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
     connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
 
@@ -223,6 +230,8 @@ void TPuzzleGameForm::ConnectParts()
     connect(knowledge_.get(), &Knowledge::found, this, [this] {
         UpdateStillPossible();
         UpdateGameButtons();
+        if (collection_ && collection_->isVisible())
+            ShowCollectionPlayer();  // the solutions are known now
     });
     connect(knowledge_.get(), &Knowledge::progressChanged, this,
             [this] { ProgressLabel->setText(knowledge_->ProgressLine()); });
@@ -233,6 +242,8 @@ void TPuzzleGameForm::ConnectParts()
         session_->SetSolutionsFile(path);
         knowledge_->Recount(path);
         keeper_->FollowPlayer(players_->storage());
+        if (collection_ && collection_->isVisible())
+            ShowCollectionPlayer();
     });
     connect(keeper_.get(), &BoardKeeper::message, this, [this](const QString &text) { show_message(MessageKind::Plain, text); });
     connect(slideshow_.get(), &SlideshowScreen::gameControlsShown, this, &TPuzzleGameForm::ShowGameControls);
@@ -260,6 +271,7 @@ void TPuzzleGameForm::ConnectParts()
         view->mouse_up = [this, k](QMouseEvent *event) { PieceMouseUp(k, event); };
     }
     ErrorCircleImage->mouse_down = [this](QMouseEvent *) { ErrorCircleImageMouseDown(); };
+    connect(CollectionButton, &QPushButton::clicked, this, &TPuzzleGameForm::CollectionButtonClick);
     connect(HintButton, &QPushButton::clicked, this, &TPuzzleGameForm::HintButtonClick);
     connect(HelpButton, &QPushButton::clicked, this, &TPuzzleGameForm::HelpButtonClick);
     connect(UndoButton, &QPushButton::clicked, this, &TPuzzleGameForm::Undo);

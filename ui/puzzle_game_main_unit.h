@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board_keeper.h"
+#include "collection_window.h"
 #include "drawn_view.h"
 #include "help.h"
 #include "knowledge.h"
@@ -22,6 +23,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
@@ -80,6 +82,7 @@ public:
     StyledButton *UndoButton;
     StyledButton *RedoButton;
     StyledButton *HintButton;
+    StyledButton *CollectionButton;  // the player's collection, in a window of its own
     StyledButton *HelpButton;
     HelpBox *Help = nullptr;  // how to play, opened by "?" and F1, made when first asked for
     DrawnView *FocusMark;     // around the piece the keys have chosen
@@ -115,6 +118,8 @@ public:
     void NewGameButtonClick();
     void FlipButtonClick() { input_->Flip(); }
     void HintButtonClick();
+    void CollectionButtonClick();
+    CollectionWindow *collection() const { return collection_; }  // null until first opened
     void HelpButtonClick();
     void ErrorCircleImageMouseDown() { ErrorCircleImage->hide(); }
     void PlayerSelectComboBoxChange();
@@ -195,6 +200,8 @@ private:
     std::unique_ptr<PlayersPanel> players_;
     std::unique_ptr<SlideshowScreen> slideshow_;
     std::unique_ptr<BoardKeeper> keeper_;
+    QPointer<CollectionWindow> collection_;  // a child window of this one
+    void ShowCollectionPlayer();
 
     StartupEnvironment environment_;
     bool first_frame_painted_ = false;

@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CollectionWindow: the grid of every solution, its choices of what to show and in what order, and what a player
+// does with a found board: lay it out, copy its picture, save it.
+#include "collection_window.h"
+
+#include "artwork.h"
+#include "store/files.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace tessaloop;
+
+namespace {
+
+constexpr qreal cell_scale = 0.16;     // of the board's units, in a cell
+constexpr int cell_padding = 6;        // pixels around a cell's picture
+constexpr int caption_height = 16;     // the number under it
+constexpr int pictures_kept = 600;     // cells' pictures kept at once: several screens full
+constexpr qreal empty_opacity = 0.25;  // the lines of a board still to find
+
+} // namespace
+
+// ---- The model ----
+
+CollectionModel::CollectionModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void CollectionModel::SetCollection(Collection collection)
+{
+    beginResetModel();
+    collection_ = std::move(collection);
+    Arrange();
+    endResetModel();
+}
+
+void CollectionModel::SetShow(Show show)
+{
+    beginResetModel();
+    show_ = show;
+    Arrange();
+    endResetModel();
+}
+
+void CollectionModel::SetOrder(Order order)
+{
+    beginResetModel();
+    order_ = order;
+    Arrange();
+    endResetModel();
+}
+
+// By the date found is the order of the player's file, which each solve is added to the end of; the solutions
+// still to find follow, by number.
+void CollectionModel::Arrange()
+{
+    rows_.clear();
+    const auto &solutions = collection_.solutions;
+    for (int n = 1; n <= int(solutions.size()); ++n) {
+        const bool found = solutions[std::size_t(n - 1)].found();
+        if (show_ == All || (show_ == Found) == found)
+            rows_.push_back(n);
+    }
+    if (order_ == ByDateFound)
+        std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) {
+            const qsizetype x = solutions[std::size_t(a - 1)].line, y = solutions[std::size_t(b - 1)].line;
+            return x >= 0 && (y < 0 || x < y);
+        });
+}
+
+int CollectionModel::NumberAt(const QModelIndex &index) const
+{
+    return index.isValid() && index.row() < int(rows_.size()) ? rows_[std::size_t(index.row())] : 0;
+}
+
+const FoundSolution *CollectionModel::At(const QModelIndex &index) const
+{
+    const int number = NumberAt(index);
+    return number ? &collection_.solutions[std::size_t(number - 1)] : nullptr;
+}
+
+int CollectionModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant CollectionModel::data(const QModelIndex &index, int role) const
+{
+    const FoundSolution *solution = At(index);
+    if (!solution)
+        return {};
+    const int number = NumberAt(index);
+    switch (role) {
+    case Qt::DisplayRole: return QString::number(number);
+    case Qt::ToolTipRole: return FoundText(number, *solution);
+    case Qt::AccessibleTextRole: return SolutionName(number, *solution);
+    case NumberRole: return number;
+    case FoundRole: return solution->found();
+    default: return {};
+    }
+}
+
+// ---- The cells ----
+
+CollectionDelegate::CollectionDelegate(QObject *parent) : QStyledItemDelegate(parent), pictures_(pictures_kept) {}
+
+QSize CollectionDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    const QSize picture = (QSizeF(BoardArea().size()) * cell_scale).toSize();
+    return {picture.width() + 2 * cell_padding, picture.height() + caption_height + 2 * cell_padding};
+}
+
+void CollectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = static_cast<const CollectionModel *>(index.model());
+    const FoundSolution *solution = model->At(index);
+    if (!solution)
+        return;
+    if (!painter_)
+        painter_ = std::make_unique<BoardPainter>(artwork::DecodePieces(1).parts, cell_scale);
+    const int number = model->NumberAt(index);
+    QImage *picture = solution->found() ? pictures_.object(number) : nullptr;
+    if (solution->found() && !picture) {
+        picture = new QImage(painter_->Picture(solution->saved.solution));
+        pictures_.insert(number, picture);
+    }
+    if (!solution->found() && empty_.isNull())
+        empty_ = painter_->Empty(empty_opacity);
+
+    painter->save();
+    const QRect cell = option.rect;
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(cell, option.palette.highlight());
+    else if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(cell, option.palette.midlight());
+    const QPoint corner = cell.topLeft() + QPoint(cell_padding, cell_padding);
+    painter->drawImage(corner, picture ? *picture : empty_);
+    const QRect caption(cell.left(), corner.y() + painter_->size().height(), cell.width(), caption_height);
+    painter->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
+                    : solution->found()                  ? option.palette.color(QPalette::Text)
+                                                         : option.palette.color(QPalette::PlaceholderText));
+    painter->drawText(caption, Qt::AlignCenter, QString::number(number));
+    if (option.state & QStyle::State_HasFocus)
+        painter->drawRect(cell.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+// ---- The window ----
+
+CollectionWindow::CollectionWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("CollectionWindow"));
+    resize(940, 640);
+
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("CollectionCount"));
+    QFont bold = count_->font();
+    bold.setBold(true);
+    count_->setFont(bold);
+    show_ = new QComboBox(this);
+    show_->addItems({QStringLiteral("All"), QStringLiteral("Found"), QStringLiteral("Still to find")});
+    show_->setAccessibleName(QStringLiteral("Show"));
+    order_ = new QComboBox(this);
+    order_->addItems({QStringLiteral("By number"), QStringLiteral("By date found")});
+    order_->setAccessibleName(QStringLiteral("Order"));
+    save_ = new QPushButton(QStringLiteral("Save picture…"), this);
+    save_->setToolTip(QStringLiteral("Save the chosen board's picture as a PNG file"));
+
+    delegate_ = new CollectionDelegate(this);
+    grid_ = new QListView(this);
+    grid_->setObjectName(QStringLiteral("CollectionGrid"));
+    grid_->setAccessibleName(QStringLiteral("Solutions"));
+    grid_->setViewMode(QListView::IconMode);
+    grid_->setMovement(QListView::Static);
+    grid_->setResizeMode(QListView::Adjust);
+    grid_->setUniformItemSizes(true);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setMouseTracking(true);
+    grid_->setModel(&model_);
+    grid_->setItemDelegate(delegate_);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("CollectionStatus"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(count_);
+    top->addStretch();
+    top->addWidget(show_);
+    top->addWidget(order_);
+    top->addWidget(save_);
+    auto *column = new QVBoxLayout(this);
+    column->addLayout(top);
+    column->addWidget(grid_);
+    column->addWidget(status_);
+
+    connect(show_, &QComboBox::currentIndexChanged, this,
+            [this](int show) { model_.SetShow(CollectionModel::Show(show)); });
+    connect(order_, &QComboBox::currentIndexChanged, this,
+            [this](int order) { model_.SetOrder(CollectionModel::Order(order)); });
+    connect(save_, &QPushButton::clicked, this, &CollectionWindow::SaveChosen);
+    connect(grid_, &QListView::doubleClicked, this, &CollectionWindow::LayOutChosen);
+    ask_file_name = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Save picture"), suggested,
+                                            QStringLiteral("PNG pictures (*.png)"));
+    };
+}
+
+void CollectionWindow::ShowPlayer(const QString &name, const QString &solutions_file, const QString &journal_file,
+                                  std::shared_ptr<const SolvedBoards> solved)
+{
+    name_ = name;
+    solutions_file_ = solutions_file;
+    journal_file_ = journal_file;
+    solved_ = std::move(solved);
+    setWindowTitle(QStringLiteral("Collection — %1").arg(DisplayName(name)));
+    Reload();
+}
+
+// A file that cannot be read holds no solution found, as the progress line counts it.
+void CollectionWindow::Reload()
+{
+    const int chosen = model_.NumberAt(grid_->currentIndex());
+    delegate_->Forget();
+    Collection collection;
+    if (solved_) {
+        QByteArray bytes;
+        QString ignored;
+        if (FactsAbout(solutions_file_).plain)
+            ReadWholeFile(solutions_file_, &bytes, &ignored);
+        collection = ReadCollection(LineIndex(bytes), *solved_);
+        AddSolves(collection, ReadJournalSolves(journal_file_));
+    }
+    model_.SetCollection(std::move(collection));
+    for (int row = 0; chosen && row < model_.rowCount(); ++row)
+        if (model_.NumberAt(model_.index(row)) == chosen)
+            grid_->setCurrentIndex(model_.index(row));
+    UpdateCount();
+    status_->clear();
+}
+
+void CollectionWindow::UpdateCount()
+{
+    const Collection &collection = model_.collection();
+    count_->setText(solved_ ? QStringLiteral("%1 of %2").arg(collection.found).arg(collection.solutions.size())
+                            : QStringLiteral("Counting…"));
+}
+
+const FoundSolution *CollectionWindow::Chosen() const
+{
+    const FoundSolution *solution = model_.At(grid_->currentIndex());
+    return solution && solution->found() ? solution : nullptr;
+}
+
+QImage CollectionWindow::ChosenPicture() const
+{
+    const FoundSolution *solution = Chosen();
+    if (!solution)
+        return {};
+    return BoardPainter(artwork::DecodePieces(1).parts, 1.0).Picture(solution->saved.solution);
+}
+
+// Only a found board: one still to find never gives its solution away.
+void CollectionWindow::CopyChosen()
+{
+    const QImage picture = ChosenPicture();
+    if (picture.isNull())
+        return;
+    QApplication::clipboard()->setImage(picture);
+    status_->setText(QStringLiteral("The picture of solution %1 is copied.").arg(model_.NumberAt(grid_->currentIndex())));
+}
+
+void CollectionWindow::SaveChosen()
+{
+    const QImage picture = ChosenPicture();
+    if (picture.isNull()) {
+        status_->setText(QStringLiteral("Choose a board you have found to save its picture."));
+        return;
+    }
+    const int number = model_.NumberAt(grid_->currentIndex());
+    QString path = ask_file_name(QStringLiteral("Tessaloop solution %1.png").arg(number));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QString error;
+    if (WriteWholeFile(path, bytes, &error))
+        status_->setText(QStringLiteral("The picture of solution %1 is saved as %2.").arg(number).arg(path));
+    else
+        status_->setText(QStringLiteral("The picture could not be saved: %1").arg(error));
+}
+
+void CollectionWindow::LayOutChosen()
+{
+    if (const FoundSolution *solution = Chosen())
+        emit layOut(solution->saved);
+}
+
+// C and Esc close the window; Return lays the chosen board out; Ctrl+C copies its picture.
+void CollectionWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (event->key() == Qt::Key_Escape || (event->key() == Qt::Key_C && plain))
+        close();
+    else if (event->matches(QKeySequence::Copy))
+        CopyChosen();
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        LayOutChosen();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The grid's own keys come here first (it takes Return, and C as a search); a right press chooses the cell under
+// the pointer and copies it.
+bool CollectionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool ours = key->key() == Qt::Key_Escape || key->key() == Qt::Key_C || key->key() == Qt::Key_Return
+                          || key->key() == Qt::Key_Enter || key->matches(QKeySequence::Copy);
+        if (ours) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::RightButton) {
+            const QModelIndex index = grid_->indexAt(press->position().toPoint());
+            if (index.isValid()) {
+                grid_->setCurrentIndex(index);
+                CopyChosen();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
