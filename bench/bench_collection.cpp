@@ -5,14 +5,11 @@
 // through every cell, the worst frame of each round. Run it on an X server, as a player opens the window. Goals:
 // open at most 150 ms, no frame of the scroll over 16 ms; each the median of several rounds.
 #include "collection.h"
+#include "game_window.h"
 #include "median.h"
-#include "store/folders.h"
-#include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListView>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -33,28 +30,17 @@ double Millis(const QElapsedTimer &clock)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
 
     // The default player's file holds the whole collection.
     QTemporaryDir home;
-    const QString data = tessaloop::DataDirFor(tessaloop::HomeFolderFor(home.path()));
-    QDir().mkpath(data);
-    QFile file(data + tessaloop::default_player_file_name);
-    if (!file.open(QIODevice::WriteOnly))
+    const int lines = bench::WriteFullCollection(home.path());
+    if (lines == 0)
         return 1;
-    int lines = 0;
-    for (const auto &[record, board] : bench::EverySavableRecord()) {
-        file.write(bench::SavedLine(record));
-        ++lines;
-    }
-    file.close();
-
     TPuzzleGameForm form({QCoreApplication::applicationFilePath(), home.path()});
-    form.show_message = [](MessageKind, const QString &) {};
-    form.show();
-    while (!form.ready() || !form.solved_boards())
+    bench::ShowReady(form);
+    while (!form.solved_boards())
         QCoreApplication::processEvents();
 
     std::vector<double> open, worst_frame;

@@ -4,14 +4,11 @@
 // pictures, the labels and the repaint of all that changed, on the window system in use (run it on an X server, as
 // a player watches the slideshow). Goal: at most 8 ms.
 #include "collection.h"
+#include "game_window.h"
 #include "median.h"
-#include "store/folders.h"
-#include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -25,26 +22,15 @@ constexpr int steps = 400;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
 
     // The default player's file holds the whole collection.
     QTemporaryDir home;
-    const QString data = tessaloop::DataDirFor(tessaloop::HomeFolderFor(home.path()));
-    QDir().mkpath(data);
-    QFile file(data + tessaloop::default_player_file_name);
-    if (!file.open(QIODevice::WriteOnly))
+    if (bench::WriteFullCollection(home.path()) == 0)
         return 1;
-    for (const auto &[record, board] : bench::EverySavableRecord())
-        file.write(bench::SavedLine(record));
-    file.close();
-
     TPuzzleGameForm form({QCoreApplication::applicationFilePath(), home.path()});
-    form.show_message = [](MessageKind, const QString &) {};
-    form.show();
-    while (!form.ready())
-        QCoreApplication::processEvents();
+    bench::ShowReady(form);
 
     // The slideshow starts, its title is seen, and then each step is one tick of its timer and the repaint.
     form.ShowSavedSolutionsButton->click();

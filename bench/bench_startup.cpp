@@ -5,6 +5,7 @@
 // time and 1.4 in processor time. Each start is a fresh process: this program runs itself as the game or as the
 // empty window, and notes the moment of its first frame on the clock the parent started on, so that neither
 // teardown nor exit is counted. The game starts as a player's game does, with the player's files already there.
+#include "game_window.h"
 #include "median.h"
 #include "ui/puzzle_game_main_unit.h"
 
@@ -119,8 +120,7 @@ Start Measure(const char *self, const char *mode, const char *home)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseOffscreenWithoutDisplay();
     if (argc == 3 && (std::strcmp(argv[1], "game") == 0 || std::strcmp(argv[1], "empty") == 0))
         return RunChild(std::strcmp(argv[1], "game") == 0, argv[2], argc, argv);
 

@@ -4,6 +4,7 @@
 // turned QPainter draw of the piece's picture at the size its view has on the screen (200 x 200 where the window
 // fits at its own size). Goal: at most 1.5 times the floor. Beside it, what the window system alone asks for
 // showing a change of that size: a bare window repainting a view of that size.
+#include "game_window.h"
 #include "median.h"
 #include "ui/puzzle_game_main_unit.h"
 
@@ -51,15 +52,11 @@ void Send(QWidget *view, QEvent::Type type, QPointF at, Qt::MouseButton button, 
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     QTemporaryDir home;
     TPuzzleGameForm form({QCoreApplication::applicationFilePath(), home.path()});
-    form.show_message = [](MessageKind, const QString &) {};
-    form.show();
-    while (!form.ready())
-        QCoreApplication::processEvents();
+    bench::ShowReady(form);
 
     DrawnView *view = form.Piece(5);
     const QPointF centre = QRectF(view->rect()).center();

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "model/solver.h"
+#include "store/folders.h"
 #include "store/solutions.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -66,6 +69,23 @@ inline std::map<QString, tessaloop::Solution> EverySavableRecord()
 inline QByteArray SavedLine(const QString &record)
 {
     return record.toUtf8() + ";\"2025-01-01   12:00\"\n";
+}
+
+// The default player's file of a home holding the whole collection; how many lines it has, or 0 where it cannot be
+// written.
+inline int WriteFullCollection(const QString &home)
+{
+    const QString data = tessaloop::DataDirFor(tessaloop::HomeFolderFor(home));
+    QDir().mkpath(data);
+    QFile file(data + tessaloop::default_player_file_name);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    int lines = 0;
+    for (const auto &[record, board] : EverySavableRecord()) {
+        file.write(SavedLine(record));
+        ++lines;
+    }
+    return lines;
 }
 
 } // namespace bench
