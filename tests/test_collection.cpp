@@ -79,8 +79,15 @@ void CollectionTest::init()
 void CollectionTest::itOpensClosesAndFollowsThePlayer()
 {
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
+    // Opened while a piece is carried: the piece goes back as it lay, and the board's history takes no step.
+    Press(ViewPoint(4, {100, 100}));
+    MoveTo(ViewPoint(4, {100, 100}) + QPoint(150, -120));
     Key(Qt::Key_C);
     CollectionWindow *collection = form->collection();
+    QCOMPARE(form->drag().held_piece, 0);
+    QCOMPARE(QPoint(form->ViewPlace(4).x, form->ViewPlace(4).y), QPoint(home_place(4).x, home_place(4).y));
+    Release(last_pointer);
+    QCOMPARE(form->History->count(), 0);
     QVERIFY(collection && collection->isVisible());
     QCOMPARE(collection->windowTitle(), QString("Collection — Ann"));
     QCOMPARE(collection->count_label()->text(), QString("%1 of 1797").arg(ProgressCount().section(' ', 0, 0)));

@@ -107,6 +107,7 @@ void TPuzzleGameForm::CollectionButtonClick()
         collection_->close();
         return;
     }
+    input_->BringToRest();  // the collection takes the keys and the pointer: a piece in hand goes back as it lay
     if (!collection_) {
         collection_ = new CollectionWindow(this);
         connect(collection_, &CollectionWindow::layOut, this, [this](const SavedLine &saved) {
