@@ -69,6 +69,19 @@ bool IsKeptStamp(const std::string &stamp)
     return stamp.size() <= std::size_t(longest_stamp) && std::all_of(stamp.begin(), stamp.end(), IsStampCharacter);
 }
 
+std::string KeepableStamp(const std::string &stamp)
+{
+    std::string kept;
+    for (const QChar c : QString::fromStdString(stamp)) {
+        if (kept.size() == std::size_t(longest_stamp))
+            break;
+        if (c.isLowSurrogate())
+            continue;  // the second half of a character already replaced
+        kept += c == u'"' ? '\'' : c.unicode() >= 0x20 && c.unicode() <= 0x7E ? char(c.unicode()) : '?';
+    }
+    return kept;
+}
+
 // ---- Writing a line ----
 
 LineWriter &LineWriter::operator<<(std::string_view text)

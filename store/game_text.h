@@ -18,6 +18,9 @@ inline constexpr int longest_stamp = 40;  // characters of a stamp kept with a b
 // A stamp as the game's files keep it, in quotes: printable ASCII without a quote, at most longest_stamp characters.
 bool IsStampCharacter(char c);
 bool IsKeptStamp(const std::string &stamp);
+// A stamp the files can keep, for any text shown as one (a hand-edited saved line's may be anything): each
+// character that is not printable ASCII becomes "?", a quote "'", and it is cut to longest_stamp characters.
+std::string KeepableStamp(const std::string &stamp);
 
 // One line, put together in place and then added to the text whole: adding each number to a long text by itself
 // takes as long as writing the file to the disk.

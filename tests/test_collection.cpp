@@ -7,6 +7,7 @@
 #include "board_setup.h"
 #include "model/solver.h"
 #include "playing_fixture.h"
+#include "store/board_file.h"
 #include "store/solutions.h"
 
 #include <QClipboard>
@@ -31,6 +32,7 @@ private slots:
     void itOpensClosesAndFollowsThePlayer();
     void itShowsAllTheFoundOrThoseStillToFind();
     void aFoundBoardIsLaidOutAsOneStep();
+    void aBoardWhoseDateNoFileHoldsIsKeptAllTheSame();
     void aFoundBoardsPictureIsCopiedAndSaved();
     void everyCellIsNamedAndReachedByTheKeys();
 
@@ -92,14 +94,23 @@ void CollectionTest::itOpensClosesAndFollowsThePlayer()
     QCOMPARE(collection->windowTitle(), QString("Collection — Ann"));
     QCOMPARE(collection->count_label()->text(), QString("%1 of 1797").arg(ProgressCount().section(' ', 0, 0)));
     QCOMPARE(ProgressCount().section(' ', 0, 0), QString::number(collection->model().collection().found));
-    QTest::keyClick(collection->grid(), Qt::Key_C);
+    // C and Esc close it wherever its focus is: on the grid as it opens, on a box of choices.
+    QVERIFY(QTest::qWaitForWindowActive(collection));
+    QCOMPARE(QApplication::focusWidget(), collection->grid());
+    QTest::keyClick(collection->windowHandle(), Qt::Key_C);
     QVERIFY(!collection->isVisible());
     form->CollectionButton->click();
     QVERIFY(collection->isVisible());
-    QTest::keyClick(collection->grid(), Qt::Key_Escape);
+    collection->show_box()->setFocus();
+    QTest::keyClick(collection->show_box(), Qt::Key_C);
+    QVERIFY(!collection->isVisible());
+    form->CollectionButton->click();
+    collection->order_box()->setFocus();
+    QTest::keyClick(collection->order_box(), Qt::Key_Escape);
     QVERIFY(!collection->isVisible());
     Key(Qt::Key_C);
-    Key(Qt::Key_C);  // the window's own C closes it too
+    QVERIFY(collection->isVisible());
+    Key(Qt::Key_C);  // the main window's C closes it too
     QVERIFY(!collection->isVisible());
 
     // It follows the player chosen, and a new solve.
@@ -183,6 +194,9 @@ void CollectionTest::aFoundBoardIsLaidOutAsOneStep()
     QCOMPARE(form->DateLabel->text(), QString("2026-12-14   10:05"));
     QCOMPARE(form->History->count(), steps + 1);
     QCOMPARE(messages.size(), std::size_t(0));  // found already: nothing is saved
+    // A board laid out is a fresh start: the board kept with it counts no moves toward the next solve.
+    QCOMPARE(GameFolders::Read(BoardFilePath(folders->data, "Ann.txt")).split('\n').value(2),
+             QByteArray("played 0 moves 0 ms"));
     form->Undo();
     QVERIFY(SameBoard(form->board(), before));
     QVERIFY(!form->OutputLabel->isVisible());
@@ -198,6 +212,28 @@ void CollectionTest::aFoundBoardIsLaidOutAsOneStep()
     grid->setCurrentIndex(RowOf(number));
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(form->board().piece_slot_address[1], all[2000].piece_slot_address[1]);
+}
+
+// A saved line's date may be any text (a hand-edited file's): the board laid out shows it, and the board in play
+// is kept all the same, with the date as the board file can hold it.
+void CollectionTest::aBoardWhoseDateNoFileHoldsIsKeptAllTheSame()
+{
+    GameFolders::Write(folders->data + "Ann.txt", SolutionRecord(all[3000]).toUtf8() + ";\"14. Dezember 2026 um 10:05 Uhr, gefunden in der Straßenbahn\"\n");
+    CollectionWindow *collection = Open();
+    QCOMPARE(collection->count_label()->text(), QString("1 of 1797"));
+    const QModelIndex found = RowOf(NumberOf(all[3000]));
+    collection->grid()->setCurrentIndex(found);
+    collection->LayOutChosen();
+    QCOMPARE(form->DateLabel->text(), QString("14. Dezember 2026 um 10:05 Uhr, gefunden in der Straßenbahn"));
+    Drag(1, {100, 100}, {900, 300});  // a move from the laid-out board
+    FinishAnimations();
+    const BoardFileRead read = ReadBoardFile(BoardFilePath(folders->data, "Ann.txt"));
+    QCOMPARE(read.outcome, BoardFileRead::Outcome::Read);
+    QCOMPARE(int(read.play.boards.size()), 3);
+    QCOMPARE(read.play.boards[1].stamp, std::string("14. Dezember 2026 um 10:05 Uhr, gefunden"));
+    QVERIFY(messages.empty());
+    form->Undo();  // within the game, the board shows its date as the line has it
+    QCOMPARE(form->DateLabel->text(), QString("14. Dezember 2026 um 10:05 Uhr, gefunden in der Straßenbahn"));
 }
 
 // The picture is the board's, at its size, in the game's artwork: a right press or Ctrl+C copies it, and "Save
@@ -225,13 +261,15 @@ void CollectionTest::aFoundBoardsPictureIsCopiedAndSaved()
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->image(), copied);
 
-    const QString path = folders->root.filePath("picture");
+    const QString path = folders->root.filePath("picture.png");
     collection->ask_file_name = [&](const QString &suggested) {
         [&] { QCOMPARE(suggested, QString("Tessaloop solution %1.png").arg(number)); }();
         return path;
     };
     collection->SaveChosen();
-    QImage saved(path + ".png");
+    QCOMPARE(collection->status_label()->text(),
+             QString("The picture of solution %1 is saved as %2.").arg(number).arg(path));
+    QImage saved(path);
     QCOMPARE(saved.convertToFormat(copied.format()), copied);
 
     const int still = number == 1 ? 2 : 1;

@@ -11,7 +11,10 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tessaloop;
 
@@ -47,6 +50,9 @@ private slots:
     void whatIsNotAJournalIsKeptAside_data();
     void whatIsNotAJournalIsKeptAside();
     void aFullDiskLeavesTheJournalAsItWas();
+    void aSolveIsAddedUnderTheFoldersLock();
+    void stampsAreKeptAsTheFilesCanHoldThem_data();
+    void stampsAreKeptAsTheFilesCanHoldThem();
     void theTexts_data();
     void theTexts();
 };
@@ -231,7 +237,7 @@ void JournalTest::whatIsNotAJournalIsKeptAside()
 }
 
 // A disk that fills up as the solve is added: the journal is byte for byte as it was, and the message names it and
-// the system's reason. So is a journal that cannot be read.
+// the system's reason; a journal the failed solve would have begun is taken away again.
 void JournalTest::aFullDiskLeavesTheJournalAsItWas()
 {
     GameFolders folders;
@@ -255,6 +261,50 @@ void JournalTest::aFullDiskLeavesTheJournalAsItWas()
         QVERIFY(!RecordSolve(folders.data, "Bo.txt", Solve(13, 60'000)).recorded);
     }
     QVERIFY(!QFileInfo::exists(bos));  // a journal begun by the failed solve is taken away again
+}
+
+// Another copy of the game holds the data folder's lock (changing a player's files): the solve waits for it, and
+// when it is not let go, nothing is added and the message says why.
+void JournalTest::aSolveIsAddedUnderTheFoldersLock()
+{
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(41, 192'345)).recorded);
+    const QByteArray before = GameFolders::Read(path);
+    const QString lock_path = folders.data + ".puzzle_game.lock";
+    GameFolders::Write(lock_path, QByteArray::number(QCoreApplication::applicationPid()) + "\ntessaloop\n"
+                                      + QSysInfo::machineHostName().toUtf8() + "\n");
+    const int holder = ::open(QFile::encodeName(lock_path).constData(), O_RDWR);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    const JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Solve(13, 60'000));
+    ::close(holder);
+    QVERIFY(!entry.recorded);
+    QVERIFY2(entry.message.contains("Another copy of the game is changing the files"), qPrintable(entry.message));
+    QCOMPARE(GameFolders::Read(path), before);
+}
+
+void JournalTest::stampsAreKeptAsTheFilesCanHoldThem_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("the game's own") << "2026-12-15   21:13" << "2026-12-15   21:13";
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("letters beyond ASCII") << "15. März, 9 Uhr" << "15. M?rz, 9 Uhr";
+    QTest::newRow("a character beyond the first plane") << "solved \U0001F600 today" << "solved ? today";
+    QTest::newRow("a quote and a tab") << "the \"best\"\tone" << "the 'best'?one";
+    QTest::newRow("41 characters") << QString(41, u'x') << QString(40, u'x');
+}
+
+// A stamp shown with a board may be any text of a hand-edited line; the board file and the journal keep it as
+// printable ASCII of at most 40 characters, which they can always hold.
+void JournalTest::stampsAreKeptAsTheFilesCanHoldThem()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, kept);
+    const std::string made = KeepableStamp(shown.toStdString());
+    QCOMPARE(QString::fromStdString(made), kept);
+    QVERIFY(IsKeptStamp(made));
 }
 
 void JournalTest::theTexts_data()

@@ -414,7 +414,7 @@ void PartsTest::theBoardAndItsHistoryAreKeptAndPutBack()
 
 // From a board's first move to its solve, every step counts as a move (an undo and a redo too) and the time counts
 // while the window is active, from when the first move began. The solve says them with its stamp once its step is
-// taken, and they begin anew; New game begins them anew too. A kept play carries them into another session.
+// taken; the next count begins with a move from the empty board. A kept play carries them into another session.
 void PartsTest::movesAndTimeCountTowardASolve()
 {
     Parts parts;
@@ -467,10 +467,22 @@ void PartsTest::movesAndTimeCountTowardASolve()
     QCOMPARE(parts.session.played_ms(), 0);
     QCOMPARE(parts.session.Kept().moves, 0);  // the solved board is kept with nothing counted
 
-    parts.input.Undo();  // the first move toward the next solve
-    now += 2'000;
-    parts.input.Redo();  // the board solved again is no new solve
+    // A piece lifted from the solved board and put back, undo and redo: no count begins from a board with pieces in
+    // its slots, so that no solve is timed that was not played from the empty board.
+    const int lifted = solution.piece_slot_address[5] == 1 ? 6 : 5;
+    parts.input.PlayMove(SendHome{lifted});
+    parts.FinishMotion();
+    play(lifted);
+    parts.input.Undo();
+    parts.input.Redo();
+    QCOMPARE(parts.session.moves(), 0);
     QCOMPARE(solves.size(), std::size_t(1));
+
+    parts.input.NewGame();  // the empty board: the next move begins the count
+    now += 9'000;
+    play(1);
+    now += 2'000;
+    parts.input.Undo();  // back to the empty board, still counting
     now += 1'000;
     const KeptPlay kept = parts.session.Kept();
     QCOMPARE(kept.moves, 2);
@@ -485,7 +497,7 @@ void PartsTest::movesAndTimeCountTowardASolve()
     again.input.NewGame();
     QCOMPARE(again.session.moves(), 0);
     QCOMPARE(again.session.Kept().played_ms, 0);
-    again.input.Undo();
+    again.input.Undo();  // from the empty board to the board New game cleared: a move from the empty board
     QCOMPARE(again.session.moves(), 1);
     again.session.StartFreshHistory();  // the slideshow's end
     QCOMPARE(again.session.moves(), 0);

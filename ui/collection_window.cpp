@@ -190,8 +190,9 @@ CollectionWindow::CollectionWindow(QWidget *parent) : QWidget(parent, Qt::Window
     grid_->setMouseTracking(true);
     grid_->setModel(&model_);
     grid_->setItemDelegate(delegate_);
-    grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
+    for (QWidget *control : std::initializer_list<QWidget *>{grid_, show_, order_, save_})
+        control->installEventFilter(this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("CollectionStatus"));
 
@@ -212,9 +213,12 @@ CollectionWindow::CollectionWindow(QWidget *parent) : QWidget(parent, Qt::Window
             [this](int order) { model_.SetOrder(CollectionModel::Order(order)); });
     connect(save_, &QPushButton::clicked, this, &CollectionWindow::SaveChosen);
     connect(grid_, &QListView::doubleClicked, this, &CollectionWindow::LayOutChosen);
+    // The dialog adds ".png" to a name without it before it asks whether to replace a file of that name.
     ask_file_name = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save picture"), suggested,
-                                            QStringLiteral("PNG pictures (*.png)"));
+        QFileDialog dialog(this, QStringLiteral("Save picture"), suggested, QStringLiteral("PNG pictures (*.png)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 
@@ -227,6 +231,7 @@ void CollectionWindow::ShowPlayer(const QString &name, const QString &solutions_
     solved_ = std::move(solved);
     setWindowTitle(QStringLiteral("Collection — %1").arg(DisplayName(name)));
     Reload();
+    grid_->setFocus();  // the arrow keys move through the solutions at once
 }
 
 // A file that cannot be read holds no solution found, as the progress line counts it.
@@ -290,17 +295,14 @@ void CollectionWindow::SaveChosen()
         return;
     }
     const int number = model_.NumberAt(grid_->currentIndex());
-    QString path = ask_file_name(QStringLiteral("Tessaloop solution %1.png").arg(number));
+    const QString path = ask_file_name(QStringLiteral("Tessaloop solution %1.png").arg(number));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        path += QStringLiteral(".png");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    QString error;
-    if (WriteWholeFile(path, bytes, &error))
+    QString error = QStringLiteral("the picture could not be made.");
+    if (picture.save(&buffer, "PNG") && WriteWholeFile(path, bytes, &error))
         status_->setText(QStringLiteral("The picture of solution %1 is saved as %2.").arg(number).arg(path));
     else
         status_->setText(QStringLiteral("The picture could not be saved: %1").arg(error));
@@ -326,15 +328,18 @@ void CollectionWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-// The grid's own keys come here first (it takes Return, and C as a search); a right press chooses the cell under
+// The controls' own keys come here first, wherever the focus is: C and Esc close the window (a box or the grid would
+// take C as a search); in the grid, Return and Ctrl+C are the window's too. A right press chooses the cell under
 // the pointer and copies it.
 bool CollectionWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    if (watched->isWidgetType() && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const bool ours = key->key() == Qt::Key_Escape || key->key() == Qt::Key_C || key->key() == Qt::Key_Return
-                          || key->key() == Qt::Key_Enter || key->matches(QKeySequence::Copy);
-        if (ours) {
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool closing = key->key() == Qt::Key_Escape || (key->key() == Qt::Key_C && plain);
+        const bool in_grid = watched == grid_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+                                                  || key->matches(QKeySequence::Copy));
+        if (closing || in_grid) {
             keyPressEvent(key);
             return true;
         }

@@ -148,13 +148,13 @@ void PlaySession::CommitGesture()
         if (std::exchange(board_made_fresh_, false))
             StopCounting();
         else
-            CountMove(gesture_began_);
+            CountMove(before.board, gesture_began_);
         if (std::exchange(solve_to_time_, false))
             solve = TakeSolve();
         history_.push(new BoardChange(this, std::move(before), ShownBoard{puzzle_.board, puzzle_.shown_stamp}));
         if (!saved_in_gesture_)
             emit newsExpired();  // the news spoke of a board the player has left
-        if (solve)
+        if (solve && solve->moves > 0)
             emit solveTimed(*solve);
     }
     emit restChanged();
@@ -169,14 +169,14 @@ void PlaySession::CallOffGesture()
 void PlaySession::Undo()
 {
     if (history_.canUndo())
-        CountMove(steady_clock());
+        CountMove(puzzle_.board, steady_clock());
     history_.undo();
 }
 
 void PlaySession::Redo()
 {
     if (history_.canRedo())
-        CountMove(steady_clock());
+        CountMove(puzzle_.board, steady_clock());
     history_.redo();
 }
 
@@ -200,11 +200,17 @@ qint64 PlaySession::played_ms() const
     return play_clock_.Played(steady_clock());
 }
 
-// A step of the history: the first starts the time, from when its gesture began.
-void PlaySession::CountMove(qint64 began)
+// A step of the history from `before`. The count begins with a move from a board with no piece in a slot, and the
+// time with the gesture of that move: a solve is timed only when it was played from the empty board (not when a
+// piece is lifted from a solved board and put back).
+void PlaySession::CountMove(const BoardState &before, qint64 began)
 {
-    if (moves_ == 0)
+    if (moves_ == 0) {
+        for (int p = 1; p <= piece_count; ++p)
+            if (IsSlot(before.piece_slot_address[p]))
+                return;
         play_clock_.Start(0, began);
+    }
     moves_ = std::min(moves_ + 1, most_moves);
 }
 
@@ -216,7 +222,7 @@ void PlaySession::StopCounting()
 
 SolveRecord PlaySession::TakeSolve()
 {
-    const SolveRecord record{puzzle_.shown_stamp, moves_, std::min(played_ms(), longest_played_ms)};
+    const SolveRecord record{KeepableStamp(puzzle_.shown_stamp), moves_, std::min(played_ms(), longest_played_ms)};
     StopCounting();
     return record;
 }
@@ -228,8 +234,8 @@ tessaloop::KeptPlay PlaySession::Kept() const
     for (int i = 0; i < steps; ++i) {
         const auto *step = static_cast<const BoardChange *>(history_.command(i));
         if (i == 0)
-            kept.boards.push_back({step->before().board, step->before().stamp});
-        kept.boards.push_back({step->after().board, step->after().stamp});
+            kept.boards.push_back({step->before().board, KeepableStamp(step->before().stamp)});
+        kept.boards.push_back({step->after().board, KeepableStamp(step->after().stamp)});
     }
     kept.at = history_.index();
     kept.moves = moves_;
@@ -237,7 +243,7 @@ tessaloop::KeptPlay PlaySession::Kept() const
     // The board in play as it lies now: the piece last pressed on top, current.
     if (kept.boards.empty())
         kept.boards.push_back({});
-    kept.boards[kept.at] = {puzzle_.board, puzzle_.shown_stamp};
+    kept.boards[kept.at] = {puzzle_.board, KeepableStamp(puzzle_.shown_stamp)};
     return kept;
 }
 
@@ -378,11 +384,13 @@ void PlaySession::SaveSolution()
                                 solutions_file_, !saving_);
     if (result.outcome == SaveResult::Outcome::Skipped)
         return;
-    // The solve is timed once its gesture has become a step, which is the solve's last move.
+    // The solve is timed once its gesture has become a step, which is the solve's last move; outside a gesture,
+    // once what it says of the save has been said.
+    std::optional<SolveRecord> solve;
     if (gesture_start_)
         solve_to_time_ = true;
     else
-        emit solveTimed(TakeSolve());
+        solve = TakeSolve();
     emit solveRecognised();
     TakeCanonicalForm(puzzle_.board, result.canonical, result.normalized.exchanged_alike_pieces);
     emit boardShown(0);
@@ -406,6 +414,8 @@ void PlaySession::SaveSolution()
                      QStringLiteral("The solution could not be saved in\n%1\n%2").arg(solutions_file_, result.message));
         break;
     }
+    if (solve && solve->moves > 0)
+        emit solveTimed(*solve);
 }
 
 LocalDateTime PlaySession::Now()

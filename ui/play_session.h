@@ -47,8 +47,10 @@ public:
 
     // ---- Moves and time toward a solve ----
     // From a board's first move to its solve, every step of the history counts as a move (an undo and a redo too),
-    // and the time counts while the window is active. At the solve they are said (solveTimed) and begin again at
-    // the next move; New game, a fresh history and a board brought back begin them anew.
+    // and the time counts while the window is active. The count begins with a move from a board with no piece in a
+    // slot. At the solve they are said (solveTimed; a solve not counted from an empty board says nothing) and the
+    // count waits for the next move from an empty board; New game, a fresh history and a board brought back begin
+    // them anew.
     void SetWindowActive(bool active);
     int moves() const { return moves_; }
     qint64 played_ms() const;
@@ -140,7 +142,7 @@ private:
     std::optional<std::map<tessaloop::View, bool>> held_visibility_;
     bool restoring_ = false;  // the history is being rebuilt: its steps put back no board
 
-    void CountMove(qint64 began);
+    void CountMove(const tessaloop::BoardState &before, qint64 began);
     void StopCounting();
     tessaloop::SolveRecord TakeSolve();  // the solve's record, and the counts begun anew
     int moves_ = 0;                  // toward the next solve
