@@ -49,8 +49,8 @@ private slots:
     void solvesAreAddedAndTheBestBeforeIsSaid();
     void whatIsNotAJournalIsKeptAside_data();
     void whatIsNotAJournalIsKeptAside();
-    void aFullDiskLeavesTheJournalAsItWas();
-    void aSolveIsAddedUnderTheFoldersLock();
+    void aSolveThatCannotBeAddedLeavesTheJournalAsItWas_data();
+    void aSolveThatCannotBeAddedLeavesTheJournalAsItWas();
     void stampsAreKeptAsTheFilesCanHoldThem_data();
     void stampsAreKeptAsTheFilesCanHoldThem();
     void theTexts_data();
@@ -236,52 +236,47 @@ void JournalTest::whatIsNotAJournalIsKeptAside()
         QVERIFY(QFileInfo(kept + "/inside").isDir());
 }
 
-// A disk that fills up as the solve is added: the journal is byte for byte as it was, and the message names it and
-// the system's reason; a journal the failed solve would have begun is taken away again.
-void JournalTest::aFullDiskLeavesTheJournalAsItWas()
+void JournalTest::aSolveThatCannotBeAddedLeavesTheJournalAsItWas_data()
 {
-    GameFolders folders;
-    QDir().mkpath(folders.data);
-    const QString path = JournalPath(folders.data, "Ann.txt");
-    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(41, 192'345)).recorded);
-    const QByteArray before = GameFolders::Read(path);
-    {
-        const FailingSync full(ENOSPC);
-        const JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Solve(13, 60'000));
-        QVERIFY(!entry.recorded);
-        QVERIFY2(entry.message.contains(path) && entry.message.contains("No space left on device"),
-                 qPrintable(entry.message));
-    }
-    QCOMPARE(GameFolders::Read(path), before);
-
-    GameFolders::Write(folders.data + "Bo.txt", "");
-    const QString bos = JournalPath(folders.data, "Bo.txt");
-    {
-        const FailingSync full(ENOSPC);
-        QVERIFY(!RecordSolve(folders.data, "Bo.txt", Solve(13, 60'000)).recorded);
-    }
-    QVERIFY(!QFileInfo::exists(bos));  // a journal begun by the failed solve is taken away again
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a disk that fills up as it is added") << "full" << "No space left on device";
+    QTest::newRow("another copy holding the folder's lock") << "lock" << "Another copy of the game is changing the files";
 }
 
-// Another copy of the game holds the data folder's lock (changing a player's files): the solve waits for it, and
-// when it is not let go, nothing is added and the message says why.
-void JournalTest::aSolveIsAddedUnderTheFoldersLock()
+// A solve that cannot be added, because the disk fills up or another copy of the game holds the data folder's lock
+// (changing a player's files) for longer than a solve waits: the journal is byte for byte as it was, and the message
+// names it and says why. A journal the failed solve would have begun is taken away again.
+void JournalTest::aSolveThatCannotBeAddedLeavesTheJournalAsItWas()
 {
+    QFETCH(QString, cause);
+    QFETCH(QString, said);
     GameFolders folders;
     QDir().mkpath(folders.data);
-    const QString path = JournalPath(folders.data, "Ann.txt");
+    const QString path = JournalPath(folders.data, "Ann.txt"), bos = JournalPath(folders.data, "Bo.txt");
     QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(41, 192'345)).recorded);
     const QByteArray before = GameFolders::Read(path);
     const QString lock_path = folders.data + ".puzzle_game.lock";
-    GameFolders::Write(lock_path, QByteArray::number(QCoreApplication::applicationPid()) + "\ntessaloop\n"
-                                      + QSysInfo::machineHostName().toUtf8() + "\n");
-    const int holder = ::open(QFile::encodeName(lock_path).constData(), O_RDWR);
-    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    int holder = -1;
+    std::optional<FailingSync> full;
+    if (cause == "full") {
+        full.emplace(ENOSPC);
+    } else {
+        GameFolders::Write(lock_path, QByteArray::number(QCoreApplication::applicationPid()) + "\ntessaloop\n"
+                                          + QSysInfo::machineHostName().toUtf8() + "\n");
+        holder = ::open(QFile::encodeName(lock_path).constData(), O_RDWR);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    }
     const JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Solve(13, 60'000));
-    ::close(holder);
+    const bool bos_recorded = cause == "full" && RecordSolve(folders.data, "Bo.txt", Solve(13, 60'000)).recorded;
+    full.reset();
+    if (holder >= 0)
+        ::close(holder);
     QVERIFY(!entry.recorded);
-    QVERIFY2(entry.message.contains("Another copy of the game is changing the files"), qPrintable(entry.message));
+    QVERIFY2(entry.message.contains(path) && entry.message.contains(said), qPrintable(entry.message));
     QCOMPARE(GameFolders::Read(path), before);
+    QVERIFY(!bos_recorded);
+    QVERIFY(!QFileInfo::exists(bos));
 }
 
 void JournalTest::stampsAreKeptAsTheFilesCanHoldThem_data()
