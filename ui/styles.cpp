@@ -20,10 +20,12 @@ const QColor light_green(192, 220, 192);
 const QColor pale_lavender(230, 230, 255);
 const QColor silver(192, 192, 192);
 const QColor ink_brown(88, 64, 48);
+const QColor halo_green(10, 36, 18);  // the labels' halo: a green so deep it is nearly black
 constexpr qreal control_radius = 12;
 constexpr qreal label_radius = 10;
 constexpr qreal label_padding = 16;  // units between a label's edge and its text
 constexpr qreal fitting_room = 8;    // units kept free on either side of a text made smaller to fit it
+constexpr qreal caption_room = 4;    // units kept free on either side of a button's caption
 
 enum class State { Normal, Hover, Pressed };
 
@@ -72,6 +74,49 @@ QFont BoldFont(QFont font, int pixels = 0)
     return font;
 }
 
+// The outlines of `text`'s lines, each centred in `box` as QPainter centres them.
+QPainterPath CentredTextPath(const QRectF &box, const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qreal height = lines.size() * metrics.height() + (lines.size() - 1) * metrics.leading();
+    qreal baseline = box.center().y() - height / 2 + metrics.ascent();
+    QPainterPath path;
+    for (const QString &line : lines) {
+        path.addText(box.center().x() - metrics.horizontalAdvance(line) / 2, baseline, font, line);
+        baseline += metrics.height() + metrics.leading();
+    }
+    return path;
+}
+
+// Light text that must stay readable on a ground as light as itself: the soft shadow, then a dark halo around each
+// letter, soft at its rim and solid next to the letter, then the letters. The halo grows with the letters and is
+// never thinner than a pixel and a half on the screen beside them, so that it parts them from any ground.
+void DrawHaloedText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, const QColor &colour,
+                    const QColor &halo, qreal pixels_per_unit, qreal shadow_radius, QPointF shadow_offset)
+{
+    const QPainterPath letters = CentredTextPath(box, text, font);
+    const qreal em = font.pixelSize();
+    const qreal solid = std::max(0.09 * em, 3 / pixels_per_unit);  // the pen's width: half of it lies outside
+    const qreal soft = solid + std::max(0.07 * em, 2 / pixels_per_unit);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    const QPainterPath shadow = letters.translated(shadow_offset);
+    constexpr int around = 8;
+    for (int i = 0; i < around; ++i) {
+        const qreal a = 2 * M_PI * i / around;
+        painter.fillPath(shadow.translated(shadow_radius * 0.5 * std::cos(a), shadow_radius * 0.5 * std::sin(a)),
+                         QColor(0, 0, 0, 28));
+    }
+    painter.fillPath(shadow, QColor(0, 0, 0, 110));
+    QColor rim = halo;
+    rim.setAlpha(110);
+    painter.strokePath(letters, QPen(rim, soft, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(letters, QPen(halo, solid, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(letters, colour);
+    painter.restore();
+}
+
 } // namespace
 
 QRectF Scaled::UnitsBox(QPainter &painter, const QWidget *control) const
@@ -103,8 +148,11 @@ void StyledButton::paintEvent(QPaintEvent *)
     QColor caption = light_green;
     if (!isEnabled())
         caption.setAlpha(110);
+    // A caption longer than its button has room for is made smaller, so that it keeps clear of the edges.
     if (CaptionsShown())
-        DrawShadowedText(painter, box, text(), font(), caption, 2, {1, 1}, Qt::AlignCenter);
+        DrawShadowedText(painter, box, text(),
+                         FittingFont(font(), text(), QSizeF(box.width() + 2 * (fitting_room - caption_room), box.height())),
+                         caption, 2, {1, 1}, Qt::AlignCenter);
 }
 
 StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox(parent)
@@ -194,8 +242,8 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     if (!CaptionsShown())
         return;
     const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
-    DrawShadowedText(painter, text_box, text(), FittingFont(font(), text(), text_box.size()), light_green, 5, {5, 5},
-                     Qt::AlignCenter);
+    DrawHaloedText(painter, text_box, text(), FittingFont(font(), text(), text_box.size()), light_green, halo_green,
+                   scale_, 5, {5, 5});
 }
 
 QFont FittingFont(QFont font, const QString &text, QSizeF box)

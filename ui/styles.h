@@ -55,8 +55,8 @@ private:
 // The font, no larger than `font`, in which `text` fits a box of `box` units: smaller where it would not fit.
 QFont FittingFont(QFont font, const QString &text, QSizeF box);
 
-// A label on a silver rounded ground with bold light-green text and a soft shadow, made smaller where it would not
-// fit the label.
+// A label on a silver rounded ground with bold light-green text, each letter ringed by a dark halo that keeps it
+// readable on any ground, and a soft shadow; the text is made smaller where it would not fit the label.
 class ShadowLabel : public QLabel, public Scaled {
 public:
     ShadowLabel(QWidget *parent, const QString &name, int text_pixels);
