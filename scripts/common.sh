@@ -6,11 +6,15 @@ set -euo pipefail
 root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${TESSALOOP_BUILD_DIR:-"$root_dir/build"}
 
-# Debian packages the game needs to build and run.
-game_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
+# Debian packages the game needs to build and run: Qt's Linguist tools compile the translations, and Qt's own
+# translations give its dialogs' buttons the player's language.
+game_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n fonts-dejavu-core)
 # And those its tests need besides: sanitizers and fuzzing with clang, a virtual X server for the smoke test,
-# and the validators of the desktop files.
-test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils appstream desktop-file-utils)
+# the validators of the desktop files, and a session bus with the accessibility bus read from Python, as a screen
+# reader reads the game.
+test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils appstream desktop-file-utils
+    dbus dbus-x11 at-spi2-core python3 python3-pyatspi)
 # And those that build and check the Debian package: dpkg-shlibdeps finds the libraries the program needs, file
 # tells CPack which files are programs, lintian checks the package against Debian's rules.
 package_packages=(dpkg-dev file lintian)

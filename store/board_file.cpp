@@ -2,6 +2,8 @@
 // The board file: its text written and read back strictly, a damaged file kept aside, and the checked whole write.
 #include "board_file.h"
 
+#include <QCoreApplication>
+
 #include "files.h"
 #include "folders.h"
 #include "game_text.h"
@@ -10,6 +12,13 @@
 #include <algorithm>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct BoardFileWords {
+    Q_DECLARE_TR_FUNCTIONS(BoardFile)
+};
+} // namespace
 
 namespace {
 
@@ -198,39 +207,40 @@ BoardFileRead ReadBoardFile(const QString &path)
     if (!FactsAbout(path).exists)
         return read;
     QByteArray bytes;
-    QString problem = ReadGameFile(path, longest_board_file, QStringLiteral("a board file"), &bytes);
+    QString problem = ReadGameFile(path, longest_board_file, BoardFileWords::tr("a board file"), &bytes);
     if (problem.isEmpty()) {
         if (std::optional<KeptPlay> play = ParseBoardFile(bytes)) {
             read.outcome = BoardFileRead::Outcome::Read;
             read.play = std::move(*play);
             return read;
         }
-        problem = QStringLiteral("is not a board file this version of the game can read");
+        problem = BoardFileWords::tr("is not a board file this version of the game can read");
     }
     read.outcome = BoardFileRead::Outcome::Damaged;
     const QString kept = KeepAside(path);
-    read.message = QStringLiteral("The board you were playing could not be brought back, so a fresh board is shown. "
-                                  "Its file %1; ")
-                       .arg(problem)
-                   + (kept.isEmpty() ? QStringLiteral("it stays where it was, as %1.").arg(path)
-                                     : QStringLiteral("it is kept as %1.").arg(kept));
+    read.message = kept.isEmpty() ? BoardFileWords::tr("The board you were playing could not be brought back, so a "
+                                                      "fresh board is shown. Its file %1; it stays where it was, as %2.")
+                                        .arg(problem, path)
+                                  : BoardFileWords::tr("The board you were playing could not be brought back, so a "
+                                                      "fresh board is shown. Its file %1; it is kept as %2.")
+                                        .arg(problem, kept);
     return read;
 }
 
 bool WriteBoardFile(const QString &path, const KeptPlay &play, QString *error)
 {
     const auto not_kept = [&](const QString &reason) {
-        *error = QStringLiteral("The board in play could not be kept in %1: %2").arg(path, reason);
+        *error = BoardFileWords::tr("The board in play could not be kept in %1: %2").arg(path, reason);
         return false;
     };
     if (play.at < 0 || play.at >= int(play.boards.size()))
-        return not_kept(QStringLiteral("there is no board in play to keep."));
+        return not_kept(BoardFileWords::tr("there is no board in play to keep."));
     for (const KeptBoard &kept : play.boards)
         if (!IsKeptStamp(kept.stamp))
-            return not_kept(QStringLiteral("a board's stamp is not one the game makes."));
+            return not_kept(BoardFileWords::tr("a board's stamp is not one the game makes."));
     const QByteArray text = BoardFileText(play);
     if (!ParseBoardFile(text))
-        return not_kept(QStringLiteral("a board of its history is not one the game can show."));
+        return not_kept(BoardFileWords::tr("a board of its history is not one the game can show."));
 
     // The hidden folder, made when missing; the data folder itself must be there already.
     if (const QString problem = MakeFolderOf(path); !problem.isEmpty())

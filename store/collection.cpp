@@ -2,9 +2,18 @@
 // A player's collection read from their saved solutions and their journal, and the texts that name its solutions.
 #include "collection.h"
 
+#include <QCoreApplication>
+
 #include "progress.h"
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct CollectionWords {
+    Q_DECLARE_TR_FUNCTIONS(Collection)
+};
+} // namespace
 
 Collection ReadCollection(const LineIndex &lines, const SolvedBoards &solved)
 {
@@ -38,17 +47,17 @@ void AddSolves(Collection &collection, const std::map<std::string, SolveRecord> 
 QString SolutionName(int number, const FoundSolution &solution)
 {
     if (!solution.found())
-        return QStringLiteral("Solution %1, still to find").arg(number);
+        return CollectionWords::tr("Solution %1, still to find").arg(number);
     if (!solution.saved.has_stamp || solution.saved.stamp.isEmpty())
-        return QStringLiteral("Solution %1, found").arg(number);  // a line saved without its date
-    return QStringLiteral("Solution %1, found %2").arg(number).arg(solution.saved.stamp);
+        return CollectionWords::tr("Solution %1, found").arg(number);  // a line saved without its date
+    return CollectionWords::tr("Solution %1, found %2").arg(QString::number(number), solution.saved.stamp);
 }
 
 QString FoundText(int number, const FoundSolution &solution)
 {
     QString text = SolutionName(number, solution);
     if (solution.solve)
-        text += QStringLiteral("\nSolved in ") + SolveCountsText(*solution.solve);
+        text += u'\n' + SolveText(*solution.solve, std::nullopt);
     return text;
 }
 

@@ -4,6 +4,8 @@
 // own name.
 #include "files.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -15,6 +17,13 @@
 #include <unistd.h>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct FilesWords {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+} // namespace
 
 // ---- The system's answers ----
 
@@ -180,12 +189,13 @@ void RemoveMadeFile(const QString &path)
 QString NotPlainFile(const FileFacts &facts)
 {
     const uint type = facts.mode;
-    const QString what = S_ISFIFO(type)                    ? QStringLiteral("a pipe")
-                         : S_ISDIR(type)                   ? QStringLiteral("a folder")
-                         : S_ISCHR(type) || S_ISBLK(type)  ? QStringLiteral("a device")
-                         : S_ISSOCK(type)                  ? QStringLiteral("a socket")
-                                                           : QStringLiteral("something else");
-    return QStringLiteral("It is %1, not a plain file: the game does not read it, and leaves it as it is.").arg(what);
+    return S_ISFIFO(type) ? FilesWords::tr("It is a pipe, not a plain file: the game does not read it, and leaves it as it is.")
+           : S_ISDIR(type) ? FilesWords::tr("It is a folder, not a plain file: the game does not read it, and leaves it as it is.")
+           : S_ISCHR(type) || S_ISBLK(type)
+               ? FilesWords::tr("It is a device, not a plain file: the game does not read it, and leaves it as it is.")
+           : S_ISSOCK(type)
+               ? FilesWords::tr("It is a socket, not a plain file: the game does not read it, and leaves it as it is.")
+               : FilesWords::tr("It is something else, not a plain file: the game does not read it, and leaves it as it is.");
 }
 
 // ---- Reading ----
@@ -240,8 +250,8 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint6
     if (!OpenPlainFile(path, file, error))
         return false;
     const auto too_long = [&] {
-        *error = QStringLiteral("It is longer than the game reads (%1 bytes at most): the game reads none of it, and "
-                                "leaves it as it is.").arg(longest);
+        *error = FilesWords::tr("It is longer than the game reads (%1 bytes at most): the game reads none of it, and "
+                               "leaves it as it is.").arg(longest);
         return false;
     };
     if (file.size() > longest)
@@ -321,7 +331,7 @@ bool IsReadOnly(const QString &path, QString *error)
     const FileFacts existing = FactsAbout(path);
     if (!existing.exists || !existing.read_only)
         return false;
-    *error = QStringLiteral("The file %1 is read-only.").arg(path);
+    *error = FilesWords::tr("The file %1 is read-only.").arg(path);
     return true;
 }
 

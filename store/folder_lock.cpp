@@ -2,6 +2,8 @@
 // FolderLock: a QLockFile in the folder, under a name no player's file can have.
 #include "folder_lock.h"
 
+#include <QCoreApplication>
+
 #include "files.h"
 #include "folders.h"
 
@@ -12,6 +14,13 @@
 #include <cerrno>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct FolderLockWords {
+    Q_DECLARE_TR_FUNCTIONS(FolderLock)
+};
+} // namespace
 
 FolderLock::FolderLock(const QString &folder) : folder_(folder), lock_(QDir(folder).filePath(lock_file_name))
 {
@@ -48,11 +57,11 @@ bool FolderLock::Abandoned() const
 QString FolderLock::problem() const
 {
     if (lock_.error() == QLockFile::LockFailedError)
-        return QStringLiteral("Another copy of the game is changing the files in\n%1\nPlease try again in a moment.")
+        return FolderLockWords::tr("Another copy of the game is changing the files in\n%1\nPlease try again in a moment.")
             .arg(folder_);
     if (reason_ == 0)
-        return QStringLiteral("The files in\n%1\ncannot be changed: the folder cannot be locked.").arg(folder_);
-    return QStringLiteral("The files in\n%1\ncannot be changed: the folder cannot be locked:\n%2")
+        return FolderLockWords::tr("The files in\n%1\ncannot be changed: the folder cannot be locked.").arg(folder_);
+    return FolderLockWords::tr("The files in\n%1\ncannot be changed: the folder cannot be locked:\n%2")
         .arg(folder_, SystemReason(reason_));
 }
 

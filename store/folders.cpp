@@ -2,6 +2,8 @@
 // The data and resource folders, CopyIfNewer and the storage start-up.
 #include "folders.h"
 
+#include <QCoreApplication>
+
 #include "folder_lock.h"
 
 #include <QDir>
@@ -9,6 +11,13 @@
 #include <QFileInfo>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct FoldersWords {
+    Q_DECLARE_TR_FUNCTIONS(Folders)
+};
+} // namespace
 
 QString ResourcesDirFor(const QString &executable_path)
 {
@@ -148,8 +157,9 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
     storage.solutions_file_path = storage.data_dir + default_player_file_name;
     QDir().mkpath(storage.data_dir);
     if (!QFileInfo(storage.data_dir).isDir()) {
-        storage.problem = QStringLiteral("Error: cannot create the folder for players and saved solutions:\n")
-                          + storage.data_dir + QStringLiteral("\nSolutions will not be saved.");
+        storage.problem =
+            FoldersWords::tr("Error: cannot create the folder for players and saved solutions:\n%1\nSolutions will not be saved.")
+                .arg(storage.data_dir);
         return storage;
     }
     storage.players_file_path = storage.data_dir + players_file_name;
@@ -157,8 +167,8 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
     // Another copy of the game may be starting or saving too: the files are made and copied under the lock.
     const FolderLock lock(storage.data_dir);
     if (!lock.held()) {
-        storage.problem = QStringLiteral("Error: the players list and the saved solutions cannot be changed now:\n")
-                          + lock.problem();
+        storage.problem =
+            FoldersWords::tr("Error: the players list and the saved solutions cannot be changed now:\n%1").arg(lock.problem());
         return storage;
     }
     RemoveStaleTemporaries(storage.data_dir);
@@ -168,21 +178,22 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
     if (!players_file.exists() || (players_file.isFile() && players_file.size() == 0)) {
         players_lines.lines = {QStringLiteral("0")};
         if (!players_lines.Save(storage.players_file_path, &storage.problem))
-            storage.problem = QStringLiteral("Error: cannot write the players list:\n")
-                              + storage.players_file_path + u'\n' + storage.problem;
+            storage.problem = FoldersWords::tr("Error: cannot write the players list:\n%1\n%2")
+                                  .arg(storage.players_file_path, storage.problem);
     }
     // A list the game cannot read (a pipe, or megabytes of something else) is left as it is, and said so.
     QString reason;
     if (FileExists(storage.players_file_path) && !players_lines.Load(storage.players_file_path, &reason)
         && storage.problem.isEmpty())
-        storage.problem = QStringLiteral("Error: the players list cannot be read:\n") + storage.players_file_path
-                          + u'\n' + reason + QStringLiteral("\nOnly the default player can play now.");
+        storage.problem =
+            FoldersWords::tr("Error: the players list cannot be read:\n%1\n%2\nOnly the default player can play now.")
+                .arg(storage.players_file_path, reason);
     CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
     if (!FileExists(storage.solutions_file_path)) {
         QFile empty(storage.solutions_file_path);
         if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
-            storage.problem = QStringLiteral("Error: cannot create the file of saved solutions:\n")
-                              + storage.solutions_file_path + u'\n' + empty.errorString();
+            storage.problem = FoldersWords::tr("Error: cannot create the file of saved solutions:\n%1\n%2")
+                                  .arg(storage.solutions_file_path, empty.errorString());
     }
     return storage;
 }

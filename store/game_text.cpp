@@ -2,6 +2,8 @@
 // The game's own small text files: lines written and read strictly, their folder, and a damaged file kept aside.
 #include "game_text.h"
 
+#include <QCoreApplication>
+
 #include "files.h"
 
 #include <QDateTime>
@@ -15,6 +17,13 @@
 #include <unistd.h>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct GameTextWords {
+    Q_DECLARE_TR_FUNCTIONS(GameText)
+};
+} // namespace
 
 namespace {
 
@@ -50,11 +59,12 @@ bool RenameWithoutReplacing(const QByteArray &from, const QByteArray &to)
 QString NotPlain(const FileFacts &facts)
 {
     const uint type = facts.mode;
-    return S_ISFIFO(type)                   ? QStringLiteral("is a pipe, not a plain file")
-           : S_ISDIR(type)                  ? QStringLiteral("is a folder, not a plain file")
-           : S_ISCHR(type) || S_ISBLK(type) ? QStringLiteral("is a device, not a plain file")
-           : S_ISSOCK(type)                 ? QStringLiteral("is a socket, not a plain file")
-                                            : QStringLiteral("is not a plain file");
+    //: What is wrong with a file, after "Its file " or "Your journal of solves "
+    return S_ISFIFO(type)                   ? GameTextWords::tr("is a pipe, not a plain file")
+           : S_ISDIR(type)                  ? GameTextWords::tr("is a folder, not a plain file")
+           : S_ISCHR(type) || S_ISBLK(type) ? GameTextWords::tr("is a device, not a plain file")
+           : S_ISSOCK(type)                 ? GameTextWords::tr("is a socket, not a plain file")
+                                            : GameTextWords::tr("is not a plain file");
 }
 
 } // namespace
@@ -187,8 +197,8 @@ QString ReadGameFile(const QString &path, qint64 longest, const QString &kind, Q
         if (facts.exists && !facts.plain)
             return NotPlain(facts);
         if (facts.size > longest)
-            return QStringLiteral("is longer than %1 can be (%2 bytes)").arg(kind).arg(facts.size);
-        return QStringLiteral("could not be read (%1)").arg(reason);
+            return GameTextWords::tr("is longer than %1 can be (%2 bytes)").arg(kind).arg(facts.size);
+        return GameTextWords::tr("could not be read (%1)").arg(reason);
     };
     const FileFacts facts = FactsAbout(path);
     if (!facts.plain || facts.size > longest)
@@ -208,7 +218,7 @@ QString MakeFolderOf(const QString &path)
     if (::stat(folder.constData(), &status) != 0)
         return SystemReason(errno);
     if (!S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 is not a folder.").arg(DecodeName(folder));
+        return GameTextWords::tr("%1 is not a folder.").arg(DecodeName(folder));
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLocale>
 #include <QString>
 
 #include <cstring>
@@ -21,6 +22,14 @@ bool IsKeptStamp(const std::string &stamp);
 // A stamp the files can keep, for any text shown as one (a hand-edited saved line's may be anything): each
 // character that is not printable ASCII becomes "?", a quote "'", and it is cut to longest_stamp characters.
 std::string KeepableStamp(const std::string &stamp);
+
+// The locale of the numbers in the game's texts: that of the language the game speaks (the start-up makes it the
+// default), English where the default is the C locale.
+inline QLocale TextLocale()
+{
+    const QLocale spoken;
+    return spoken.language() == QLocale::C ? QLocale(QLocale::English) : spoken;
+}
 
 // One line, put together in place and then added to the text whole: adding each number to a long text by itself
 // takes as long as writing the file to the disk.

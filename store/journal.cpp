@@ -2,6 +2,8 @@
 // The journal of solves: its lines written and read, a solve added under the data folder's lock, and its texts.
 #include "journal.h"
 
+#include <QCoreApplication>
+
 #include "board_file.h"
 #include "files.h"
 #include "folder_lock.h"
@@ -11,6 +13,13 @@
 #include <QLocale>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct JournalWords {
+    Q_DECLARE_TR_FUNCTIONS(Journal)
+};
+} // namespace
 
 namespace {
 
@@ -131,12 +140,13 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
     JournalEntry entry;
     const QString path = JournalPath(data_dir, solutions_file_name);
     const auto not_recorded = [&](const QString &reason) {
-        entry.message = QStringLiteral("The solve could not be recorded in your journal %1: %2").arg(path, reason);
+        entry.message = JournalWords::tr("The solve could not be recorded in your journal %1: %2").arg(path, reason);
         return entry;
     };
     if (!IsKeptStamp(record.stamp) || record.moves < 0 || record.moves > most_moves || record.played_ms < 0
         || record.played_ms > longest_played_ms)
-        return not_recorded(QStringLiteral("its stamp or counts are not ones the game makes."));
+        //: The end of "The solve could not be recorded in your journal <file>: "
+        return not_recorded(JournalWords::tr("its stamp or counts are not ones the game makes."));
 
     const FolderLock lock(data_dir);
     if (!lock.held())
@@ -152,20 +162,20 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
         QString reason;
         const auto look = [&](QByteArrayView text, bool text_end) { return reader.Look(text, text_end); };
         if (!facts.plain)
-            damage = QStringLiteral("is not a plain file");
+            damage = JournalWords::tr("is not a plain file");
         else if (!ReadInParts(path, &buffer, look, &reason))
             return not_recorded(reason);
         else if (!reader.summary().journal)
-            damage = QStringLiteral("is not a journal this version of the game can read");
+            damage = JournalWords::tr("is not a journal this version of the game can read");
         else
             summary = reader.summary();
     }
     if (!damage.isEmpty()) {
         const QString kept = KeepAside(path);
         if (kept.isEmpty())
-            return not_recorded(QStringLiteral("it %1, and could not be put aside.").arg(damage));
+            return not_recorded(JournalWords::tr("it %1, and could not be put aside.").arg(damage));
         entry.message =
-            QStringLiteral("Your journal of solves %1; it is kept as %2, and a new one is begun.").arg(damage, kept);
+            JournalWords::tr("Your journal of solves %1; it is kept as %2, and a new one is begun.").arg(damage, kept);
     }
 
     QByteArray text;
@@ -189,30 +199,30 @@ QString PlayedText(qint64 played_ms)
     const qint64 seconds = played_ms / 1000, minutes = seconds / 60, hours = minutes / 60;
     QStringList parts;
     if (hours > 0)
-        parts << QStringLiteral("%1 h").arg(hours);
+        parts << JournalWords::tr("%1 h", "hours").arg(hours);
     if (minutes % 60 > 0)
-        parts << QStringLiteral("%1 min").arg(minutes % 60);
+        parts << JournalWords::tr("%1 min", "minutes").arg(minutes % 60);
     if (seconds % 60 > 0 || parts.isEmpty())
-        parts << QStringLiteral("%1 s").arg(seconds % 60);
+        parts << JournalWords::tr("%1 s", "seconds").arg(seconds % 60);
     return parts.join(u' ');
 }
 
 QString SolveCountsText(const SolveRecord &record)
 {
-    const QString moves = record.moves == 1
-                              ? QStringLiteral("1 move")
-                              : QLocale(QLocale::English).toString(record.moves) + QStringLiteral(" moves");
-    return PlayedText(record.played_ms) + QStringLiteral(", ") + moves;
+    const QString moves = record.moves == 1 ? JournalWords::tr("1 move")
+                                            : JournalWords::tr("%1 moves", nullptr, record.moves)
+                                                  .arg(TextLocale().toString(record.moves));
+    //: The time a solve took, and its moves: "3 min 12 s, 41 moves"
+    return JournalWords::tr("%1, %2").arg(PlayedText(record.played_ms), moves);
 }
 
 QString SolveText(const SolveRecord &record, const std::optional<SolveRecord> &best_before)
 {
-    QString text = QStringLiteral("Solved in ") + SolveCountsText(record);
     if (best_before && Faster(record, *best_before))
-        text += QStringLiteral(" — a new best");
-    else if (best_before)
-        text += QStringLiteral(" — your best: ") + PlayedText(best_before->played_ms);
-    return text;
+        return JournalWords::tr("Solved in %1 — a new best").arg(SolveCountsText(record));
+    if (best_before)
+        return JournalWords::tr("Solved in %1 — your best: %2").arg(SolveCountsText(record), PlayedText(best_before->played_ms));
+    return JournalWords::tr("Solved in %1").arg(SolveCountsText(record));
 }
 
 } // namespace tessaloop

@@ -3,12 +3,21 @@
 // change made to the list as the file holds it at that moment.
 #include "players.h"
 
+#include <QCoreApplication>
+
 #include "board_file.h"
 #include "folder_lock.h"
 #include "journal.h"
 #include "trash.h"
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct PlayersWords {
+    Q_DECLARE_TR_FUNCTIONS(Players)
+};
+} // namespace
 
 void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int entry)
 {
@@ -19,9 +28,14 @@ void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int
     storage.solutions_file_path = storage.data_dir + storage.solutions_file_name;
 }
 
+QStringList FixedEntries()
+{
+    return {PlayersWords::tr("Add new player"), PlayersWords::tr("Delete player"), default_player_entry};
+}
+
 QStringList SelectorEntries(const LineList &players_lines)
 {
-    QStringList entries{add_player_entry, delete_player_entry, default_player_entry};
+    QStringList entries = FixedEntries();
     for (qsizetype k = 1; k < players_lines.lines.size(); ++k)
         entries << DisplayName(players_lines.lines[k]);
     return entries;
@@ -61,11 +75,11 @@ public:
     explicit ListChange(const Storage &storage) : storage_(storage), lock_(storage.data_dir)
     {
         if (storage.players_file_path.isEmpty())
-            NotSaved(QStringLiteral("The folder for players and saved solutions is not available."));
+            NotSaved(PlayersWords::tr("The folder for players and saved solutions is not available."));
         else if (!lock_.held())
             NotSaved(lock_.problem());
         else if (FileExists(storage.players_file_path) && !list.Load(storage.players_file_path, &reason_))
-            error_ = QStringLiteral("The players list could not be read:\n%1\n%2").arg(storage.players_file_path, reason_);
+            error_ = PlayersWords::tr("The players list could not be read:\n%1\n%2").arg(storage.players_file_path, reason_);
     }
     bool ready() const { return error_.isEmpty(); }
     QString error() const { return error_; }
@@ -84,7 +98,7 @@ public:
 private:
     void NotSaved(const QString &reason)
     {
-        error_ = QStringLiteral("The players list could not be saved:\n%1\n%2").arg(storage_.players_file_path, reason);
+        error_ = PlayersWords::tr("The players list could not be saved:\n%1\n%2").arg(storage_.players_file_path, reason);
     }
     const Storage &storage_;
     FolderLock lock_;
@@ -99,7 +113,7 @@ bool MakePlayersFile(const QString &path, bool *created, QString *reason)
     if (existing.plain)
         return true;
     if (existing.exists) {
-        *reason = QStringLiteral("Something other than a file is in its place.");
+        *reason = PlayersWords::tr("Something other than a file is in its place.");
         return false;
     }
     *created = MakeEmptyFile(path, reason);
@@ -124,23 +138,23 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\n') || name.contains(u'\r') || name.contains(QChar(0)))
         return {};
     if (IsGamesOwnFileName(name + QStringLiteral(".txt")))
-        return Refusal(QStringLiteral("Player name %1 is reserved by the game.\nPlease choose another name.").arg(name));
+        return Refusal(PlayersWords::tr("Player name %1 is reserved by the game.\nPlease choose another name.").arg(name));
     const QString file_name = SolutionsFileNameFor(name);
     if (EncodeName(file_name).size() > longest_file_name)
-        return Refusal(QStringLiteral("Player name %1 is too long.\nPlease choose a shorter name.").arg(name));
+        return Refusal(PlayersWords::tr("Player name %1 is too long.\nPlease choose a shorter name.").arg(name));
 
     ListChange change(storage);
     if (!change.ready())
         return Failure(change.error());
     LineList &list = change.list;
     if (list.lines.mid(1).contains(name))
-        return Refusal(QStringLiteral("Player with %1 name already exists.\nPlease choose another name or delete old %1 player.")
+        return Refusal(PlayersWords::tr("Player with %1 name already exists.\nPlease choose another name or delete old %1 player.")
                            .arg(name));
     const QString file_path = storage.data_dir + file_name;
     bool created = false;
     QString reason;
     if (!MakePlayersFile(file_path, &created, &reason))
-        return Refusal(QStringLiteral("The file for player %1 cannot be made:\n%2\n%3").arg(name, file_path, reason));
+        return Refusal(PlayersWords::tr("The file for player %1 cannot be made:\n%2\n%3").arg(name, file_path, reason));
     if (list.lines.isEmpty())
         list.lines << QStringLiteral("0");  // a list without a selection line gets one
     list.lines << name;
@@ -157,7 +171,7 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
 
 PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString &name)
 {
-    const PlayerEdit not_found = Refusal(QStringLiteral("Unable to delete player with name %1.\n%1 was not found.\n"
+    const PlayerEdit not_found = Refusal(PlayersWords::tr("Unable to delete player with name %1.\n%1 was not found.\n"
                                                         "Hint: please write the name case-sensitive.")
                                              .arg(name));
     if (storage.players_file_path.isEmpty())
@@ -182,20 +196,20 @@ PlayerEdit DeletePlayer(Storage &storage, LineList &players_lines, const QString
     // is done all the same.
     const PutAway board_away = PutFileAway(BoardFilePath(storage.data_dir, storage.solutions_file_name));
     const PutAway journal_away = PutFileAway(JournalPath(storage.data_dir, storage.solutions_file_name));
-    PlayerEdit edit{PlayerEdit::Outcome::Done, QStringLiteral("Player %1 deleted.").arg(name)};
+    PlayerEdit edit{PlayerEdit::Outcome::Done, PlayersWords::tr("Player %1 deleted.").arg(name)};
     // Where a file is not in the trash, the message says where it is.
     const auto say = [&](const PutAway &put, const QString &kept_in, const QString &stays_in) {
         if (put.place == PutAway::Place::DataFolder)
-            edit.message += u'\n' + kept_in + put.path;
+            edit.message += u'\n' + kept_in.arg(put.path);
         else if (put.place == PutAway::Place::Unmoved)
-            edit.message += u'\n' + stays_in + put.path;
+            edit.message += u'\n' + stays_in.arg(put.path);
     };
-    say(away, QStringLiteral("The player's saved solutions are kept in "),
-        QStringLiteral("The player's saved solutions stay in "));
-    say(board_away, QStringLiteral("The player's board in play is kept in "),
-        QStringLiteral("The player's board in play stays in "));
-    say(journal_away, QStringLiteral("The player's journal of solves is kept in "),
-        QStringLiteral("The player's journal of solves stays in "));
+    say(away, PlayersWords::tr("The player's saved solutions are kept in %1"),
+        PlayersWords::tr("The player's saved solutions stay in %1"));
+    say(board_away, PlayersWords::tr("The player's board in play is kept in %1"),
+        PlayersWords::tr("The player's board in play stays in %1"));
+    say(journal_away, PlayersWords::tr("The player's journal of solves is kept in %1"),
+        PlayersWords::tr("The player's journal of solves stays in %1"));
     return edit;
 }
 

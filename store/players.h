@@ -8,13 +8,16 @@
 
 namespace tessaloop {
 
-inline const QString add_player_entry = QStringLiteral("Add new player");
-inline const QString delete_player_entry = QStringLiteral("Delete player");
+// The built-in player's name: a name, the same in every language.
 inline const QString default_player_entry = QStringLiteral("Player");
 inline constexpr int first_player_entry = 2;  // the default player; named players follow in file order
 
+// The selector's three fixed entries: adding a player, deleting one, and the default player, in the player's
+// language.
+QStringList FixedEntries();
+
 struct PlayerSelector {
-    QStringList entries{add_player_entry, delete_player_entry, default_player_entry};
+    QStringList entries = FixedEntries();
     int selected = first_player_entry;
     bool solutions_file_missing = false;  // the selected player's file is not in the data folder
 };

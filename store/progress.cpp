@@ -2,11 +2,21 @@
 // Counting a player's saved solutions against the puzzle's, and the texts that say so.
 #include "progress.h"
 
+#include <QCoreApplication>
+
+#include "game_text.h"
 #include "solutions.h"
 
 #include <QLocale>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct ProgressWords {
+    Q_DECLARE_TR_FUNCTIONS(Progress)
+};
+} // namespace
 
 std::optional<BoardKey> SolvedKey(const Solution &board, const SolvedBoards &solved)
 {
@@ -51,7 +61,7 @@ News AddToProgress(Progress &progress, const Solution &saved, const SolvedBoards
 
 QString ProgressText(const Progress &progress, const SolvedBoards &solved)
 {
-    return QStringLiteral("Found %1 of %2 solutions (%3 of %4 boards)")
+    return ProgressWords::tr("Found %1 of %2 solutions (%3 of %4 boards)")
         .arg(progress.solutions.size())
         .arg(solved.solution_count())
         .arg(progress.boards.size())
@@ -61,10 +71,11 @@ QString ProgressText(const Progress &progress, const SolvedBoards &solved)
 QString NewsText(News news)
 {
     switch (news) {
-    case News::NewSolution: return QStringLiteral("a new solution");
-    case News::MirrorImage: return QStringLiteral("a new board, the mirror image of one you had");
-    case News::HalfTurn: return QStringLiteral("a new board, the half turn of one you had");
-    case News::BoardHeld: return QStringLiteral("a board you had, written another way");
+    //: What a solve added, after "Just saved: "
+    case News::NewSolution: return ProgressWords::tr("a new solution");
+    case News::MirrorImage: return ProgressWords::tr("a new board, the mirror image of one you had");
+    case News::HalfTurn: return ProgressWords::tr("a new board, the half turn of one you had");
+    case News::BoardHeld: return ProgressWords::tr("a board you had, written another way");
     case News::NotSolved: break;
     }
     return {};
@@ -73,9 +84,10 @@ QString NewsText(News news)
 QString StillPossibleText(std::size_t boards)
 {
     if (boards == 0)
-        return QStringLiteral("No solution contains this board");
-    const QString count = QLocale(QLocale::English).toString(qulonglong(boards));
-    return boards == 1 ? QStringLiteral("1 board still possible") : count + QStringLiteral(" boards still possible");
+        return ProgressWords::tr("No solution contains this board");
+    if (boards == 1)
+        return ProgressWords::tr("1 board still possible");
+    return ProgressWords::tr("%1 boards still possible", nullptr, int(boards)).arg(TextLocale().toString(qulonglong(boards)));
 }
 
 } // namespace tessaloop

@@ -2,17 +2,34 @@
 // The slideshow's texts, its file and its wrap-around stepping.
 #include "slideshow.h"
 
+#include <QCoreApplication>
+
 
 namespace tessaloop {
 
+namespace {
+// The sentences of this file, as the translators find them.
+struct SlideshowWords {
+    Q_DECLARE_TR_FUNCTIONS(Slideshow)
+};
+} // namespace
+
 QString SlideshowTitle(int entry, const LineList &players_lines)
 {
-    const QString apostrophe_s = QStringLiteral("\u2019s solutions");
+    // The built-in player's name is "Player", in every language: a name, like the names players give.
+    //: The slideshow's title: the player's name and their solutions
+    const QString title = SlideshowWords::tr("%1\u2019s solutions");
     if (entry == 2)
-        return QStringLiteral("Player") + apostrophe_s;
+        return title.arg(QStringLiteral("Player"));
     if (entry > 2 && entry - 2 < players_lines.lines.size())
-        return DisplayName(players_lines.lines[entry - 2]) + apostrophe_s;
+        return title.arg(DisplayName(players_lines.lines[entry - 2]));
     return {};
+}
+
+QString StampText(const std::string &stamp)
+{
+    const QString text = QString::fromStdString(stamp);
+    return text == unknown_date ? SlideshowWords::tr("date unknown") : text;
 }
 
 bool IsBuiltInPlayer(int entry, const LineList &players_lines)
@@ -52,7 +69,7 @@ bool SlideshowFile::Refresh(const QString &path, QString *error)
 
 QString SlideshowCounter(int index, int line_count)
 {
-    return QStringLiteral("%1 from %2 (total 1641 variants of solution exists)").arg(index + 1).arg(line_count);
+    return SlideshowWords::tr("%1 from %2 (total 1641 variants of solution exists)").arg(index + 1).arg(line_count);
 }
 
 } // namespace tessaloop

@@ -10,7 +10,10 @@
 namespace tessaloop {
 
 inline const QString built_in_player = QStringLiteral("Tamsilde");
-inline const QString unknown_date = QStringLiteral("date unknown");
+inline const QString unknown_date = QStringLiteral("date unknown");  // the stamp of a line saved without its date
+
+// A stamp as the date label shows it: the unknown date in the player's language, any other as it is.
+QString StampText(const std::string &stamp);
 
 // "Player’s solutions" for the default player, "<name>’s solutions" for a named one; empty for a command entry.
 QString SlideshowTitle(int entry, const LineList &players_lines);

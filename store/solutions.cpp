@@ -2,6 +2,8 @@
 // Saved solutions: canonical form, record text, the duplicate rule and appending, and reading lines back.
 #include "solutions.h"
 
+#include <QCoreApplication>
+
 #include "folder_lock.h"
 
 #include <QFile>
@@ -11,6 +13,13 @@
 #include <map>
 
 namespace tessaloop {
+
+namespace {
+// The sentences of this file, as the translators find them.
+struct SolutionsWords {
+    Q_DECLARE_TR_FUNCTIONS(Solutions)
+};
+} // namespace
 
 QString SolutionRecord(const Solution &solution)
 {
@@ -207,9 +216,8 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
     }
     if (search.found.number) {
         result.outcome = SaveResult::Outcome::AlreadySaved;
-        result.message = QStringLiteral("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
-                             .arg(search.found.number)
-                             .arg(search.found.stamp);
+        result.message = SolutionsWords::tr("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
+                             .arg(QString::number(search.found.number), search.found.stamp);
         return result;
     }
 
@@ -223,7 +231,7 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
         return result;
     }
     result.outcome = SaveResult::Outcome::Saved;
-    result.message = QStringLiteral("Solution saved.");
+    result.message = SolutionsWords::tr("Solution saved.");
     return result;
 }
 

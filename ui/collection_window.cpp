@@ -170,18 +170,18 @@ CollectionWindow::CollectionWindow(QWidget *parent) : QWidget(parent, Qt::Window
     bold.setBold(true);
     count_->setFont(bold);
     show_ = new QComboBox(this);
-    show_->addItems({QStringLiteral("All"), QStringLiteral("Found"), QStringLiteral("Still to find")});
-    show_->setAccessibleName(QStringLiteral("Show"));
+    show_->addItems({tr("All"), tr("Found"), tr("Still to find")});
+    show_->setAccessibleName(tr("Show"));
     order_ = new QComboBox(this);
-    order_->addItems({QStringLiteral("By number"), QStringLiteral("By date found")});
-    order_->setAccessibleName(QStringLiteral("Order"));
-    save_ = new QPushButton(QStringLiteral("Save picture…"), this);
-    save_->setToolTip(QStringLiteral("Save the chosen board's picture as a PNG file"));
+    order_->addItems({tr("By number"), tr("By date found")});
+    order_->setAccessibleName(tr("Order"));
+    save_ = new QPushButton(tr("Save picture…"), this);
+    save_->setToolTip(tr("Save the chosen board's picture as a PNG file"));
 
     delegate_ = new CollectionDelegate(this);
     grid_ = new QListView(this);
     grid_->setObjectName(QStringLiteral("CollectionGrid"));
-    grid_->setAccessibleName(QStringLiteral("Solutions"));
+    grid_->setAccessibleName(tr("Solutions"));
     grid_->setViewMode(QListView::IconMode);
     grid_->setMovement(QListView::Static);
     grid_->setResizeMode(QListView::Adjust);
@@ -215,7 +215,7 @@ CollectionWindow::CollectionWindow(QWidget *parent) : QWidget(parent, Qt::Window
     connect(grid_, &QListView::doubleClicked, this, &CollectionWindow::LayOutChosen);
     // The dialog adds ".png" to a name without it before it asks whether to replace a file of that name.
     ask_file_name = [this](const QString &suggested) {
-        QFileDialog dialog(this, QStringLiteral("Save picture"), suggested, QStringLiteral("PNG pictures (*.png)"));
+        QFileDialog dialog(this, tr("Save picture"), suggested, tr("PNG pictures (*.png)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("png"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -229,7 +229,7 @@ void CollectionWindow::ShowPlayer(const QString &name, const QString &solutions_
     solutions_file_ = solutions_file;
     journal_file_ = journal_file;
     solved_ = std::move(solved);
-    setWindowTitle(QStringLiteral("Collection — %1").arg(DisplayName(name)));
+    setWindowTitle(tr("Collection — %1").arg(DisplayName(name)));
     Reload();
     grid_->setFocus();  // the arrow keys move through the solutions at once
 }
@@ -259,8 +259,8 @@ void CollectionWindow::Reload()
 void CollectionWindow::UpdateCount()
 {
     const Collection &collection = model_.collection();
-    count_->setText(solved_ ? QStringLiteral("%1 of %2").arg(collection.found).arg(collection.solutions.size())
-                            : QStringLiteral("Counting…"));
+    count_->setText(solved_ ? tr("%1 of %2").arg(collection.found).arg(collection.solutions.size())
+                            : tr("Counting…"));
 }
 
 const FoundSolution *CollectionWindow::Chosen() const
@@ -284,28 +284,28 @@ void CollectionWindow::CopyChosen()
     if (picture.isNull())
         return;
     QApplication::clipboard()->setImage(picture);
-    status_->setText(QStringLiteral("The picture of solution %1 is copied.").arg(model_.NumberAt(grid_->currentIndex())));
+    status_->setText(tr("The picture of solution %1 is copied.").arg(model_.NumberAt(grid_->currentIndex())));
 }
 
 void CollectionWindow::SaveChosen()
 {
     const QImage picture = ChosenPicture();
     if (picture.isNull()) {
-        status_->setText(QStringLiteral("Choose a board you have found to save its picture."));
+        status_->setText(tr("Choose a board you have found to save its picture."));
         return;
     }
     const int number = model_.NumberAt(grid_->currentIndex());
-    const QString path = ask_file_name(QStringLiteral("Tessaloop solution %1.png").arg(number));
+    const QString path = ask_file_name(tr("Tessaloop solution %1.png").arg(number));
     if (path.isEmpty())
         return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QString error = QStringLiteral("the picture could not be made.");
+    QString error = tr("the picture could not be made.");
     if (picture.save(&buffer, "PNG") && WriteWholeFile(path, bytes, &error))
-        status_->setText(QStringLiteral("The picture of solution %1 is saved as %2.").arg(number).arg(path));
+        status_->setText(tr("The picture of solution %1 is saved as %2.").arg(QString::number(number), path));
     else
-        status_->setText(QStringLiteral("The picture could not be saved: %1").arg(error));
+        status_->setText(tr("The picture could not be saved: %1").arg(error));
 }
 
 void CollectionWindow::LayOutChosen()

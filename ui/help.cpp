@@ -11,7 +11,7 @@ namespace {
 
 QString HelpText(const QString &data_folder)
 {
-    return QStringLiteral(
+    return HelpBox::tr(
                "<h3>How to play Tessaloop</h3>"
                "<p><b>The rule.</b> Put all thirteen pieces on the board's thirteen slots so that every corner point "
                "where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.</p>"
@@ -38,7 +38,7 @@ QString HelpText(const QString &data_folder)
 HelpBox::HelpBox(QWidget *parent, const QString &data_folder) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("How to play Tessaloop"));
+    setWindowTitle(tr("How to play Tessaloop"));
     setModal(true);
     auto *text = new QLabel(HelpText(data_folder), this);
     text->setWordWrap(true);

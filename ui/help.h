@@ -8,6 +8,7 @@ class QLabel;
 
 // A modal box over the window, closed by Esc, by its button or by a click anywhere in it.
 class HelpBox : public QDialog {
+    Q_OBJECT
 public:
     HelpBox(QWidget *parent, const QString &data_folder);
 

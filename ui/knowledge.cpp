@@ -84,7 +84,7 @@ QString Knowledge::ProgressLine() const
     if (!solve_.isEmpty())
         lines << solve_;
     if (!news_.isEmpty() && !lines.isEmpty())
-        lines << QStringLiteral("Just saved: ") + news_;
+        lines << tr("Just saved: %1").arg(news_);
     return lines.join(u'\n');
 }
 

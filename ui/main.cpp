@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program entry: the application's title, the toolkit, the window and the event loop (the window sets the icon).
+// Program entry: the application's title, the toolkit, the player's language, the window and the event loop (the window sets the icon).
+#include "languages.h"
 #include "puzzle_game_main_unit.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     QApplication::setApplicationName(QStringLiteral("Tessaloop"));
     QApplication app(argc, argv);
+    const GameLanguage language;
     TPuzzleGameForm window;
     window.show();
     return app.exec();

@@ -184,7 +184,7 @@ void PieceViews::TakeArtwork(const artwork::PiecePictures &pictures)
         pictures_[k - 1] = pictures.parts[k - 1];
         if (pictures.parts[k - 1].isNull())
             emit message(MessageKind::GeneralError,
-                         QStringLiteral("The picture PART%1 of the game could not be loaded: its piece cannot be shown.")
+                         tr("The picture PART%1 of the game could not be loaded: its piece cannot be shown.")
                              .arg(k, 2, 10, QLatin1Char('0')));
     }
     pictures_[12] = pictures_[11];  // piece 13: its own handle on PART12, which no one ever changes

@@ -5,10 +5,15 @@
 #include <QUndoCommand>
 
 #include <chrono>
+#include <string_view>
 
 using namespace tessaloop;
 
 namespace {
+
+// The model's sentence for the player, as the translators find it.
+constexpr const char *congratulation_words = QT_TRANSLATE_NOOP("PlaySession", "Congratulations. You have solved the puzzle.");
+static_assert(std::string_view(congratulation_words) == congratulation_text);
 
 // One step of the history: the board before a gesture and after it came to rest, each as it was shown.
 class BoardChange : public QUndoCommand {
@@ -319,7 +324,7 @@ void PlaySession::LayOutFound(const SavedLine &saved)
     LayOutSavedSolution(saved);
     saving_ = saving;
     emit boardShown(0);  // the solve took the current piece away: its view loses the centre mark
-    emit viewText(View::DateLabel, QString::fromStdString(puzzle_.solved_stamp));  // the date it was found
+    emit viewText(View::DateLabel, StampText(puzzle_.solved_stamp));  // the date it was found
     board_made_fresh_ = true;
     CommitGesture();
     StopCounting();
@@ -353,7 +358,11 @@ void PlaySession::SetVisible(View view, bool visible)
 
 void PlaySession::SetText(View view, const std::string &text)
 {
-    emit viewText(view, QString::fromStdString(text));
+    // The congratulation is the model's one sentence for the player, a stamp shows as the date label says it, and
+    // the diagnostics show as they are.
+    emit viewText(view, view == View::OutputLabel ? tr(text.c_str())
+                        : view == View::DateLabel ? StampText(text)
+                                                  : QString::fromStdString(text));
 }
 
 void PlaySession::MoveTo(View view, int left, int top)
@@ -411,7 +420,7 @@ void PlaySession::SaveSolution()
         break;
     case SaveResult::Outcome::Failed:
         emit message(MessageKind::GeneralError,
-                     QStringLiteral("The solution could not be saved in\n%1\n%2").arg(solutions_file_, result.message));
+                     tr("The solution could not be saved in\n%1\n%2").arg(solutions_file_, result.message));
         break;
     }
     if (solve && solve->moves > 0)

@@ -28,7 +28,7 @@ void PlayersPanel::Choose(int entry)
 {
     QString error;
     if (!RememberSelection(storage_, players_lines_, entry, &error))
-        emit message(MessageKind::GeneralError, error + QStringLiteral("\nThe choice of player will not be remembered."));
+        emit message(MessageKind::GeneralError, tr("%1\nThe choice of player will not be remembered.").arg(error));
     ApplySolutionsFileRule(storage_, players_lines_, entry);
     emit playerChanged(storage_.solutions_file_path);
     SayWhenFileIsMissing();
@@ -43,7 +43,7 @@ void PlayersPanel::UseFileOf(int entry)
 void PlayersPanel::SayWhenFileIsMissing()
 {
     if (!FileExists(storage_.solutions_file_path))
-        emit centredMessage(QStringLiteral("Error: file not found:\n") + storage_.solutions_file_path,
+        emit centredMessage(tr("Error: file not found:\n%1").arg(storage_.solutions_file_path),
                             MessageKind::CenteredError);
 }
 

@@ -61,7 +61,7 @@ void SlideshowScreen::Switch()
     if (!running_) {
         step_timer_->stop();
         emit gameControlsShown(true);
-        controls_.button->setText(QStringLiteral("Show saved solutions"));
+        controls_.button->setText(tr("Show saved solutions"));
         controls_.image->hide();
         controls_.output->hide();
         controls_.date->hide();
@@ -79,7 +79,7 @@ void SlideshowScreen::Switch()
 void SlideshowScreen::ShowScreen(int entry, bool with_date)
 {
     emit gameControlsShown(false);
-    controls_.button->setText(QStringLiteral("Stop slideshow"));
+    controls_.button->setText(tr("Stop slideshow"));
     if (IsBuiltInPlayer(entry, players_.players_lines()))
         show_picture();
     controls_.output->show();
@@ -91,14 +91,14 @@ void SlideshowScreen::Step(int direction)
     const QString path = players_.solutions_file_path();
     if (!FileExists(path)) {
         ButtonClick();
-        messages_.show(MessageKind::Plain, QStringLiteral("Error: puzzle saved solutions file not found.\n") + path);
+        messages_.show(MessageKind::Plain, tr("Error: puzzle saved solutions file not found.\n%1").arg(path));
         return;
     }
     QString error;
     if (!file_.Refresh(path, &error)) {
         ButtonClick();
         messages_.show(MessageKind::GeneralError,
-                       QStringLiteral("The saved solutions could not be read:\n%1\n%2").arg(path, error));
+                       tr("The saved solutions could not be read:\n%1\n%2").arg(path, error));
         return;
     }
     const LineIndex &lines = file_.lines();
@@ -110,7 +110,7 @@ void SlideshowScreen::Step(int direction)
     index_ = NextSlideshowIndex(index_, direction, count);
     LayOutSavedSolution(lines.Line(index_));
     controls_.output->setText(SlideshowCounter(index_, count));
-    controls_.date->setText(QString::fromStdString(session_.puzzle().solved_stamp));
+    controls_.date->setText(StampText(session_.puzzle().solved_stamp));
 }
 
 void SlideshowScreen::LayOutSavedSolution(const QString &line)

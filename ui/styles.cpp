@@ -25,7 +25,6 @@ constexpr qreal control_radius = 12;
 constexpr qreal label_radius = 10;
 constexpr qreal label_padding = 16;  // units between a label's edge and its text
 constexpr qreal fitting_room = 8;    // units kept free on either side of a text made smaller to fit it
-constexpr qreal caption_room = 4;    // units kept free on either side of a button's caption
 
 enum class State { Normal, Hover, Pressed };
 
@@ -148,11 +147,14 @@ void StyledButton::paintEvent(QPaintEvent *)
     QColor caption = light_green;
     if (!isEnabled())
         caption.setAlpha(110);
-    // A caption longer than its button has room for is made smaller, so that it keeps clear of the edges.
     if (CaptionsShown())
-        DrawShadowedText(painter, box, text(),
-                         FittingFont(font(), text(), QSizeF(box.width() + 2 * (fitting_room - caption_room), box.height())),
-                         caption, 2, {1, 1}, Qt::AlignCenter);
+        DrawShadowedText(painter, box, text(), CaptionFont(text()), caption, 2, {1, 1}, Qt::AlignCenter);
+}
+
+QFont StyledButton::CaptionFont(const QString &caption) const
+{
+    const QSizeF box(width() / scale_ - 1, height() / scale_ - 1);
+    return FittingFont(font(), caption, QSizeF(box.width() + 2 * (fitting_room - caption_room), box.height()));
 }
 
 StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox(parent)

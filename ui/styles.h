@@ -33,6 +33,11 @@ class StyledButton : public QPushButton, public Scaled {
 public:
     StyledButton(QWidget *parent, const QString &name, const QString &caption);
 
+    // The font a caption is drawn in, in units: the button's, made smaller where the caption would come nearer
+    // than caption_room units to the button's edges.
+    QFont CaptionFont(const QString &caption) const;
+    static constexpr qreal caption_room = 4;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in each of its languages: the system's language chosen, every caption fitting its control at the
+// window's scale, and English, with no translation, reading as the game's own texts.
+#include "playing_fixture.h"
+#include "store/journal.h"
+#include "store/progress.h"
+#include "store/slideshow.h"
+#include "ui/languages.h"
+#include "ui/slideshow_screen.h"
+#include "ui/styles.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace tessaloop;
+
+namespace {
+
+// The longest each line of the labels can be: the largest counts, the longest times and news.
+QStringList LongestProgressLines()
+{
+    const SolveRecord slow{"2026-12-14   10:05", 1204, 7199000}, best{"2026-12-14   09:05", 988, 6599000};
+    return {QCoreApplication::translate("Progress", "Found %1 of %2 solutions (%3 of %4 boards)")
+                .arg(1797)
+                .arg(1797)
+                .arg(7188)
+                .arg(7188),
+            SolveText(slow, best),
+            SolveText(best, slow),
+            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::MirrorImage)),
+            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::BoardHeld))};
+}
+
+// How much a label's text had to be made smaller to fit it: 1 where it fits at the label's own size.
+qreal Shrunk(const QLabel *label, const QString &text, qreal padding)
+{
+    const QFont fitted = FittingFont(label->font(), text, QSizeF(label->width() - 2 * padding, label->height()));
+    return qreal(fitted.pixelSize()) / label->font().pixelSize();
+}
+
+} // namespace
+
+class LanguagesTest : public PlayingFixture {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        form.reset();
+        language.reset();
+    }
+    void theSystemsLanguageIsSpoken_data();
+    void theSystemsLanguageIsSpoken();
+    void everyCaptionFitsItsControl_data();
+    void everyCaptionFitsItsControl();
+    void englishReadsAsTheGameWritesIt();
+
+private:
+    std::unique_ptr<GameLanguage> language;
+};
+
+// The game started with the system's language variables as a desktop sets them.
+void LanguagesTest::theSystemsLanguageIsSpoken_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("new_game");
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "de" << "Neues Spiel";
+    QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "fr" << "Nouvelle partie";
+    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "es" << "Nuevo juego";
+    QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << "de" << "Neues Spiel";
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es"
+                                      << "Nuevo juego";
+    QTest::newRow("LANGUAGE's first spoken") << QStringList{"LANG=en_GB.UTF-8", "LANGUAGE=it:fr:de"} << "fr"
+                                             << "Nouvelle partie";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "en" << "New game";
+    QTest::newRow("nothing set") << QStringList{} << "en" << "New game";
+    QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << "en" << "New game";
+    QTest::newRow("untranslated") << QStringList{"LANG=it_IT.UTF-8"} << "en" << "New game";
+}
+
+void LanguagesTest::theSystemsLanguageIsSpoken()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, spoken);
+    QFETCH(QString, new_game);
+    QProcess probe;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+        variables.remove(name);
+    for (const QString &variable : environment)
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    probe.setProcessEnvironment(variables);
+    probe.start(QStringLiteral(LANGUAGE_PROBE), {});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QStringList said = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(said.value(0), spoken);
+    QCOMPARE(said.value(1), new_game);
+    // Numbers as the language writes them; English groups thousands with a comma, as the game always has.
+    QCOMPARE(said.value(2), spoken == "en" ? QString("7,188") : QLocale(spoken).toString(7188));
+}
+
+// Each caption at the size its control draws it, in the game's units (a caption is laid out in units and drawn
+// scaled, so what fits at scale 1 fits at every scale), and the labels at the window's own scale.
+void LanguagesTest::everyCaptionFitsItsControl_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+    QTest::newRow("Spanish") << "es_ES";
+}
+
+void LanguagesTest::everyCaptionFitsItsControl()
+{
+    QFETCH(QString, locale);
+    language = std::make_unique<GameLanguage>(QLocale(locale));
+    QCOMPARE(language->name(), locale.left(2));
+    Restart({});
+    const qreal scale = form->scale();
+    qInfo("window %dx%d at scale %.3f", form->width(), form->height(), scale);
+
+    // The buttons: their captions, and the captions they take on, clear of the buttons' edges. A caption longer
+    // than its button is made smaller, never below seven eighths of the buttons' size, so that it reads as
+    // their equal.
+    const std::vector<std::pair<StyledButton *, QString>> captions{
+        {form->FlipButton, form->FlipButton->text()},
+        {form->NewGameButton, form->NewGameButton->text()},
+        {form->ShowSavedSolutionsButton, form->ShowSavedSolutionsButton->text()},
+        {form->ShowSavedSolutionsButton, SlideshowScreen::tr("Stop slideshow")},
+        {form->AddDeletePlayerButton, TPuzzleGameForm::tr("Add player")},
+        {form->AddDeletePlayerButton, TPuzzleGameForm::tr("Delete player")},
+        {form->UndoButton, form->UndoButton->text()},
+        {form->RedoButton, form->RedoButton->text()},
+        {form->HelpButton, form->HelpButton->text()},
+        {form->HintButton, form->HintButton->text()},
+        {form->CollectionButton, form->CollectionButton->text()},
+    };
+    for (const auto &[button, caption] : captions) {
+        const QFont drawn = button->CaptionFont(caption);
+        const qreal room = button->width() / scale - 2 * StyledButton::caption_room;
+        const qreal needed = QFontMetricsF(drawn).horizontalAdvance(caption);
+        QVERIFY2(needed <= room, qPrintable(QString("\"%1\" needs %2 of %3 units").arg(caption).arg(needed).arg(room)));
+        QVERIFY2(drawn.pixelSize() * 8 >= button->font().pixelSize() * 7,
+                 qPrintable(QString("\"%1\" is drawn at %2 pixels").arg(caption).arg(drawn.pixelSize())));
+    }
+    // The selector's fixed entries, beside its arrow.
+    for (int entry = 0; entry < 3; ++entry) {
+        const QString text = form->PlayerSelectComboBox->itemText(entry);
+        const qreal room = form->PlayerSelectComboBox->width() / scale - 18 - 50;
+        QVERIFY2(QFontMetricsF(form->PlayerSelectComboBox->font()).horizontalAdvance(text) <= room, qPrintable(text));
+    }
+
+    // The notes beside the board, at the size the window shows them: every line within the label's width, and
+    // the progress label's three lines within its height.
+    const QFontMetricsF notes(form->ProgressLabel->font());
+    for (const QString &line : LongestProgressLines() + QStringList{StillPossibleText(7188), StillPossibleText(0)}) {
+        QVERIFY2(notes.horizontalAdvance(line) <= form->ProgressLabel->width(),
+                 qPrintable(QString("\"%1\" needs %2 of %3 pixels").arg(line).arg(notes.horizontalAdvance(line))
+                                .arg(form->ProgressLabel->width())));
+    }
+    QVERIFY(3 * notes.lineSpacing() <= form->ProgressLabel->height() + notes.leading());
+    QVERIFY(notes.height() <= form->PossibleLabel->height());
+
+    // The congratulation and the slideshow's texts are made smaller where they would not fit their label; none
+    // is made smaller than three quarters of its size, so that each still reads large.
+    const QStringList large{QCoreApplication::translate("PlaySession", "Congratulations. You have solved the puzzle."),
+                            SlideshowTitle(2, {}), SlideshowCounter(11187, 11188)};
+    for (const QString &text : large) {
+        // In units, as the label lays it out.
+        QLabel units;
+        units.setFont(form->OutputLabel->font());
+        units.resize(qRound(form->OutputLabel->width() / scale), qRound(form->OutputLabel->height() / scale));
+        QVERIFY2(Shrunk(&units, text, 16) >= 0.75, qPrintable(QString("\"%1\" is made %2 of its size")
+                                                                 .arg(text).arg(Shrunk(&units, text, 16))));
+    }
+
+    // The collection window's row of choices fits its width.
+    QTest::keyClick(form.get(), Qt::Key_C);
+    QTRY_VERIFY(form->collection() && form->collection()->isVisible());
+    QVERIFY2(form->collection()->minimumSizeHint().width() <= form->collection()->width(),
+             qPrintable(QString::number(form->collection()->minimumSizeHint().width())));
+    for (auto *button : form->collection()->findChildren<QAbstractButton *>())
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    for (auto *choices : form->collection()->findChildren<QComboBox *>())
+        QVERIFY2(choices->width() >= choices->sizeHint().width(), qPrintable(choices->currentText()));
+}
+
+// With no translation, every text is the game's own English: the sources' texts, numbers grouped as English
+// groups them.
+void LanguagesTest::englishReadsAsTheGameWritesIt()
+{
+    language = std::make_unique<GameLanguage>(QLocale::c());
+    QCOMPARE(language->name(), QString("en"));
+    QVERIFY(GameLanguage::Translated().contains("de"));
+    QCOMPARE(GameLanguage::Translated().size(), 3);
+    Restart({});
+    QCOMPARE(form->NewGameButton->text(), QString("New game"));
+    QCOMPARE(form->HelpButton->text(), QString("?"));
+    QCOMPARE(form->PlayerSelectComboBox->itemText(0), QString("Add new player"));
+    QCOMPARE(StillPossibleText(7188), QString("7,188 boards still possible"));
+    QCOMPARE(StillPossibleText(1), QString("1 board still possible"));
+    QCOMPARE(SolveText({"x", 1, 61000}, std::nullopt), QString("Solved in 1 min 1 s, 1 move"));
+    QCOMPARE(SlideshowTitle(2, {}), QString("Player\u2019s solutions"));
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "test_languages.moc"

@@ -1,0 +1,806 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AccessibleBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Clash</source>
+        <translation>Choque</translation>
+    </message>
+    <message>
+        <source>Piece %1</source>
+        <translation>Pieza %1</translation>
+    </message>
+    <message>
+        <source>In slot %1, turned %2 degrees, mirrored.</source>
+        <translation>En la casilla %1, girada %2 grados, volteada.</translation>
+    </message>
+    <message>
+        <source>In slot %1, turned %2 degrees.</source>
+        <translation>En la casilla %1, girada %2 grados.</translation>
+    </message>
+    <message>
+        <source>In the tray, turned %1 degrees, mirrored.</source>
+        <translation>En la bandeja, girada %1 grados, volteada.</translation>
+    </message>
+    <message>
+        <source>In the tray, turned %1 degrees.</source>
+        <translation>En la bandeja, girada %1 grados.</translation>
+    </message>
+    <message>
+        <source>In the tray.</source>
+        <translation>En la bandeja.</translation>
+    </message>
+    <message>
+        <source>Not in a slot, turned %1 degrees, mirrored.</source>
+        <translation>Fuera de las casillas, girada %1 grados, volteada.</translation>
+    </message>
+    <message>
+        <source>Not in a slot, turned %1 degrees.</source>
+        <translation>Fuera de las casillas, girada %1 grados.</translation>
+    </message>
+    <message>
+        <source>Not in a slot.</source>
+        <translation>Fuera de las casillas.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence, then the next</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Clashes with a neighbour.</source>
+        <translation>Choca con una pieza vecina.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Resuelto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 slots filled.</source>
+        <translation>
+            <numerusform>%n casilla ocupada de %1.</numerusform>
+            <numerusform>%n casillas ocupadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>Holds piece %1.</source>
+        <translation>Contiene la pieza %1.</translation>
+    </message>
+    <message>
+        <source>Empty.</source>
+        <translation>Vacía.</translation>
+    </message>
+    <message>
+        <source>Two spikes meet at a corner of slot %1.</source>
+        <translation>Dos puntas coinciden en una esquina de la casilla %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a piece&apos;s name, then how it lies</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFile</name>
+    <message>
+        <source>a board file</source>
+        <translation>un archivo de tablero</translation>
+    </message>
+    <message>
+        <source>is not a board file this version of the game can read</source>
+        <translation>no es un archivo de tablero que esta versión del juego pueda leer</translation>
+    </message>
+    <message>
+        <source>The board you were playing could not be brought back, so a fresh board is shown. Its file %1; it stays where it was, as %2.</source>
+        <translation>No se pudo recuperar el tablero con el que estabas jugando, así que se muestra un tablero nuevo. Su archivo %1; sigue donde estaba, como %2.</translation>
+    </message>
+    <message>
+        <source>The board you were playing could not be brought back, so a fresh board is shown. Its file %1; it is kept as %2.</source>
+        <translation>No se pudo recuperar el tablero con el que estabas jugando, así que se muestra un tablero nuevo. Su archivo %1; se conserva como %2.</translation>
+    </message>
+    <message>
+        <source>The board in play could not be kept in %1: %2</source>
+        <translation>No se pudo guardar el tablero en juego en %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no board in play to keep.</source>
+        <translation>no hay ningún tablero en juego que guardar.</translation>
+    </message>
+    <message>
+        <source>a board&apos;s stamp is not one the game makes.</source>
+        <translation>la fecha de un tablero no es de las que crea el juego.</translation>
+    </message>
+    <message>
+        <source>a board of its history is not one the game can show.</source>
+        <translation>un tablero de su historial no es uno que el juego pueda mostrar.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>The board in play could not be kept in
+%1
+%2</source>
+        <translation>No se pudo guardar el tablero en juego en
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Collection</name>
+    <message>
+        <source>Solution %1, still to find</source>
+        <translation>Solución %1, por encontrar</translation>
+    </message>
+    <message>
+        <source>Solution %1, found</source>
+        <translation>Solución %1, encontrada</translation>
+    </message>
+    <message>
+        <source>Solution %1, found %2</source>
+        <translation>Solución %1, encontrada el %2</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionWindow</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Encontradas</translation>
+    </message>
+    <message>
+        <source>Still to find</source>
+        <translation>Por encontrar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Por número</translation>
+    </message>
+    <message>
+        <source>By date found</source>
+        <translation>Por fecha de hallazgo</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save the chosen board&apos;s picture as a PNG file</source>
+        <translation>Guarda la imagen del tablero elegido como archivo PNG</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Collection — %1</source>
+        <translation>Colección — %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Contando…</translation>
+    </message>
+    <message>
+        <source>The picture of solution %1 is copied.</source>
+        <translation>Se ha copiado la imagen de la solución %1.</translation>
+    </message>
+    <message>
+        <source>Choose a board you have found to save its picture.</source>
+        <translation>Elige un tablero que hayas encontrado para guardar su imagen.</translation>
+    </message>
+    <message>
+        <source>Tessaloop solution %1.png</source>
+        <translation>Solución %1 de Tessaloop.png</translation>
+    </message>
+    <message>
+        <source>the picture could not be made.</source>
+        <translation>no se pudo crear la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture of solution %1 is saved as %2.</source>
+        <translation>La imagen de la solución %1 se ha guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>No se pudo guardar la imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is a pipe, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>Es una tubería, no un archivo normal: el juego no lo lee y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>Es una carpeta, no un archivo normal: el juego no lo lee y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>Es un dispositivo, no un archivo normal: el juego no lo lee y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>Es un socket, no un archivo normal: el juego no lo lee y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>It is something else, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>Es otra cosa, no un archivo normal: el juego no lo lee y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>It is longer than the game reads (%1 bytes at most): the game reads none of it, and leaves it as it is.</source>
+        <translation>Es más grande de lo que el juego puede leer (%1 bytes como máximo): el juego no lee nada de él y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>El archivo %1 es de solo lectura.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>Another copy of the game is changing the files in
+%1
+Please try again in a moment.</source>
+        <translation>Otra copia del juego está modificando los archivos de
+%1
+Inténtalo de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>The files in
+%1
+cannot be changed: the folder cannot be locked.</source>
+        <translation>Los archivos de
+%1
+no se pueden modificar: no se puede bloquear la carpeta.</translation>
+    </message>
+    <message>
+        <source>The files in
+%1
+cannot be changed: the folder cannot be locked:
+%2</source>
+        <translation>Los archivos de
+%1
+no se pueden modificar: no se puede bloquear la carpeta:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>Error: cannot create the folder for players and saved solutions:
+%1
+Solutions will not be saved.</source>
+        <translation>Error: no se puede crear la carpeta de jugadores y soluciones guardadas:
+%1
+Las soluciones no se guardarán.</translation>
+    </message>
+    <message>
+        <source>Error: the players list and the saved solutions cannot be changed now:
+%1</source>
+        <translation>Error: ahora no se pueden modificar la lista de jugadores ni las soluciones guardadas:
+%1</translation>
+    </message>
+    <message>
+        <source>Error: cannot write the players list:
+%1
+%2</source>
+        <translation>Error: no se puede escribir la lista de jugadores:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Error: the players list cannot be read:
+%1
+%2
+Only the default player can play now.</source>
+        <translation>Error: no se puede leer la lista de jugadores:
+%1
+%2
+Ahora solo puede jugar el jugador predeterminado.</translation>
+    </message>
+    <message>
+        <source>Error: cannot create the file of saved solutions:
+%1
+%2</source>
+        <translation>Error: no se puede crear el archivo de soluciones guardadas:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>is a pipe, not a plain file</source>
+        <extracomment>What is wrong with a file, after &quot;Its file &quot; or &quot;Your journal of solves &quot;</extracomment>
+        <translation>es una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a folder, not a plain file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a device, not a plain file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a socket, not a plain file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is longer than %1 can be (%2 bytes)</source>
+        <translation>es más grande de lo que puede ser %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>could not be read (%1)</source>
+        <translation>no se pudo leer (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBox</name>
+    <message>
+        <source>&lt;h3&gt;How to play Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; Tab and Shift+Tab choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; Return puts the piece there. R and L turn it a sixth to the right or the left, F flips it, Home sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and Ctrl+Z puts it back where it lay.&lt;/p&gt;&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures (double-click one to lay it out). Ctrl+Z undoes a move, Ctrl+Shift+Z or Ctrl+Y makes it again. D shows or hides the diagnostics. F1 opens this help.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: Esc pauses, Space pauses and goes on, Left or Page Up steps back, Right or Page Down steps on.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cómo jugar a Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;La regla.&lt;/b&gt; Coloca las trece piezas en las trece casillas del tablero de modo que cada esquina donde se juntan casillas tenga exactamente una punta. Dos puntas que coinciden se marcan con un anillo rojo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Con el puntero.&lt;/b&gt; Pulsa una pieza cerca del centro y arrástrala a una casilla: se deslizará hasta su sitio. Púlsala cerca del borde y arrastra en círculo para girarla. &lt;i&gt;Voltear&lt;/i&gt; voltea la última pieza tocada. Si sueltas una pieza en una casilla ocupada, la que estaba allí vuelve a la bandeja.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Con el teclado.&lt;/b&gt; Tab y Shift+Tab eligen una pieza. Los números eligen una casilla: del 1 al 9, 0 para la 10, y 1 seguido de 1, 2 o 3 para la 11, la 12 y la 13; Return coloca la pieza allí. R y L la giran un sexto de vuelta a la derecha o a la izquierda, F la voltea y Home la devuelve a la bandeja. Mientras sostienes una pieza con el puntero, F, R y L la voltean y la giran en tu mano, y Ctrl+Z la devuelve a donde estaba.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Más teclas.&lt;/b&gt; H da un paso hacia el tablero resuelto más cercano. C abre tu colección: todas las soluciones, con imagen las que has encontrado (haz doble clic en una para colocarla en el tablero). Ctrl+Z deshace un movimiento; Ctrl+Shift+Z o Ctrl+Y lo rehace. D muestra u oculta los diagnósticos. F1 abre esta ayuda.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tus soluciones.&lt;/b&gt; Cada tablero resuelto se guarda para el jugador elegido arriba. &lt;i&gt;Ver mis soluciones&lt;/i&gt; las reproduce, una por segundo: Esc pausa, Space pausa y continúa, la flecha izquierda o Page Up retrocede, la flecha derecha o Page Down avanza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tus archivos.&lt;/b&gt; Los jugadores y sus soluciones guardadas están en&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to play Tessaloop</source>
+        <translation>Cómo jugar a Tessaloop</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>The solve could not be recorded in your journal %1: %2</source>
+        <translation>No se pudo anotar la resolución en tu diario %1: %2</translation>
+    </message>
+    <message>
+        <source>its stamp or counts are not ones the game makes.</source>
+        <extracomment>The end of &quot;The solve could not be recorded in your journal &lt;file&gt;: &quot;</extracomment>
+        <translation>su fecha o sus cifras no son de las que crea el juego.</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is not a journal this version of the game can read</source>
+        <translation>no es un diario que esta versión del juego pueda leer</translation>
+    </message>
+    <message>
+        <source>it %1, and could not be put aside.</source>
+        <translation>%1, y no se pudo apartar.</translation>
+    </message>
+    <message>
+        <source>Your journal of solves %1; it is kept as %2, and a new one is begun.</source>
+        <translation>Tu diario de resoluciones %1; se conserva como %2 y se empieza uno nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours</comment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 movimiento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves</source>
+        <translation>
+            <numerusform>%1 movimiento</numerusform>
+            <numerusform>%1 movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The time a solve took, and its moves: &quot;3 min 12 s, 41 moves&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 — a new best</source>
+        <translation>Resuelto en %1 — nuevo récord</translation>
+    </message>
+    <message>
+        <source>Solved in %1 — your best: %2</source>
+        <translation>Resuelto en %1 — tu récord: %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Resuelto en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Knowledge</name>
+    <message>
+        <source>Just saved: %1</source>
+        <translation>Se acaba de guardar %1</translation>
+    </message>
+</context>
+<context>
+    <name>PieceViews</name>
+    <message>
+        <source>The picture PART%1 of the game could not be loaded: its piece cannot be shown.</source>
+        <translation>No se pudo cargar la imagen PART%1 del juego: su pieza no se puede mostrar.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySession</name>
+    <message>
+        <source>Congratulations. You have solved the puzzle.</source>
+        <translation>¡Felicidades! Has resuelto el rompecabezas.</translation>
+    </message>
+    <message>
+        <source>The solution could not be saved in
+%1
+%2</source>
+        <translation>No se pudo guardar la solución en
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Add new player</source>
+        <translation>Añadir jugador nuevo</translation>
+    </message>
+    <message>
+        <source>Delete player</source>
+        <translation>Eliminar jugador</translation>
+    </message>
+    <message>
+        <source>The folder for players and saved solutions is not available.</source>
+        <translation>La carpeta de jugadores y soluciones guardadas no está disponible.</translation>
+    </message>
+    <message>
+        <source>The players list could not be read:
+%1
+%2</source>
+        <translation>No se pudo leer la lista de jugadores:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The players list could not be saved:
+%1
+%2</source>
+        <translation>No se pudo guardar la lista de jugadores:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Something other than a file is in its place.</source>
+        <translation>En su lugar hay algo que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>Player name %1 is reserved by the game.
+Please choose another name.</source>
+        <translation>El nombre de jugador %1 está reservado por el juego.
+Elige otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>Player name %1 is too long.
+Please choose a shorter name.</source>
+        <translation>El nombre de jugador %1 es demasiado largo.
+Elige un nombre más corto, por favor.</translation>
+    </message>
+    <message>
+        <source>Player with %1 name already exists.
+Please choose another name or delete old %1 player.</source>
+        <translation>Ya existe un jugador llamado %1.
+Elige otro nombre o elimina antes al jugador %1.</translation>
+    </message>
+    <message>
+        <source>The file for player %1 cannot be made:
+%2
+%3</source>
+        <translation>No se puede crear el archivo del jugador %1:
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Unable to delete player with name %1.
+%1 was not found.
+Hint: please write the name case-sensitive.</source>
+        <translation>No se puede eliminar al jugador %1.
+No se ha encontrado a %1.
+Consejo: escribe el nombre respetando mayúsculas y minúsculas.</translation>
+    </message>
+    <message>
+        <source>Player %1 deleted.</source>
+        <translation>Jugador %1 eliminado.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s saved solutions are kept in %1</source>
+        <translation>Las soluciones guardadas del jugador se conservan en %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s saved solutions stay in %1</source>
+        <translation>Las soluciones guardadas del jugador siguen en %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s board in play is kept in %1</source>
+        <translation>El tablero en juego del jugador se conserva en %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s board in play stays in %1</source>
+        <translation>El tablero en juego del jugador sigue en %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s journal of solves is kept in %1</source>
+        <translation>El diario de resoluciones del jugador se conserva en %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s journal of solves stays in %1</source>
+        <translation>El diario de resoluciones del jugador sigue en %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersPanel</name>
+    <message>
+        <source>Error: file not found:
+%1</source>
+        <translation>Error: no se encuentra el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+The choice of player will not be remembered.</source>
+        <translation>%1
+No se recordará qué jugador has elegido.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Found %1 of %2 solutions (%3 of %4 boards)</source>
+        <translation>Encontradas %1 de %2 soluciones (%3 de %4 tableros)</translation>
+    </message>
+    <message>
+        <source>a new solution</source>
+        <extracomment>What a solve added, after &quot;Just saved: &quot;</extracomment>
+        <translation>una solución nueva</translation>
+    </message>
+    <message>
+        <source>a new board, the mirror image of one you had</source>
+        <translation>un tablero nuevo: el reflejo de uno que tenías</translation>
+    </message>
+    <message>
+        <source>a new board, the half turn of one you had</source>
+        <translation>un tablero nuevo: media vuelta de uno que tenías</translation>
+    </message>
+    <message>
+        <source>a board you had, written another way</source>
+        <translation>un tablero que ya tenías, escrito de otra forma</translation>
+    </message>
+    <message>
+        <source>No solution contains this board</source>
+        <translation>Ninguna solución contiene este tablero</translation>
+    </message>
+    <message>
+        <source>1 board still possible</source>
+        <translation>1 tablero aún posible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 boards still possible</source>
+        <translation>
+            <numerusform>%1 tablero aún posible</numerusform>
+            <numerusform>%1 tableros aún posibles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Slideshow</name>
+    <message>
+        <source>%1’s solutions</source>
+        <extracomment>The slideshow&apos;s title: the player&apos;s name and their solutions</extracomment>
+        <translation>Soluciones de %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2 (total 1641 variants of solution exists)</source>
+        <translation>%1 de %2 (existen 1641 variantes de solución en total)</translation>
+    </message>
+    <message>
+        <source>date unknown</source>
+        <translation>fecha desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowScreen</name>
+    <message>
+        <source>Show saved solutions</source>
+        <translation>Ver mis soluciones</translation>
+    </message>
+    <message>
+        <source>Stop slideshow</source>
+        <translation>Parar presentación</translation>
+    </message>
+    <message>
+        <source>Error: puzzle saved solutions file not found.
+%1</source>
+        <translation>Error: no se encuentra el archivo de soluciones guardadas.
+%1</translation>
+    </message>
+    <message>
+        <source>The saved solutions could not be read:
+%1
+%2</source>
+        <translation>No se pudieron leer las soluciones guardadas:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Solutions</name>
+    <message>
+        <source>This solution already exists in saved file as #%1 solution
+which was saved %2</source>
+        <translation>Esta solución ya está en el archivo guardado como la solución #%1,
+guardada el %2</translation>
+    </message>
+    <message>
+        <source>Solution saved.</source>
+        <translation>Solución guardada.</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleGameForm</name>
+    <message>
+        <source>Add player</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete player</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuevo juego</translation>
+    </message>
+    <message>
+        <source>Show saved solutions</source>
+        <translation>Ver mis soluciones</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Take back the last move (Ctrl+Z)</source>
+        <translation>Deshace el último movimiento (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)</source>
+        <translation>Rehace el movimiento deshecho (Ctrl+Shift+Z o Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>How to play (F1)</source>
+        <translation>Cómo jugar (F1)</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Take one step toward the solved board nearest to yours (H)</source>
+        <translation>Da un paso hacia el tablero resuelto más cercano al tuyo (H)</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Colección</translation>
+    </message>
+    <message>
+        <source>Every solution of the puzzle: those you have found, as pictures (C)</source>
+        <translation>Todas las soluciones del rompecabezas: con imagen las que has encontrado (C)</translation>
+    </message>
+    <message>
+        <source>A board, its two mirror images and its half turn count as one solution; every distinct board counts once among the boards.</source>
+        <translation>Un tablero, sus dos reflejos y su media vuelta cuentan como una sola solución; cada tablero distinto cuenta una vez entre los tableros.</translation>
+    </message>
+    <message>
+        <source>Mirror the piece you touched last (F)</source>
+        <translation>Voltea la última pieza tocada (F)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray</source>
+        <translation>Devuelve todas las piezas a la bandeja</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop</source>
+        <translation>Reproduce tus soluciones guardadas, una por segundo; pulsa otra vez para parar</translation>
+    </message>
+    <message>
+        <source>Add or delete the player named in the box (Return)</source>
+        <translation>Añade o elimina al jugador escrito en el cuadro (Return)</translation>
+    </message>
+    <message>
+        <source>Choose the player whose solutions are saved, or add or delete one</source>
+        <translation>Elige el jugador cuyas soluciones se guardan, o añade o elimina uno</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>How many solved boards the board in play can still become</source>
+        <translation>Cuántos tableros resueltos puede llegar a ser aún el tablero en juego</translation>
+    </message>
+    <message>
+        <source>The congratulation on a solved board, and the slideshow&apos;s titles</source>
+        <translation>La felicitación por un tablero resuelto y los títulos de la presentación</translation>
+    </message>
+    <message>
+        <source>When the board shown was solved</source>
+        <translation>Cuándo se resolvió el tablero mostrado</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>The name of the player to add or delete (Return)</source>
+        <translation>El nombre del jugador que añadir o eliminar (Return)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,806 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AccessibleBoard</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Clash</source>
+        <translation>Collision</translation>
+    </message>
+    <message>
+        <source>Piece %1</source>
+        <translation>Pièce %1</translation>
+    </message>
+    <message>
+        <source>In slot %1, turned %2 degrees, mirrored.</source>
+        <translation>Dans la case %1, tournée de %2 degrés, retournée.</translation>
+    </message>
+    <message>
+        <source>In slot %1, turned %2 degrees.</source>
+        <translation>Dans la case %1, tournée de %2 degrés.</translation>
+    </message>
+    <message>
+        <source>In the tray, turned %1 degrees, mirrored.</source>
+        <translation>Dans la réserve, tournée de %1 degrés, retournée.</translation>
+    </message>
+    <message>
+        <source>In the tray, turned %1 degrees.</source>
+        <translation>Dans la réserve, tournée de %1 degrés.</translation>
+    </message>
+    <message>
+        <source>In the tray.</source>
+        <translation>Dans la réserve.</translation>
+    </message>
+    <message>
+        <source>Not in a slot, turned %1 degrees, mirrored.</source>
+        <translation>Hors des cases, tournée de %1 degrés, retournée.</translation>
+    </message>
+    <message>
+        <source>Not in a slot, turned %1 degrees.</source>
+        <translation>Hors des cases, tournée de %1 degrés.</translation>
+    </message>
+    <message>
+        <source>Not in a slot.</source>
+        <translation>Hors des cases.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence, then the next</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Clashes with a neighbour.</source>
+        <translation>En collision avec une pièce voisine.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Résolu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 slots filled.</source>
+        <translation>
+            <numerusform>%n case remplie sur %1.</numerusform>
+            <numerusform>%n cases remplies sur %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Case %1</translation>
+    </message>
+    <message>
+        <source>Holds piece %1.</source>
+        <translation>Contient la pièce %1.</translation>
+    </message>
+    <message>
+        <source>Empty.</source>
+        <translation>Vide.</translation>
+    </message>
+    <message>
+        <source>Two spikes meet at a corner of slot %1.</source>
+        <translation>Deux pointes se rencontrent à un coin de la case %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a piece&apos;s name, then how it lies</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardFile</name>
+    <message>
+        <source>a board file</source>
+        <translation>un fichier de plateau</translation>
+    </message>
+    <message>
+        <source>is not a board file this version of the game can read</source>
+        <translation>n’est pas un fichier de plateau que cette version du jeu sait lire</translation>
+    </message>
+    <message>
+        <source>The board you were playing could not be brought back, so a fresh board is shown. Its file %1; it stays where it was, as %2.</source>
+        <translation>Le plateau sur lequel vous jouiez n’a pas pu être restauré&#xa0;: un nouveau plateau est affiché. Son fichier %1&#xa0;; il reste où il était, sous %2.</translation>
+    </message>
+    <message>
+        <source>The board you were playing could not be brought back, so a fresh board is shown. Its file %1; it is kept as %2.</source>
+        <translation>Le plateau sur lequel vous jouiez n’a pas pu être restauré&#xa0;: un nouveau plateau est affiché. Son fichier %1&#xa0;; il est conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>The board in play could not be kept in %1: %2</source>
+        <translation>Le plateau en cours n’a pas pu être conservé dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>there is no board in play to keep.</source>
+        <translation>il n’y a aucun plateau en cours à conserver.</translation>
+    </message>
+    <message>
+        <source>a board&apos;s stamp is not one the game makes.</source>
+        <translation>l’horodatage d’un plateau n’est pas de ceux que produit le jeu.</translation>
+    </message>
+    <message>
+        <source>a board of its history is not one the game can show.</source>
+        <translation>un plateau de son historique ne peut pas être affiché par le jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>The board in play could not be kept in
+%1
+%2</source>
+        <translation>Le plateau en cours n’a pas pu être conservé dans
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Collection</name>
+    <message>
+        <source>Solution %1, still to find</source>
+        <translation>Solution %1, encore à trouver</translation>
+    </message>
+    <message>
+        <source>Solution %1, found</source>
+        <translation>Solution %1, trouvée</translation>
+    </message>
+    <message>
+        <source>Solution %1, found %2</source>
+        <translation>Solution %1, trouvée le %2</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionWindow</name>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trouvées</translation>
+    </message>
+    <message>
+        <source>Still to find</source>
+        <translation>Encore à trouver</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Par numéro</translation>
+    </message>
+    <message>
+        <source>By date found</source>
+        <translation>Par date de découverte</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Save the chosen board&apos;s picture as a PNG file</source>
+        <translation>Enregistrer l’image du plateau choisi dans un fichier PNG</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Collection — %1</source>
+        <translation>Collection — %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%L1 sur %L2</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>The picture of solution %1 is copied.</source>
+        <translation>L’image de la solution %1 est copiée.</translation>
+    </message>
+    <message>
+        <source>Choose a board you have found to save its picture.</source>
+        <translation>Choisissez un plateau que vous avez trouvé pour enregistrer son image.</translation>
+    </message>
+    <message>
+        <source>Tessaloop solution %1.png</source>
+        <translation>Solution Tessaloop %1.png</translation>
+    </message>
+    <message>
+        <source>the picture could not be made.</source>
+        <translation>l’image n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>The picture of solution %1 is saved as %2.</source>
+        <translation>L’image de la solution %1 est enregistrée sous %2.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>L’image n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>It is a pipe, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>C’est un tube nommé, pas un fichier ordinaire&#xa0;: le jeu ne le lit pas et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>C’est un dossier, pas un fichier ordinaire&#xa0;: le jeu ne le lit pas et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>C’est un périphérique, pas un fichier ordinaire&#xa0;: le jeu ne le lit pas et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>C’est un socket, pas un fichier ordinaire&#xa0;: le jeu ne le lit pas et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>It is something else, not a plain file: the game does not read it, and leaves it as it is.</source>
+        <translation>C’est autre chose qu’un fichier ordinaire&#xa0;: le jeu ne le lit pas et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>It is longer than the game reads (%1 bytes at most): the game reads none of it, and leaves it as it is.</source>
+        <translation>Il est plus long que ce que le jeu lit (%L1 octets au plus)&#xa0;: le jeu n’en lit rien et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Le fichier %1 est en lecture seule.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>Another copy of the game is changing the files in
+%1
+Please try again in a moment.</source>
+        <translation>Une autre instance du jeu est en train de modifier les fichiers de
+%1
+Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>The files in
+%1
+cannot be changed: the folder cannot be locked.</source>
+        <translation>Les fichiers de
+%1
+ne peuvent pas être modifiés&#xa0;: le dossier ne peut pas être verrouillé.</translation>
+    </message>
+    <message>
+        <source>The files in
+%1
+cannot be changed: the folder cannot be locked:
+%2</source>
+        <translation>Les fichiers de
+%1
+ne peuvent pas être modifiés&#xa0;: le dossier ne peut pas être verrouillé&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>Error: cannot create the folder for players and saved solutions:
+%1
+Solutions will not be saved.</source>
+        <translation>Erreur&#xa0;: impossible de créer le dossier des joueurs et des solutions enregistrées&#xa0;:
+%1
+Les solutions ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Error: the players list and the saved solutions cannot be changed now:
+%1</source>
+        <translation>Erreur&#xa0;: la liste des joueurs et les solutions enregistrées ne peuvent pas être modifiées pour l’instant&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Error: cannot write the players list:
+%1
+%2</source>
+        <translation>Erreur&#xa0;: impossible d’écrire la liste des joueurs&#xa0;:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Error: the players list cannot be read:
+%1
+%2
+Only the default player can play now.</source>
+        <translation>Erreur&#xa0;: la liste des joueurs ne peut pas être lue&#xa0;:
+%1
+%2
+Seul le joueur par défaut peut jouer pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Error: cannot create the file of saved solutions:
+%1
+%2</source>
+        <translation>Erreur&#xa0;: impossible de créer le fichier des solutions enregistrées&#xa0;:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>is a pipe, not a plain file</source>
+        <extracomment>What is wrong with a file, after &quot;Its file &quot; or &quot;Your journal of solves &quot;</extracomment>
+        <translation>est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a folder, not a plain file</source>
+        <translation>est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a device, not a plain file</source>
+        <translation>est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a socket, not a plain file</source>
+        <translation>est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is longer than %1 can be (%2 bytes)</source>
+        <translation>est trop long pour %1 (%L2 octets)</translation>
+    </message>
+    <message>
+        <source>could not be read (%1)</source>
+        <translation>n’a pas pu être lu (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n’est pas un dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBox</name>
+    <message>
+        <source>&lt;h3&gt;How to play Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; Tab and Shift+Tab choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; Return puts the piece there. R and L turn it a sixth to the right or the left, F flips it, Home sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and Ctrl+Z puts it back where it lay.&lt;/p&gt;&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures (double-click one to lay it out). Ctrl+Z undoes a move, Ctrl+Shift+Z or Ctrl+Y makes it again. D shows or hides the diagnostics. F1 opens this help.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: Esc pauses, Space pauses and goes on, Left or Page Up steps back, Right or Page Down steps on.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Comment jouer à Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;La règle.&lt;/b&gt; Placez les treize pièces sur les treize cases du plateau de sorte que chaque coin commun à plusieurs cases porte exactement une pointe. Deux pointes qui se rencontrent sont signalées par un anneau rouge.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Avec la souris.&lt;/b&gt; Appuyez sur une pièce près de son centre et faites-la glisser sur une case&#xa0;: elle s’y met en place. Appuyez près de son bord et décrivez un cercle pour la tourner. &lt;i&gt;Retourner&lt;/i&gt; retourne la dernière pièce que vous avez touchée. Une pièce lâchée sur une case déjà occupée renvoie l’autre pièce dans la réserve.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Au clavier.&lt;/b&gt; Tab et Shift+Tab choisissent une pièce. Les chiffres choisissent une case&#xa0;: de 1 à 9, 0 pour 10, et 1 suivi de 1, 2 ou 3 pour 11, 12 et 13&#xa0;; Return y place la pièce. R et L la tournent d’un sixième de tour vers la droite ou vers la gauche, F la retourne, Home la renvoie dans la réserve. Pendant que vous tenez une pièce avec la souris, F, R et L la retournent et la tournent dans votre main, et Ctrl+Z la remet là où elle était.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Autres touches.&lt;/b&gt; H fait un pas vers le plateau résolu le plus proche. C ouvre votre collection&#xa0;: toutes les solutions, avec en images celles que vous avez trouvées (double-cliquez sur l’une d’elles pour la disposer sur le plateau). Ctrl+Z annule un coup, Ctrl+Shift+Z ou Ctrl+Y le rétablit. D affiche ou masque les diagnostics. F1 ouvre cette aide.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vos solutions.&lt;/b&gt; Chaque plateau résolu est enregistré pour le joueur choisi en haut. &lt;i&gt;Revoir vos solutions&lt;/i&gt; les rejoue, une par seconde&#xa0;: Esc met en pause, Space met en pause ou reprend, Flèche gauche ou Page Up revient en arrière, Flèche droite ou Page Down avance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vos fichiers.&lt;/b&gt; Les joueurs et leurs solutions enregistrées sont conservés dans&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to play Tessaloop</source>
+        <translation>Comment jouer à Tessaloop</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>The solve could not be recorded in your journal %1: %2</source>
+        <translation>La résolution n’a pas pu être inscrite dans votre journal %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its stamp or counts are not ones the game makes.</source>
+        <extracomment>The end of &quot;The solve could not be recorded in your journal &lt;file&gt;: &quot;</extracomment>
+        <translation>son horodatage ou ses compteurs ne sont pas de ceux que produit le jeu.</translation>
+    </message>
+    <message>
+        <source>is not a plain file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is not a journal this version of the game can read</source>
+        <translation>n’est pas un journal que cette version du jeu sait lire</translation>
+    </message>
+    <message>
+        <source>it %1, and could not be put aside.</source>
+        <translation>il %1 et n’a pas pu être mis de côté.</translation>
+    </message>
+    <message>
+        <source>Your journal of solves %1; it is kept as %2, and a new one is begun.</source>
+        <translation>Votre journal des résolutions %1&#xa0;; il est conservé sous %2 et un nouveau journal est commencé.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes</comment>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>seconds</comment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves</source>
+        <translation>
+            <numerusform>%1 coup</numerusform>
+            <numerusform>%1 coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The time a solve took, and its moves: &quot;3 min 12 s, 41 moves&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 — a new best</source>
+        <translation>Résolu en %1 — nouveau record</translation>
+    </message>
+    <message>
+        <source>Solved in %1 — your best: %2</source>
+        <translation>Résolu en %1 — votre record&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Résolu en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Knowledge</name>
+    <message>
+        <source>Just saved: %1</source>
+        <translation>Vous venez d’enregistrer %1</translation>
+    </message>
+</context>
+<context>
+    <name>PieceViews</name>
+    <message>
+        <source>The picture PART%1 of the game could not be loaded: its piece cannot be shown.</source>
+        <translation>L’image PART%1 du jeu n’a pas pu être chargée&#xa0;: sa pièce ne peut pas être affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySession</name>
+    <message>
+        <source>Congratulations. You have solved the puzzle.</source>
+        <translation>Félicitations&#xa0;! Vous avez résolu le casse-tête.</translation>
+    </message>
+    <message>
+        <source>The solution could not be saved in
+%1
+%2</source>
+        <translation>La solution n’a pas pu être enregistrée dans
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Add new player</source>
+        <translation>Ajouter un joueur</translation>
+    </message>
+    <message>
+        <source>Delete player</source>
+        <translation>Supprimer un joueur</translation>
+    </message>
+    <message>
+        <source>The folder for players and saved solutions is not available.</source>
+        <translation>Le dossier des joueurs et des solutions enregistrées n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The players list could not be read:
+%1
+%2</source>
+        <translation>La liste des joueurs n’a pas pu être lue&#xa0;:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>The players list could not be saved:
+%1
+%2</source>
+        <translation>La liste des joueurs n’a pas pu être enregistrée&#xa0;:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Something other than a file is in its place.</source>
+        <translation>Autre chose qu’un fichier se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>Player name %1 is reserved by the game.
+Please choose another name.</source>
+        <translation>Le nom de joueur %1 est réservé par le jeu.
+Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Player name %1 is too long.
+Please choose a shorter name.</source>
+        <translation>Le nom de joueur %1 est trop long.
+Veuillez choisir un nom plus court.</translation>
+    </message>
+    <message>
+        <source>Player with %1 name already exists.
+Please choose another name or delete old %1 player.</source>
+        <translation>Un joueur nommé %1 existe déjà.
+Veuillez choisir un autre nom ou supprimer l’ancien joueur %1.</translation>
+    </message>
+    <message>
+        <source>The file for player %1 cannot be made:
+%2
+%3</source>
+        <translation>Le fichier du joueur %1 ne peut pas être créé&#xa0;:
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Unable to delete player with name %1.
+%1 was not found.
+Hint: please write the name case-sensitive.</source>
+        <translation>Impossible de supprimer le joueur nommé %1.
+%1 est introuvable.
+Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
+    </message>
+    <message>
+        <source>Player %1 deleted.</source>
+        <translation>Joueur %1 supprimé.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s saved solutions are kept in %1</source>
+        <translation>Les solutions enregistrées du joueur sont conservées dans %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s saved solutions stay in %1</source>
+        <translation>Les solutions enregistrées du joueur restent dans %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s board in play is kept in %1</source>
+        <translation>Le plateau en cours du joueur est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s board in play stays in %1</source>
+        <translation>Le plateau en cours du joueur reste dans %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s journal of solves is kept in %1</source>
+        <translation>Le journal des résolutions du joueur est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>The player&apos;s journal of solves stays in %1</source>
+        <translation>Le journal des résolutions du joueur reste dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersPanel</name>
+    <message>
+        <source>Error: file not found:
+%1</source>
+        <translation>Erreur&#xa0;: fichier introuvable&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+The choice of player will not be remembered.</source>
+        <translation>%1
+Le choix du joueur ne sera pas mémorisé.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Found %1 of %2 solutions (%3 of %4 boards)</source>
+        <translation>Solutions trouvées&#xa0;: %L1 sur %L2 (plateaux&#xa0;: %L3 sur %L4)</translation>
+    </message>
+    <message>
+        <source>a new solution</source>
+        <extracomment>What a solve added, after &quot;Just saved: &quot;</extracomment>
+        <translation>une nouvelle solution</translation>
+    </message>
+    <message>
+        <source>a new board, the mirror image of one you had</source>
+        <translation>un nouveau plateau, image miroir d’un des vôtres</translation>
+    </message>
+    <message>
+        <source>a new board, the half turn of one you had</source>
+        <translation>un nouveau plateau, demi-tour d’un des vôtres</translation>
+    </message>
+    <message>
+        <source>a board you had, written another way</source>
+        <translation>un plateau que vous aviez déjà, noté autrement</translation>
+    </message>
+    <message>
+        <source>No solution contains this board</source>
+        <translation>Aucune solution ne contient ce plateau</translation>
+    </message>
+    <message>
+        <source>1 board still possible</source>
+        <translation>1 plateau encore possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 boards still possible</source>
+        <translation>
+            <numerusform>%1 plateau encore possible</numerusform>
+            <numerusform>%1 plateaux encore possibles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Slideshow</name>
+    <message>
+        <source>%1’s solutions</source>
+        <extracomment>The slideshow&apos;s title: the player&apos;s name and their solutions</extracomment>
+        <translation>Solutions de %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2 (total 1641 variants of solution exists)</source>
+        <translation>%1 sur %2 (1641 variantes de solution au total)</translation>
+    </message>
+    <message>
+        <source>date unknown</source>
+        <translation>date inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowScreen</name>
+    <message>
+        <source>Show saved solutions</source>
+        <translation>Revoir vos solutions</translation>
+    </message>
+    <message>
+        <source>Stop slideshow</source>
+        <translation>Arrêter le diaporama</translation>
+    </message>
+    <message>
+        <source>Error: puzzle saved solutions file not found.
+%1</source>
+        <translation>Erreur&#xa0;: fichier des solutions enregistrées introuvable.
+%1</translation>
+    </message>
+    <message>
+        <source>The saved solutions could not be read:
+%1
+%2</source>
+        <translation>Les solutions enregistrées n’ont pas pu être lues&#xa0;:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Solutions</name>
+    <message>
+        <source>This solution already exists in saved file as #%1 solution
+which was saved %2</source>
+        <translation>Cette solution figure déjà dans le fichier des solutions enregistrées, au n°&#xa0;%1,
+enregistrée le %2</translation>
+    </message>
+    <message>
+        <source>Solution saved.</source>
+        <translation>Solution enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleGameForm</name>
+    <message>
+        <source>Add player</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete player</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Show saved solutions</source>
+        <translation>Revoir vos solutions</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Take back the last move (Ctrl+Z)</source>
+        <translation>Annuler le dernier coup (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)</source>
+        <translation>Rétablir le coup annulé (Ctrl+Shift+Z ou Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>How to play (F1)</source>
+        <translation>Comment jouer (F1)</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Take one step toward the solved board nearest to yours (H)</source>
+        <translation>Faire un pas vers le plateau résolu le plus proche du vôtre (H)</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Every solution of the puzzle: those you have found, as pictures (C)</source>
+        <translation>Toutes les solutions du casse-tête, avec en images celles que vous avez trouvées (C)</translation>
+    </message>
+    <message>
+        <source>A board, its two mirror images and its half turn count as one solution; every distinct board counts once among the boards.</source>
+        <translation>Un plateau, ses deux images miroir et son demi-tour comptent pour une seule solution&#xa0;; chaque plateau distinct compte une fois parmi les plateaux.</translation>
+    </message>
+    <message>
+        <source>Mirror the piece you touched last (F)</source>
+        <translation>Retourner la dernière pièce touchée (F)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray</source>
+        <translation>Renvoyer toutes les pièces dans la réserve</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop</source>
+        <translation>Rejouer vos solutions enregistrées, une par seconde&#xa0;; appuyez à nouveau pour arrêter</translation>
+    </message>
+    <message>
+        <source>Add or delete the player named in the box (Return)</source>
+        <translation>Ajouter ou supprimer le joueur nommé dans le champ (Return)</translation>
+    </message>
+    <message>
+        <source>Choose the player whose solutions are saved, or add or delete one</source>
+        <translation>Choisir le joueur pour qui les solutions sont enregistrées, ou en ajouter ou en supprimer un</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>How many solved boards the board in play can still become</source>
+        <translation>Nombre de plateaux résolus que le plateau en cours peut encore donner</translation>
+    </message>
+    <message>
+        <source>The congratulation on a solved board, and the slideshow&apos;s titles</source>
+        <translation>Les félicitations pour un plateau résolu et les titres du diaporama</translation>
+    </message>
+    <message>
+        <source>When the board shown was solved</source>
+        <translation>Date à laquelle le plateau affiché a été résolu</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>The name of the player to add or delete (Return)</source>
+        <translation>Nom du joueur à ajouter ou à supprimer (Return)</translation>
+    </message>
+</context>
+</TS>
