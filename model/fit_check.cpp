@@ -55,4 +55,42 @@ int32_t CheckSpikeCollision(Puzzle &puzzle, Indicators &indicators, int slot_num
     return sum;
 }
 
+namespace {
+
+// The corner values of every slot as its piece lies now; an empty slot's are all 0.
+SpikeTable SpikesAsTheyLie(const BoardState &board)
+{
+    SpikeTable spikes;
+    for (int s = 1; s <= slot_count; ++s)
+        if (IsPiece(board.slot_content[s]))
+            spikes.set_row(s, PlacedSpikes(board, board.slot_content[s]));
+    return spikes;
+}
+
+} // namespace
+
+std::optional<NeighbourPair> FirstCollision(const BoardState &board)
+{
+    SpikeTable sums = SpikesAsTheyLie(board);  // summed in the fit check's order, as it sums them
+    for (const NeighbourPair &pair : neighbour_pairs)
+        if ((sums.at(pair.slot_number_1, pair.spike_number_1) += sums.at(pair.slot_number_2, pair.spike_number_2))
+            >= 2)
+            return pair;
+    return std::nullopt;
+}
+
+ByNumber<bool> ClashingPieces(const BoardState &board)
+{
+    const SpikeTable spikes = SpikesAsTheyLie(board);
+    ByNumber<bool> clashing;
+    for (const NeighbourPair &pair : neighbour_pairs) {
+        if (spikes.at(pair.slot_number_1, pair.spike_number_1) == 1
+            && spikes.at(pair.slot_number_2, pair.spike_number_2) == 1) {
+            clashing[board.slot_content[pair.slot_number_1]] = true;
+            clashing[board.slot_content[pair.slot_number_2]] = true;
+        }
+    }
+    return clashing;
+}
+
 } // namespace tessaloop

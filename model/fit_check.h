@@ -6,6 +6,7 @@
 #include "puzzle.h"
 
 #include <array>
+#include <optional>
 
 namespace tessaloop {
 
@@ -24,5 +25,11 @@ int32_t CheckSpikeCollision(Puzzle &puzzle, Indicators &indicators, int slot_num
 
 // Left and Top of the collision marker on corner `corner` of slot `slot`.
 Point ErrorCirclePlace(int slot, int corner);
+
+// The board as it lies judged without changing it, each seated piece as it lies: the pair of neighbouring
+// corners the fit check reports first (where the marker shows; none on a board whose spikes all fit), and every
+// piece with a spike on a corner point where another piece's spike lies too.
+std::optional<NeighbourPair> FirstCollision(const BoardState &board);
+ByNumber<bool> ClashingPieces(const BoardState &board);
 
 } // namespace tessaloop

@@ -209,7 +209,7 @@ void TPuzzleGameForm::ShowPlayerMode(int entry)
         MakeNameBox();
         PlayerNameEdit->clear();
         PlayerNameEdit->show();
-        AddDeletePlayerButton->setText(entry == 0 ? QStringLiteral("Add player") : QStringLiteral("Delete player"));
+        AddDeletePlayerButton->setText(entry == 0 ? tr("Add player") : tr("Delete player"));
         AddDeletePlayerButton->show();
         PlayerNameEdit->setFocus();
     } else {
@@ -267,6 +267,7 @@ void TPuzzleGameForm::UpdateKeyboardMarks()
     const bool shown = input_->keyboard_mode() && BoardInPlay();
     FocusMark->setVisible(shown && IsPiece(piece));
     SlotCursor->setVisible(shown && IsSlot(slot));
+    accessible_->FollowMarks(shown && IsPiece(piece) ? piece : 0, shown && IsSlot(slot) ? slot : 0);
     if (FocusMark->isVisible()) {
         const Point place = ViewPlace(piece);
         const double margin = (focus_mark_size - piece_view_size) / 2.0;

@@ -35,6 +35,7 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
       steady_clock(session_->steady_clock),
       environment_(environment)
 {
+    AccessibleBoard::InstallFactory();  // the window and its views are accessible objects of the game's own
     setObjectName(QStringLiteral("PuzzleGameForm"));
     setWindowTitle(QStringLiteral("Tessaloop"));
     resize(client_width, client_height);
@@ -87,43 +88,43 @@ void TPuzzleGameForm::CreateControls()
     layout_.ScaleFont(DebugLabel);
     DateLabel = new ShadowLabel(this, QStringLiteral("DateLabel"), 30);
     layout_.Place(DateLabel, {8, 616, 424, 64});
-    FlipButton = new StyledButton(this, QStringLiteral("FlipButton"), QStringLiteral("Flip"));
+    FlipButton = new StyledButton(this, QStringLiteral("FlipButton"), tr("Flip"));
     layout_.Place(FlipButton, {768, 224, 132, 44});
-    NewGameButton = new StyledButton(this, QStringLiteral("NewGameButton"), QStringLiteral("New game"));
+    NewGameButton = new StyledButton(this, QStringLiteral("NewGameButton"), tr("New game"));
     layout_.Place(NewGameButton, {928, 224, 132, 44});
     ShowSavedSolutionsButton =
-        new StyledButton(this, QStringLiteral("ShowSavedSolutionsButton"), QStringLiteral("Show saved solutions"));
+        new StyledButton(this, QStringLiteral("ShowSavedSolutionsButton"), tr("Show saved solutions"));
     layout_.Place(ShowSavedSolutionsButton, {1096, 224, 224, 44});
-    AddDeletePlayerButton = new StyledButton(this, QStringLiteral("AddDeletePlayerButton"), QStringLiteral("Add player"));
+    AddDeletePlayerButton = new StyledButton(this, QStringLiteral("AddDeletePlayerButton"), tr("Add player"));
     layout_.Place(AddDeletePlayerButton, {1292, 70, 132, 44});
     PlayerSelectComboBox = new StyledComboBox(this, QStringLiteral("PlayerSelectComboBox"));
     layout_.Place(PlayerSelectComboBox, {704, 8, 720, 49});
 
     // Undo and redo, under Show saved solutions.
     History = session_->history();
-    UndoButton = new StyledButton(this, QStringLiteral("UndoButton"), QStringLiteral("Undo"));
+    UndoButton = new StyledButton(this, QStringLiteral("UndoButton"), tr("Undo"));
     layout_.Place(UndoButton, {1096, 284, 104, 44});
-    UndoButton->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
-    RedoButton = new StyledButton(this, QStringLiteral("RedoButton"), QStringLiteral("Redo"));
+    UndoButton->setToolTip(tr("Take back the last move (Ctrl+Z)"));
+    RedoButton = new StyledButton(this, QStringLiteral("RedoButton"), tr("Redo"));
     layout_.Place(RedoButton, {1216, 284, 104, 44});
-    RedoButton->setToolTip(QStringLiteral("Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)"));
+    RedoButton->setToolTip(tr("Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)"));
 
     // Help beside the game's buttons; a hint, and what the game knows of the board and of the player's progress,
     // below them.
     HelpButton = new StyledButton(this, QStringLiteral("HelpButton"), QStringLiteral("?"));
     layout_.Place(HelpButton, {1336, 224, 88, 44});
-    HelpButton->setToolTip(QStringLiteral("How to play (F1)"));
-    HintButton = new StyledButton(this, QStringLiteral("HintButton"), QStringLiteral("Hint"));
+    HelpButton->setToolTip(tr("How to play (F1)"));
+    HintButton = new StyledButton(this, QStringLiteral("HintButton"), tr("Hint"));
     layout_.Place(HintButton, {1336, 284, 88, 44});
-    HintButton->setToolTip(QStringLiteral("Take one step toward the solved board nearest to yours (H)"));
-    CollectionButton = new StyledButton(this, QStringLiteral("CollectionButton"), QStringLiteral("Collection"));
+    HintButton->setToolTip(tr("Take one step toward the solved board nearest to yours (H)"));
+    CollectionButton = new StyledButton(this, QStringLiteral("CollectionButton"), tr("Collection"));
     layout_.Place(CollectionButton, {768, 284, 292, 44});
-    CollectionButton->setToolTip(QStringLiteral("Every solution of the puzzle: those you have found, as pictures (C)"));
+    CollectionButton->setToolTip(tr("Every solution of the puzzle: those you have found, as pictures (C)"));
     ProgressLabel = new NoteLabel(this, QStringLiteral("ProgressLabel"));
     layout_.Place(ProgressLabel, {768, 396, 656, 60});  // the progress, how the last solve went, what it added
     ProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ProgressLabel->setToolTip(QStringLiteral("A board, its two mirror images and its half turn count as one "
-                                             "solution; every distinct board counts once among the boards."));
+    ProgressLabel->setToolTip(tr("A board, its two mirror images and its half turn count as one "
+                                 "solution; every distinct board counts once among the boards."));
     PossibleLabel = new NoteLabel(this, QStringLiteral("PossibleLabel"));
     layout_.Place(PossibleLabel, {768, 456, 656, 20});
 
@@ -136,11 +137,11 @@ void TPuzzleGameForm::CreateControls()
     layout_.Place(SlotCursor, {0, 0, slot_cursor_size, slot_cursor_size});
 
     // Tooltips say what each button does, and its key.
-    FlipButton->setToolTip(QStringLiteral("Mirror the piece you touched last (F)"));
-    NewGameButton->setToolTip(QStringLiteral("Send every piece back to the tray"));
-    ShowSavedSolutionsButton->setToolTip(QStringLiteral("Replay your saved solutions, one a second; press again to stop"));
-    AddDeletePlayerButton->setToolTip(QStringLiteral("Add or delete the player named in the box (Return)"));
-    PlayerSelectComboBox->setToolTip(QStringLiteral("Choose the player whose solutions are saved, or add or delete one"));
+    FlipButton->setToolTip(tr("Mirror the piece you touched last (F)"));
+    NewGameButton->setToolTip(tr("Send every piece back to the tray"));
+    ShowSavedSolutionsButton->setToolTip(tr("Replay your saved solutions, one a second; press again to stop"));
+    AddDeletePlayerButton->setToolTip(tr("Add or delete the player named in the box (Return)"));
+    PlayerSelectComboBox->setToolTip(tr("Choose the player whose solutions are saved, or add or delete one"));
 
     // The labels, the slideshow's picture and the marks only show: a press on them goes to whatever lies below.
     for (QWidget *shown_only : std::initializer_list<QWidget *>{OutputImage, OutputLabel, DebugLabel, DateLabel,
@@ -160,6 +161,15 @@ void TPuzzleGameForm::CreateControls()
     ShowSolutionsTimer = make_timer(QStringLiteral("ShowSolutionsTimer"), 1000);
     SlideshowTitlePauseTimer = make_timer(QStringLiteral("SlideshowTitlePauseTimer"), 3000);
     SlideshowTitlePauseTimer->setSingleShot(true);
+
+    // What a screen reader reads where a caption or a text does not say it; the buttons and the selector are
+    // described by their tooltips, the pieces and the board by what they show (AccessibleBoard).
+    Announcer = new AnnouncementView(this, QStringLiteral("Announcer"));
+    HelpButton->setAccessibleName(tr("Help"));
+    PlayerSelectComboBox->setAccessibleName(tr("Player"));
+    PossibleLabel->setAccessibleDescription(tr("How many solved boards the board in play can still become"));
+    OutputLabel->setAccessibleDescription(tr("The congratulation on a solved board, and the slideshow's titles"));
+    DateLabel->setAccessibleDescription(tr("When the board shown was solved"));
 }
 
 // ---- The parts ----
@@ -186,6 +196,9 @@ void TPuzzleGameForm::MakeParts(std::future<artwork::PiecePictures> decoding)
     slideshow_->bring_to_front = [this](QWidget *control) { BringToFront(control); };
     keeper_ = std::make_unique<BoardKeeper>(*session_);
     keeper_->keeping = [this] { return !slideshow_->running() && !slideshow_->title_showing(); };
+    accessible_ = std::make_unique<AccessibleBoard>(
+        *session_, *knowledge_, AccessibleBoard::Views{Board, piece_views, ErrorCircleImage, Announcer});
+    accessible_->in_play = [this] { return BoardInPlay(); };
 }
 
 // Every connection is direct: what the model reports reaches the window in the order it reports it.
@@ -211,6 +224,8 @@ void TPuzzleGameForm::ConnectParts()
         UpdateGameButtons();
     });
     connect(session, &PlaySession::solutionSaved, knowledge_.get(), &Knowledge::SolutionSaved);
+    connect(session, &PlaySession::boardShown, accessible_.get(), &AccessibleBoard::Follow);
+    connect(session, &PlaySession::restChanged, accessible_.get(), &AccessibleBoard::Follow);
     connect(session, &PlaySession::newsExpired, knowledge_.get(), &Knowledge::ForgetNews);
     connect(keeper_.get(), &BoardKeeper::solveRecorded, knowledge_.get(), &Knowledge::SolveTimed);
     connect(keeper_.get(), &BoardKeeper::solveRecorded, this, [this] {
@@ -379,6 +394,8 @@ void TPuzzleGameForm::MakeNameBox()
         return;
     PlayerNameEdit = new QLineEdit(this);
     PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
+    PlayerNameEdit->setAccessibleName(tr("Player name"));
+    PlayerNameEdit->setAccessibleDescription(tr("The name of the player to add or delete (Return)"));
     layout_.Place(PlayerNameEdit, {704, 80, 584, 23});
     layout_.ScaleFont(PlayerNameEdit);
     PlayerNameEdit->clear();

@@ -5,6 +5,7 @@
 // game knows, and the messages. Its handlers keep their names and hand each event to its part.
 #pragma once
 
+#include "accessible_board.h"
 #include "board_keeper.h"
 #include "collection_window.h"
 #include "drawn_view.h"
@@ -89,6 +90,7 @@ public:
     DrawnView *SlotCursor;    // around the slot the digits have chosen
     QLabel *ProgressLabel;    // how many of the puzzle's solutions the player has found
     QLabel *PossibleLabel;    // how many solved boards the board in play can still become
+    AnnouncementView *Announcer;  // shows nothing: what a screen reader is told each step changed
 
     DrawnView *Piece(int k) const { return piece_views[k - 1]; }
 
@@ -103,6 +105,7 @@ public:
     const tessaloop::Storage &storage() const { return players_->storage(); }
     const tessaloop::LineList &players_lines() const { return players_->players_lines(); }
     const tessaloop::SolvedBoards *solved_boards() const { return knowledge_->solved_boards(); }
+    AccessibleBoard &accessible() const { return *accessible_; }  // what a screen reader is told, and its seams
     bool ready() const { return ready_; }  // the window's start-up is done, the part after its first frame too
 
     // Play, as the keys and the hint play: a move with its glide or turn, and the history.
@@ -200,6 +203,7 @@ private:
     std::unique_ptr<PlayersPanel> players_;
     std::unique_ptr<SlideshowScreen> slideshow_;
     std::unique_ptr<BoardKeeper> keeper_;
+    std::unique_ptr<AccessibleBoard> accessible_;  // reads the session and the knowledge: goes first
     QPointer<CollectionWindow> collection_;  // a child window of this one
     void ShowCollectionPlayer();
 

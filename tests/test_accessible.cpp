@@ -1,0 +1,487 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told: the pieces, the board and its slots as the board in play has them, the controls'
+// names and descriptions, the focus and selection of keyboard play, and what each step of play says.
+#include "board_setup.h"
+#include "model/fit_check.h"
+#include "model/moves.h"
+#include "model/seating.h"
+#include "playing_fixture.h"
+#include "recording_indicators.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+using namespace tessaloop;
+
+namespace {
+
+// Pieces 4 and 9 in slots 1 and 2, which meet at two points: corners 2 and 6 of the two slots, and corners 3
+// and 5. Turned so that spikes meet at the first point, or so that a spike of piece 4 lies there beside a blunt
+// corner of piece 9 and no spikes meet at the second.
+BoardState Neighbours(bool clash)
+{
+    BoardState board = FreshBoard();
+    Seat(board, 4, 1);
+    Seat(board, 9, 2);
+    for (int a = 0; a < 360; a += 60) {
+        for (int b = 0; b < 360; b += 60) {
+            const Corners left = PlacedSpikes(4, a, false), right = PlacedSpikes(9, b, false);
+            const bool fits = left[2] == 1 && right[6] == 0 && !(left[3] == 1 && right[5] == 1);
+            if (clash ? left[2] == 1 && right[6] == 1 : fits) {
+                board.piece_angle[4] = a;
+                board.piece_angle[9] = b;
+                return board;
+            }
+        }
+    }
+    qFatal("pieces 4 and 9 have no such turns");
+}
+
+// A solved board with one piece turned a sixth so that it no longer fits, as the fit check finds.
+BoardState OneTurnedWrong(const Solution &solution)
+{
+    for (int p = 1; p <= piece_count; ++p) {
+        Puzzle puzzle;
+        SeatSolution(puzzle.board, solution);
+        puzzle.board.piece_angle[p] += 60;
+        RecordingIndicators shown;
+        CheckBoard(puzzle, shown);
+        if (shown.visible[View::ErrorCircleImage])
+            return puzzle.board;
+    }
+    qFatal("every piece of the board fits turned a sixth");
+}
+
+// What a screen reader heard: each event as it came, with the texts its object had then.
+struct Heard {
+    QAccessible::Event type;
+    QObject *object;
+    QString name, description;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(BoardState)
+
+class AccessibleTest : public PlayingFixture {
+    Q_OBJECT
+
+private slots:
+    // The texts, from a board alone.
+    void pieceDescriptions_data();
+    void pieceDescriptions();
+    void boardDescriptions_data();
+    void boardDescriptions();
+    void clashesAreTheFitChecks();
+
+    // The window.
+    void init() { Restart({}); }
+    void cleanup();
+    void everyControlIsNamedAndDescribed();
+    void thePiecesTheBoardAndItsSlots();
+    void theKeyboardsRingsAreFocusAndSelection();
+    void everyStepIsSaid();
+    void aSolveIsSaid();
+    void theClashRingSaysWhere();
+    void nothingIsSaidToNoReader();
+
+private:
+    void Listen();
+    QAccessibleInterface *Of(QObject *object) const { return QAccessible::queryAccessibleInterface(object); }
+    QAccessibleInterface *Slot(int slot) const { return Of(form->Board)->child(slot - 1); }
+    // The events heard for `object` (null: for any) of the type since the last call, and forgets them all.
+    QList<Heard> Take(QAccessible::Event type, QObject *object = nullptr);
+    QString Said() const { return form->accessible().announcement(); }
+    void ChooseSlot(int slot) { Key(Qt::Key(Qt::Key_0 + slot % 10)); }
+
+    std::vector<Heard> heard;
+};
+
+void AccessibleTest::cleanup()
+{
+    heard.clear();
+    form.reset();
+}
+
+// The window's part listens as a screen reader would, and records what it would be told.
+void AccessibleTest::Listen()
+{
+    form->accessible().listening = [] { return true; };
+    form->accessible().update = [this](QAccessibleEvent &event) {
+        QAccessibleInterface *iface = event.accessibleInterface();
+        heard.push_back({event.type(), event.object(), iface ? iface->text(QAccessible::Name) : QString(),
+                         iface ? iface->text(QAccessible::Description) : QString()});
+    };
+}
+
+QList<Heard> AccessibleTest::Take(QAccessible::Event type, QObject *object)
+{
+    QList<Heard> taken;
+    for (const Heard &h : heard)
+        if (h.type == type && (!object || h.object == object))
+            taken << h;
+    return taken;
+}
+
+// ---- The texts ----
+
+void AccessibleTest::pieceDescriptions_data()
+{
+    QTest::addColumn<BoardState>("board");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("description");
+
+    BoardState board = FreshBoard();
+    QTest::newRow("home") << board << 3 << "In the tray.";
+    board.piece_angle[3] = 120;
+    QTest::newRow("home, turned") << board << 3 << "In the tray, turned 120 degrees.";
+    board.piece_is_flipped[3] = true;
+    board.piece_angle[3] = 0;
+    QTest::newRow("home, mirrored") << board << 3 << "In the tray, turned 0 degrees, mirrored.";
+
+    board = FreshBoard();
+    board.piece_place[5] = {420, 180};
+    QTest::newRow("let go beside the slots") << board << 5 << "Not in a slot.";
+    board.piece_angle[5] = 240;
+    QTest::newRow("let go, turned") << board << 5 << "Not in a slot, turned 240 degrees.";
+    board.piece_is_flipped[5] = true;
+    QTest::newRow("let go, turned, mirrored") << board << 5 << "Not in a slot, turned 240 degrees, mirrored.";
+
+    board = FreshBoard();
+    Seat(board, 3, 7);
+    QTest::newRow("in a slot") << board << 3 << "In slot 7, turned 0 degrees.";
+    board.piece_angle[3] = 120;
+    QTest::newRow("in a slot, turned") << board << 3 << "In slot 7, turned 120 degrees.";
+    board.piece_is_flipped[3] = true;
+    QTest::newRow("in a slot, mirrored") << board << 3 << "In slot 7, turned 120 degrees, mirrored.";
+    board.piece_angle[3] = -60;
+    QTest::newRow("turned back a sixth") << board << 3 << "In slot 7, turned 300 degrees, mirrored.";
+    board.piece_angle[3] = 360;
+    QTest::newRow("turned round") << board << 3 << "In slot 7, turned 0 degrees, mirrored.";
+    Seat(board, 12, 13);
+    QTest::newRow("a piece in the last slot") << board << 12 << "In slot 13, turned 0 degrees.";
+
+    const BoardState clash = Neighbours(true);
+    QTest::newRow("clashing")
+        << clash << 4 << QString("In slot 1, turned %1 degrees. Clashes with a neighbour.").arg(clash.piece_angle[4]);
+    QTest::newRow("clashing, its neighbour")
+        << clash << 9 << QString("In slot 2, turned %1 degrees. Clashes with a neighbour.").arg(clash.piece_angle[9]);
+    const BoardState fitting = Neighbours(false);
+    QTest::newRow("a spike beside a blunt corner")
+        << fitting << 9 << QString("In slot 2, turned %1 degrees.").arg(fitting.piece_angle[9]);
+}
+
+void AccessibleTest::pieceDescriptions()
+{
+    QFETCH(BoardState, board);
+    QFETCH(int, piece);
+    QFETCH(QString, description);
+    QCOMPARE(AccessibleBoard::PieceName(piece), QString("Piece %1").arg(piece));
+    QCOMPARE(AccessibleBoard::PieceDescription(board, piece), description);
+}
+
+void AccessibleTest::boardDescriptions_data()
+{
+    QTest::addColumn<BoardState>("board");
+    QTest::addColumn<QString>("description");
+
+    const Solution solution = FindSolution([](const Solution &) { return true; });
+    BoardState board = FreshBoard();
+    QTest::newRow("empty") << board << "0 of 13 slots filled.";
+    Seat(board, 2, 5);
+    QTest::newRow("one") << board << "1 of 13 slots filled.";
+    board = FreshBoard();
+    SeatSolution(board, solution, 13);
+    QTest::newRow("all but one") << board << "12 of 13 slots filled.";
+    SeatSolution(board, solution);
+    QTest::newRow("solved") << board << "Solved.";
+    QTest::newRow("full, one piece turned wrong") << OneTurnedWrong(solution) << "13 of 13 slots filled.";
+}
+
+void AccessibleTest::boardDescriptions()
+{
+    QFETCH(BoardState, board);
+    QFETCH(QString, description);
+    QCOMPARE(AccessibleBoard::BoardDescription(board), description);
+}
+
+// The clashes said are the fit check's: on boards of every kind (solved boards with one piece turned, mirrored,
+// or two exchanged), the marker shows exactly when a piece is said to clash, at the corner named first, and a
+// board said solved is the one the fit check solves.
+void AccessibleTest::clashesAreTheFitChecks()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    int clashing_boards = 0;
+    for (std::size_t i = 0; i < all.size(); i += 37) {
+        for (int change = 0; change < 4; ++change) {
+            Puzzle puzzle;
+            SeatSolution(puzzle.board, all[i]);
+            const int piece = 1 + int(i + change) % 13;
+            if (change == 1)
+                puzzle.board.piece_angle[piece] += 60;
+            else if (change == 2)
+                puzzle.board.piece_is_flipped[piece] = !puzzle.board.piece_is_flipped[piece];
+            else if (change == 3)
+                std::swap(puzzle.board.piece_angle[piece], puzzle.board.piece_angle[piece % 13 + 1]);
+            RecordingIndicators shown;
+            CheckBoard(puzzle, shown);
+            const bool marker = shown.visible[View::ErrorCircleImage];
+            const ByNumber<bool> clashing = ClashingPieces(puzzle.board);
+            bool any = false;
+            for (int p = 1; p <= piece_count; ++p)
+                any = any || clashing[p];
+            QCOMPARE(any, marker);
+            const std::optional<NeighbourPair> first = FirstCollision(puzzle.board);
+            QCOMPARE(first.has_value(), marker);
+            if (first) {
+                const Point place = ErrorCirclePlace(first->slot_number_1, first->spike_number_1);
+                QCOMPARE(shown.place[View::ErrorCircleImage], std::make_pair(place.x, place.y));
+                ++clashing_boards;
+            }
+            QCOMPARE(AccessibleBoard::BoardDescription(puzzle.board) == "Solved.",
+                     shown.visible[View::OutputLabel]);
+        }
+    }
+    QVERIFY(clashing_boards > 10);  // the changes made boards with clashes, and boards without
+}
+
+// ---- The window ----
+
+// Every button, the selector and the name box have a name and a description; the help's "?" is named Help; the
+// notes keep their texts as their names.
+void AccessibleTest::everyControlIsNamedAndDescribed()
+{
+    const QList<QAbstractButton *> buttons = form->findChildren<QAbstractButton *>();
+    QVERIFY(buttons.size() >= 9);
+    for (QAbstractButton *button : buttons) {
+        QAccessibleInterface *iface = Of(button);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(!iface->text(QAccessible::Description).isEmpty(), qPrintable(button->objectName()));
+    }
+    QCOMPARE(form->HelpButton->text(), QString("?"));  // the caption stays
+    QCOMPARE(Of(form->HelpButton)->text(QAccessible::Name), QString("Help"));
+    QCOMPARE(Of(form->HelpButton)->text(QAccessible::Description), form->HelpButton->toolTip());
+    QCOMPARE(Of(form->FlipButton)->text(QAccessible::Name), QString("Flip"));
+
+    QAccessibleInterface *selector = Of(form->PlayerSelectComboBox);
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QVERIFY(!selector->text(QAccessible::Name).isEmpty());
+    QVERIFY(!selector->text(QAccessible::Description).isEmpty());
+    QCOMPARE(form->PlayerSelectComboBox->accessibleName(), QString("Player"));
+
+    QAccessibleInterface *name_box = Of(form->PlayerNameEdit);
+    QCOMPARE(name_box->text(QAccessible::Name), QString("Player name"));
+    QVERIFY(!name_box->text(QAccessible::Description).isEmpty());
+
+    QTRY_VERIFY(!form->PossibleLabel->text().isEmpty());
+    for (QLabel *note : std::initializer_list<QLabel *>{form->PossibleLabel, form->ProgressLabel, form->OutputLabel,
+                                                       form->DateLabel}) {
+        QCOMPARE(Of(note)->text(QAccessible::Name), note->text());
+        QVERIFY2(!Of(note)->text(QAccessible::Description).isEmpty(), qPrintable(note->objectName()));
+    }
+    QCOMPARE(Of(form.get())->role(), QAccessible::Window);
+}
+
+// The thirteen pieces are named pictures, described as they lie; the board is the list of its thirteen slots.
+void AccessibleTest::thePiecesTheBoardAndItsSlots()
+{
+    ChangeBoard(*form, [](BoardState &board) {
+        Seat(board, 6, 11);
+        board.piece_angle[6] = 180;
+        board.piece_is_flipped[6] = true;
+    });
+    for (int p = 1; p <= 13; ++p) {
+        QAccessibleInterface *piece = Of(form->Piece(p));
+        QCOMPARE(piece->role(), QAccessible::Graphic);
+        QCOMPARE(piece->text(QAccessible::Name), QString("Piece %1").arg(p));
+        QCOMPARE(piece->text(QAccessible::Description),
+                 p == 6 ? QString("In slot 11, turned 180 degrees, mirrored.") : QString("In the tray."));
+        QVERIFY(piece->state().focusable && !piece->state().focused);
+        QCOMPARE(piece->parent()->object(), form.get());
+    }
+    QAccessibleInterface *board = Of(form->Board);
+    QCOMPARE(board->role(), QAccessible::List);
+    QCOMPARE(board->text(QAccessible::Name), QString("Board"));
+    QCOMPARE(board->text(QAccessible::Description), QString("1 of 13 slots filled."));
+    QCOMPARE(board->childCount(), 13);
+    for (int s = 1; s <= 13; ++s) {
+        QAccessibleInterface *slot = Slot(s);
+        QCOMPARE(slot->role(), QAccessible::ListItem);
+        QCOMPARE(slot->text(QAccessible::Name), QString("Slot %1").arg(s));
+        QCOMPARE(slot->text(QAccessible::Description), s == 11 ? QString("Holds piece 6.") : QString("Empty."));
+        QCOMPARE(slot->parent(), board);
+        QCOMPARE(board->indexOfChild(slot), s - 1);
+        QCOMPARE(slot, Slot(s));  // the same object whenever asked for
+        QVERIFY(form->Board->rect().contains(form->Board->mapFromGlobal(slot->rect().center())));
+    }
+    QCOMPARE(Slot(11)->rect().center(), form->Piece(6)->mapToGlobal(form->Piece(6)->rect().center()));
+    QCOMPARE(board->childAt(Slot(11)->rect().center().x(), Slot(11)->rect().center().y()), Slot(11));
+}
+
+// Tab's ring is the focus of its piece; the digits' ring is the slot's focus and the board's selection, until
+// Return plays the move and the focus goes back to the piece; the pointer takes both rings, and the focus, away.
+void AccessibleTest::theKeyboardsRingsAreFocusAndSelection()
+{
+    Listen();
+    Key(Qt::Key_Tab);
+    QCOMPARE(Take(QAccessible::Focus).size(), 1);
+    QCOMPARE(Take(QAccessible::Focus, form->Piece(1)).size(), 1);
+    QVERIFY(Of(form->Piece(1))->state().focused);
+    heard.clear();
+    Key(Qt::Key_Tab);
+    QCOMPARE(Take(QAccessible::Focus, form->Piece(2)).size(), 1);
+    QVERIFY(!Of(form->Piece(1))->state().focused && Of(form->Piece(2))->state().focused);
+
+    heard.clear();
+    ChooseSlot(7);
+    QCOMPARE(Take(QAccessible::SelectionAdd).size(), 1);
+    QCOMPARE(Take(QAccessible::SelectionAdd)[0].name, QString("Slot 7"));
+    QCOMPARE(Take(QAccessible::Focus).size(), 1);
+    QCOMPARE(Take(QAccessible::Focus)[0].name, QString("Slot 7"));
+    QVERIFY(Slot(7)->state().selected && Slot(7)->state().focused);
+    QVERIFY(!Of(form->Piece(2))->state().focused);
+    heard.clear();
+    ChooseSlot(8);
+    QCOMPARE(Take(QAccessible::SelectionRemove)[0].name, QString("Slot 7"));
+    QCOMPARE(Take(QAccessible::Focus)[0].name, QString("Slot 8"));
+    QVERIFY(!Slot(7)->state().selected && Slot(8)->state().selected);
+
+    heard.clear();
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    QCOMPARE(Take(QAccessible::SelectionRemove)[0].name, QString("Slot 8"));
+    QCOMPARE(Take(QAccessible::Focus).size(), 1);
+    QCOMPARE(Take(QAccessible::Focus, form->Piece(2)).size(), 1);
+    QVERIFY(Of(form->Piece(2))->state().focused && !Slot(8)->state().selected);
+
+    heard.clear();
+    Press(ViewPoint(5, {100, 100}));
+    Release(last_pointer);
+    QCOMPARE(Take(QAccessible::StateChanged).size(), 1);
+    QCOMPARE(Take(QAccessible::StateChanged)[0].object, form->Piece(2));
+    QVERIFY(!Of(form->Piece(2))->state().focused);
+}
+
+// A keyboard move, a drag, undo, redo and the hint: the pieces whose place changed, their slots and the board
+// say so, no other piece does, and the step is announced with the boards still possible.
+void AccessibleTest::everyStepIsSaid()
+{
+    QTRY_VERIFY(form->solved_boards());
+    Listen();
+    QAccessibleInterface *announcer = Of(form->Announcer);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QVERIFY(announcer->state().invisible);  // nothing said yet
+    const QString in_slot_7 = "In slot 7, turned 0 degrees.";
+
+    Key(Qt::Key_Tab);
+    ChooseSlot(7);
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    const QList<Heard> moved = Take(QAccessible::DescriptionChanged);
+    QCOMPARE(moved.size(), 3);
+    QCOMPARE(moved[0].object, form->Piece(1));
+    QCOMPARE(moved[0].description, in_slot_7);
+    QCOMPARE(moved[1].name, QString("Slot 7"));
+    QCOMPARE(moved[1].description, QString("Holds piece 1."));
+    QCOMPARE(moved[2].object, form->Board);
+    QCOMPARE(moved[2].description, QString("1 of 13 slots filled."));
+    QCOMPARE(Said(), QString("Piece 1: In slot 7, turned 0 degrees. %1").arg(form->PossibleLabel->text()));
+    QCOMPARE(Take(QAccessible::NameChanged, form->Announcer).size(), 1);
+    QCOMPARE(Take(QAccessible::ObjectShow, form->Announcer).size(), 1);
+    QCOMPARE(announcer->text(QAccessible::Name), Said());
+    QVERIFY(!announcer->state().invisible);
+
+    // A drag into the occupied slot sends its piece home: both are said.
+    heard.clear();
+    Drag(2, {100, 100}, {slot_left(7), slot_top(7)});
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[7], 2);
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, QString("In the tray."));
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, in_slot_7);
+    QVERIFY(Take(QAccessible::DescriptionChanged, form->Board).isEmpty());  // still one slot filled
+    QCOMPARE(Said(), "Piece 1: In the tray. Piece 2: " + in_slot_7 + " " + form->PossibleLabel->text());
+
+    heard.clear();
+    form->Undo();
+    FinishAnimations();
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, in_slot_7);
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, QString("In the tray."));
+    QVERIFY(Said().startsWith("Piece 1: In slot 7, turned 0 degrees. Piece 2: In the tray."));
+
+    heard.clear();
+    form->Redo();
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, in_slot_7);
+    QVERIFY(Said().startsWith("Piece 1: In the tray. Piece 2: In slot 7"));
+
+    heard.clear();
+    QVERIFY(form->HintButton->isEnabled());
+    form->HintButtonClick();
+    FinishAnimations();
+    QList<Heard> hinted;
+    for (int p = 1; p <= 13; ++p)
+        hinted << Take(QAccessible::DescriptionChanged, form->Piece(p));
+    QVERIFY(!hinted.isEmpty() && hinted.size() <= 2);  // the piece placed, and one it sent home
+    QVERIFY(Said().startsWith(hinted[0].name + ": " + hinted[0].description));
+    QVERIFY(Said().endsWith(form->PossibleLabel->text()));
+    for (int p = 1; p <= 13; ++p)
+        QCOMPARE(Of(form->Piece(p))->text(QAccessible::Description),
+                 AccessibleBoard::PieceDescription(form->board(), p));
+}
+
+// The last piece of a solved board: the board says it is solved, and the announcement says what the player's
+// progress says of the solve.
+void AccessibleTest::aSolveIsSaid()
+{
+    QTRY_VERIFY(form->solved_boards());
+    const Solution solution = FindSolution([](const Solution &s) { return s.piece_angle[13] != 0; });
+    ChangeBoard(*form, [&](BoardState &board) { SeatSolution(board, solution, 13); });
+    QTRY_VERIFY(!form->ProgressLabel->text().isEmpty());  // the player's progress is counted
+    Listen();
+    form->PlayMove(Place{13, solution.piece_slot_address[13], solution.piece_angle[13], solution.piece_is_flipped[13]});
+    FinishAnimations();
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Board)[0].description, QString("Solved."));
+    QVERIFY(!Take(QAccessible::DescriptionChanged, form->Piece(13)).isEmpty());
+    QTRY_VERIFY(form->ProgressLabel->text().contains("Just saved"));
+    QVERIFY2(Said().startsWith("Solved. "), qPrintable(Said()));
+    QVERIFY2(Said().contains("Just saved"), qPrintable(Said()));
+}
+
+// The clash ring is a notification that names where it shows; the clashing pieces say so too.
+void AccessibleTest::theClashRingSaysWhere()
+{
+    Listen();
+    ChangeBoard(*form, [](BoardState &board) { board = Neighbours(true); });
+    QVERIFY(form->ErrorCircleImage->isVisible());
+    QAccessibleInterface *ring = Of(form->ErrorCircleImage);
+    QCOMPARE(ring->role(), QAccessible::Notification);
+    QCOMPARE(ring->text(QAccessible::Name), QString("Clash"));
+    QCOMPARE(ring->text(QAccessible::Description), QString("Two spikes meet at a corner of slot 1."));
+    QVERIFY(Of(form->Piece(4))->text(QAccessible::Description).endsWith("Clashes with a neighbour."));
+    QVERIFY(Said().contains("Clashes with a neighbour."));
+    ChangeBoard(*form, [](BoardState &board) { board = Neighbours(false); });
+    QVERIFY(!form->ErrorCircleImage->isVisible());
+    QVERIFY(ring->text(QAccessible::Description).isEmpty());
+}
+
+// With no screen reader listening nothing is sent, and the first step after one starts listening is said.
+void AccessibleTest::nothingIsSaidToNoReader()
+{
+    Listen();
+    form->accessible().listening = [] { return false; };
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_3);
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    QVERIFY(heard.empty());
+    QVERIFY(Said().isEmpty());
+    form->accessible().listening = [] { return true; };
+    Key(Qt::Key_Home);
+    FinishAnimations();
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, QString("In the tray."));
+    QVERIFY(Said().startsWith("Piece 1: In the tray."));
+}
+
+QTEST_MAIN(AccessibleTest)
+#include "test_accessible.moc"
