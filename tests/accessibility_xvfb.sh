@@ -25,8 +25,9 @@ for _ in $(seq 100); do
 done
 [ -s "$home/display" ] || { cat "$home/xvfb.log"; echo "the virtual X server did not start"; exit 1; }
 
+# The game speaks its own English here, whatever the machine's language: the check reads its English names.
 export DISPLAY=:$(cat "$home/display") HOME=$home XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LANGUAGE=
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 dbus-run-session -- bash -c '
     set -euo pipefail

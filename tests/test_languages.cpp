@@ -73,6 +73,8 @@ void LanguagesTest::theSystemsLanguageIsSpoken_data()
                                       << "Nuevo juego";
     QTest::newRow("LANGUAGE's first spoken") << QStringList{"LANG=en_GB.UTF-8", "LANGUAGE=it:fr:de"} << "fr"
                                              << "Nouvelle partie";
+    QTest::newRow("English before German") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:en:de"} << "en"
+                                           << "New game";
     QTest::newRow("C") << QStringList{"LANG=C"} << "en" << "New game";
     QTest::newRow("nothing set") << QStringList{} << "en" << "New game";
     QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << "en" << "New game";

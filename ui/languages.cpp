@@ -13,9 +13,21 @@ const QString translations = QStringLiteral(":/i18n");
 
 GameLanguage::GameLanguage(const QLocale &locale) : default_before_(QLocale())
 {
+    // The locale's languages in the order the system prefers them; the first the game speaks is chosen, English
+    // (which needs no translation) as well as the others.
     auto game = std::make_unique<QTranslator>();
-    // The locale's languages in the order the system prefers them; the first the game speaks is chosen.
-    if (game->load(locale, QStringLiteral("tessaloop"), QStringLiteral("_"), translations)) {
+    bool translated = false;
+    for (const QString &wanted : locale.uiLanguages()) {
+        const QLocale language(wanted);
+        if (language.language() == QLocale::English)
+            break;
+        if (language.language() != QLocale::C
+            && game->load(language, QStringLiteral("tessaloop"), QStringLiteral("_"), translations)) {
+            translated = true;
+            break;
+        }
+    }
+    if (translated) {
         const QLocale spoken(game->language());
         name_ = QLocale::languageToCode(spoken.language());
         auto qt = std::make_unique<QTranslator>();
