@@ -14,7 +14,7 @@ game_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-too
 # the validators of the desktop files, and a session bus with the accessibility bus read from Python, as a screen
 # reader reads the game.
 test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils appstream desktop-file-utils
-    dbus dbus-x11 at-spi2-core python3 python3-pyatspi)
+    dbus at-spi2-core python3 python3-pyatspi)
 # And those that build and check the Debian package: dpkg-shlibdeps finds the libraries the program needs, file
 # tells CPack which files are programs, lintian checks the package against Debian's rules.
 package_packages=(dpkg-dev file lintian)
