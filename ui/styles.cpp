@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The styled controls' painting: rounded shapes and gradients by state, text drawn as paths with a soft shadow.
+// The styled controls' painting: rounded shapes and gradients by state, text with a soft shadow, and haloed text.
 #include "styles.h"
 
 #include <QAbstractItemView>
@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -73,47 +75,132 @@ QFont BoldFont(QFont font, int pixels = 0)
     return font;
 }
 
-// The outlines of `text`'s lines, each centred in `box` as QPainter centres them.
-QPainterPath CentredTextPath(const QRectF &box, const QString &text, const QFont &font)
+// A grey picture's pixels spread by `radius` pixels in every direction, as a round pen would spread them: each
+// pixel takes the largest value within the disc around it. A fraction of a pixel in the radius blends the discs of
+// the whole pixels either side, so that the rim stays soft.
+std::vector<uchar> Spread(const std::vector<uchar> &alpha, int width, int height, qreal radius)
 {
-    const QFontMetricsF metrics(font);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    const qreal height = lines.size() * metrics.height() + (lines.size() - 1) * metrics.leading();
-    qreal baseline = box.center().y() - height / 2 + metrics.ascent();
-    QPainterPath path;
-    for (const QString &line : lines) {
-        path.addText(box.center().x() - metrics.horizontalAdvance(line) / 2, baseline, font, line);
-        baseline += metrics.height() + metrics.leading();
+    const int whole = int(std::floor(radius));
+    const qreal part = radius - whole;
+    const int reach = whole + (part > 0 ? 1 : 0);
+    // Along the rows first: `along[w]` holds each pixel's largest value within w pixels to either side.
+    std::vector<std::vector<uchar>> along(reach + 1);
+    along[0] = alpha;
+    for (int w = 1; w <= reach; ++w) {
+        along[w] = along[w - 1];
+        const std::vector<uchar> &narrower = along[w - 1];
+        for (int y = 0; y < height; ++y) {
+            const uchar *from = narrower.data() + std::size_t(y) * width;
+            uchar *to = along[w].data() + std::size_t(y) * width;
+            for (int x = 0; x < width; ++x) {
+                if (x > 0)
+                    to[x] = std::max(to[x], from[x - 1]);
+                if (x + 1 < width)
+                    to[x] = std::max(to[x], from[x + 1]);
+            }
+        }
     }
-    return path;
+    // Then down the columns: the disc of radius r is, at each row dy away, a row reaching sqrt(r² - dy²).
+    const auto disc = [&](int r) {
+        std::vector<uchar> out(alpha.size(), 0);
+        for (int dy = -r; dy <= r; ++dy) {
+            const std::vector<uchar> &row_max = along[int(std::floor(std::sqrt(double(r * r - dy * dy)) + 0.25))];
+            for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
+                const uchar *from = row_max.data() + std::size_t(y + dy) * width;
+                uchar *to = out.data() + std::size_t(y) * width;
+                for (int x = 0; x < width; ++x)
+                    to[x] = std::max(to[x], from[x]);
+            }
+        }
+        return out;
+    };
+    std::vector<uchar> spread = disc(whole);
+    if (reach > whole) {
+        const std::vector<uchar> wider = disc(reach);
+        for (std::size_t i = 0; i < spread.size(); ++i)
+            spread[i] = uchar(spread[i] + part * (wider[i] - spread[i]) + 0.5);
+    }
+    return spread;
 }
 
 // Light text that must stay readable on a ground as light as itself: the soft shadow, then a dark halo around each
 // letter, soft at its rim and solid next to the letter, then the letters. The halo grows with the letters and is
-// never thinner than a pixel and a half on the screen beside them, so that it parts them from any ground.
-void DrawHaloedText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, const QColor &colour,
-                    const QColor &halo, qreal pixels_per_unit, qreal shadow_radius, QPointF shadow_offset)
+// never thinner than a pixel and a half on the screen beside them, so that it parts them from any ground. Drawn
+// into a picture of `pixels`, `pixels_per_unit` of them to one unit of `box`: the letters once, as a grey picture
+// of where they cover, which the shadow and the halo are then made from.
+QImage HaloedText(QSize pixels, qreal pixels_per_unit, const QRectF &box, const QString &text, const QFont &font,
+                  const QColor &colour, const QColor &halo, qreal shadow_radius, QPointF shadow_offset)
 {
-    const QPainterPath letters = CentredTextPath(box, text, font);
-    const qreal em = font.pixelSize();
-    const qreal solid = std::max(0.09 * em, 3 / pixels_per_unit);  // the pen's width: half of it lies outside
-    const qreal soft = solid + std::max(0.07 * em, 2 / pixels_per_unit);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    const QPainterPath shadow = letters.translated(shadow_offset);
-    constexpr int around = 8;
-    for (int i = 0; i < around; ++i) {
-        const qreal a = 2 * M_PI * i / around;
-        painter.fillPath(shadow.translated(shadow_radius * 0.5 * std::cos(a), shadow_radius * 0.5 * std::sin(a)),
-                         QColor(0, 0, 0, 28));
+    const int width = pixels.width(), height = pixels.height();
+    QImage letters(pixels, QImage::Format_Alpha8);
+    letters.fill(0);
+    {
+        QPainter painter(&letters);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixels_per_unit, pixels_per_unit);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, text);
     }
-    painter.fillPath(shadow, QColor(0, 0, 0, 110));
+    std::vector<uchar> cover(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(letters.constScanLine(y), width, cover.begin() + std::size_t(y) * width);
+
+    const qreal em = font.pixelSize();
+    const qreal solid = std::max(0.09 * em, 3 / pixels_per_unit);  // a pen's width: half of it lies outside
+    const qreal soft = solid + std::max(0.07 * em, 2 / pixels_per_unit);
+    const std::vector<uchar> solid_halo = Spread(cover, width, height, solid / 2 * pixels_per_unit);
+    const std::vector<uchar> soft_halo = Spread(cover, width, height, soft / 2 * pixels_per_unit);
+
+    // The shadow: the letters faintly at eight points around its offset, then darker at the offset itself.
+    const QPoint centre = (shadow_offset * pixels_per_unit).toPoint();
+    std::array<QPoint, 9> shadow_points;
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = 2 * M_PI * i / 8;
+        shadow_points[i] = centre
+                           + (QPointF(std::cos(a), std::sin(a)) * shadow_radius * 0.5 * pixels_per_unit).toPoint();
+    }
+    shadow_points[8] = centre;
+    const auto cover_at = [&](int x, int y) -> int {
+        return x >= 0 && y >= 0 && x < width && y < height ? cover[std::size_t(y) * width + x] : 0;
+    };
+
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    const auto over = [](QRgb below, QColor colour, int alpha) {  // `colour` at `alpha` of 255 over `below`
+        const int a = alpha * colour.alpha() / 255;
+        const auto channel = [&](int c, int b) { return (c * a + b * (255 - a) + 127) / 255; };
+        return qRgba(channel(colour.red(), qRed(below)), channel(colour.green(), qGreen(below)),
+                     channel(colour.blue(), qBlue(below)), channel(255, qAlpha(below)));
+    };
     QColor rim = halo;
     rim.setAlpha(110);
-    painter.strokePath(letters, QPen(rim, soft, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.strokePath(letters, QPen(halo, solid, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(letters, colour);
-    painter.restore();
+    for (int y = 0; y < height; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = std::size_t(y) * width + x;
+            QRgb pixel = 0;
+            if (soft_halo[i] == 0) {  // beyond the halo only the shadow shows
+                for (int k = 0; k < 8; ++k)
+                    if (const int a = cover_at(x - shadow_points[k].x(), y - shadow_points[k].y()))
+                        pixel = over(pixel, QColor(0, 0, 0, 28), a);
+                if (const int a = cover_at(x - centre.x(), y - centre.y()))
+                    pixel = over(pixel, QColor(0, 0, 0, 110), a);
+                row[x] = pixel;
+                continue;
+            }
+            for (int k = 0; k < 8; ++k)
+                if (const int a = cover_at(x - shadow_points[k].x(), y - shadow_points[k].y()))
+                    pixel = over(pixel, QColor(0, 0, 0, 28), a);
+            if (const int a = cover_at(x - centre.x(), y - centre.y()))
+                pixel = over(pixel, QColor(0, 0, 0, 110), a);
+            pixel = over(pixel, rim, soft_halo[i]);
+            pixel = over(pixel, halo, solid_halo[i]);
+            if (cover[i])
+                pixel = over(pixel, colour, cover[i]);
+            row[x] = pixel;
+        }
+    }
+    return picture;
 }
 
 } // namespace
@@ -243,9 +330,20 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     painter.fillPath(shape, ground_);
     if (!CaptionsShown())
         return;
-    const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
-    DrawHaloedText(painter, text_box, text(), FittingFont(font(), text(), text_box.size()), light_green, halo_green,
-                   scale_, 5, {5, 5});
+    // The letters, their halo and their shadow are drawn once for each text and size.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (letters_text_ != text() || letters_scale_ != scale_ || letters_.size() != pixels
+        || letters_.devicePixelRatio() != ratio) {
+        const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
+        letters_ = HaloedText(pixels, scale_ * ratio, text_box, text(), FittingFont(font(), text(), text_box.size()),
+                              light_green, halo_green, 5, {5, 5});
+        letters_.setDevicePixelRatio(ratio);
+        letters_text_ = text();
+        letters_scale_ = scale_;
+    }
+    painter.resetTransform();
+    painter.drawImage(QPoint(0, 0), letters_);
 }
 
 QFont FittingFont(QFont font, const QString &text, QSizeF box)

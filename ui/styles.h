@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -73,6 +74,9 @@ protected:
 
 private:
     QColor ground_;
+    QImage letters_;  // the text with its halo and shadow, as last drawn
+    QString letters_text_;
+    qreal letters_scale_ = 0;
 };
 
 // A few words in small bold brown on the window's own ground; they only show, and let the pointer pass.
