@@ -1,127 +1,328 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark: turning a piece with the pointer. One move event, with the rebuilt picture and the repaint of its
-// view (on the window system in use: run it on an X server, as a player turns a piece), against the floor of one
-// turned QPainter draw of the piece's picture at the size its view has on the screen (200 x 200 where the window
-// fits at its own size). Goal: at most 1.5 times the floor. Beside it, what the window system alone asks for
-// showing a change of that size: a bare window repainting a view of that size.
+// Benchmark: turning a piece by its rim with the pointer, as a player does: real pointer motions sent through the X
+// server (XTest) round the piece, at 125 and at 1000 a second, and the processor time the game spends for each
+// frame it shows of the turning piece. The floor: a bare Qt widget, driven the same way in the same run, that
+// shows the same picture turned to the pointer once a frame: the least any Qt program pays to show a turning
+// picture. The game and the widget take turns, round after round; the goal is the median ratio per shown frame.
+// The motions come from a child process with its own connection to the X server, as a pointer's would.
 #include "game_window.h"
-#include "median.h"
+#include "goal.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <ctime>
 
 namespace {
 
-constexpr int moves = 720;
-constexpr int rounds = 9;
+constexpr int rounds = 7;
 
-// A view that only composites a picture of its size: the least any program pays to show such a change.
-class BareView : public QWidget {
-public:
-    BareView(QWidget *parent, QSize size, qreal ratio)
-        : QWidget(parent), picture_(size * ratio, QImage::Format_ARGB32_Premultiplied)
-    {
-        picture_.setDevicePixelRatio(ratio);
-        picture_.fill(QColor(120, 90, 60, 200));
-        setGeometry(QRect(QPoint(0, 0), size));
-    }
+// ---- The pointer: a child process that moves it ----
 
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, picture_); }
-
-private:
-    QImage picture_;
+struct Command {
+    char what;  // 'm' move, 'p' press, 'r' release, 'c' circle, 'q' quit
+    double x, y, radius;
+    int rate, motions;
 };
 
-void Send(QWidget *view, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+void Drive(int from_parent, int to_parent)
 {
-    QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view, &event);
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        _exit(1);
+    Command command{};
+    while (read(from_parent, &command, sizeof command) == sizeof command && command.what != 'q') {
+        switch (command.what) {
+        case 'm':
+            XTestFakeMotionEvent(display, -1, int(command.x), int(command.y), 0);
+            break;
+        case 'p':
+        case 'r':
+            XTestFakeButtonEvent(display, 1, command.what == 'p', 0);
+            break;
+        case 'c': {  // whole turns round (x, y), starting and ending at its right
+            timespec at{};
+            clock_gettime(CLOCK_MONOTONIC, &at);
+            const long step = 1000000000L / command.rate;
+            for (int i = 1; i <= command.motions; ++i) {
+                at.tv_nsec += step;
+                if (at.tv_nsec >= 1000000000L) {
+                    at.tv_nsec -= 1000000000L;
+                    ++at.tv_sec;
+                }
+                clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+                const double a = 2 * M_PI * i / command.motions * 2;
+                XTestFakeMotionEvent(display, -1, int(std::lround(command.x + command.radius * std::cos(a))),
+                                     int(std::lround(command.y + command.radius * std::sin(a))), 0);
+                XFlush(display);
+            }
+            break;
+        }
+        }
+        XSync(display, False);
+        const char done = 'd';
+        if (write(to_parent, &done, 1) != 1)
+            break;
+    }
+    XCloseDisplay(display);
+    _exit(0);
+}
+
+class Pointer {
+public:
+    Pointer()
+    {
+        int down[2], up[2];
+        if (pipe(down) != 0 || pipe(up) != 0)
+            std::exit(1);
+        if (fork() == 0) {
+            close(down[1]);
+            close(up[0]);
+            Drive(down[0], up[1]);
+        }
+        close(down[0]);
+        close(up[1]);
+        to_ = down[1];
+        from_ = up[0];
+    }
+    ~Pointer()
+    {
+        const Command quit{'q', 0, 0, 0, 0, 0};
+        if (write(to_, &quit, sizeof quit) != sizeof quit)
+            return;
+    }
+
+    void MoveTo(QPoint at) { Send({'m', double(at.x()), double(at.y()), 0, 0, 0}); }
+    void Press() { Send({'p', 0, 0, 0, 0, 0}); }
+    void Release() { Send({'r', 0, 0, 0, 0, 0}); }
+    // Starts the circle and returns: the caller's event loop runs meanwhile, until Done().
+    void StartCircle(QPoint centre, double radius, int rate, int motions)
+    {
+        Send({'c', double(centre.x()), double(centre.y()), radius, rate, motions}, false);
+    }
+    // Runs the event loop, asleep between events, until the child says the command is done.
+    void WaitUntilDone()
+    {
+        QEventLoop loop;
+        QSocketNotifier answer(from_, QSocketNotifier::Read);
+        QObject::connect(&answer, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        loop.exec();
+        char done = 0;
+        if (read(from_, &done, 1) != 1)
+            std::exit(1);
+    }
+
+private:
+    void Send(const Command &command, bool wait = true)
+    {
+        if (write(to_, &command, sizeof command) != sizeof command)
+            std::exit(1);
+        if (wait)
+            WaitUntilDone();
+    }
+    int to_ = -1, from_ = -1;
+};
+
+// ---- The floor ----
+
+// A widget that shows a picture turned to the pointer, once a frame: a move handled starts a frame, and the latest
+// move that comes within it is taken at its end.
+class BareTurn : public QWidget {
+public:
+    BareTurn(QWidget *parent, const QImage &picture, QSize size) : QWidget(parent), picture_(picture)
+    {
+        resize(size);
+        frame_.setSingleShot(true);
+        frame_.setTimerType(Qt::PreciseTimer);
+        connect(&frame_, &QTimer::timeout, this, [this] {
+            if (std::exchange(pending_, false))
+                Take();
+        });
+    }
+    bool held = false;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        held = true;
+        grab_ = Direction(event->position()) - angle_;
+    }
+    void mouseReleaseEvent(QMouseEvent *) override { held = false; }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        at_ = event->position();
+        if (frame_.isActive())
+            pending_ = true;
+        else
+            Take();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.rotate(angle_);
+        painter.translate(-centre);
+        painter.drawImage(rect(), picture_);
+    }
+
+private:
+    double Direction(QPointF at) const
+    {
+        const QPointF d = at - QRectF(rect()).center();
+        return std::atan2(d.y(), d.x()) * 180 / M_PI;
+    }
+    void Take()
+    {
+        angle_ = std::lround(Direction(at_) - grab_);
+        update();
+        frame_.start(qMax(1, qFloor(1000 / screen()->refreshRate())));
+    }
+    QImage picture_;
+    QTimer frame_;
+    bool pending_ = false;
+    QPointF at_;
+    double grab_ = 0, angle_ = 0;
+};
+
+// ---- Measuring ----
+
+long long ProcessorMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
+           + usage.ru_stime.tv_usec;
+}
+
+class PaintCount : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+struct Figure {
+    double microseconds_per_frame = 0;
+    int frames = 0;
+};
+
+template <typename Condition>
+void WaitFor(Condition condition, const char *what)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > 10000) {
+            std::printf("%s did not reach the window\n", what);
+            std::exit(1);
+        }
+        QEventLoop a_while;
+        QTimer::singleShot(1, &a_while, &QEventLoop::quit);
+        a_while.exec();
+    }
+}
+
+// Presses `view` at the right of `centre` (in the screen's pixels), turns round twice at `rate`, and lets go.
+template <typename Pressed, typename Rested>
+Figure Turn(Pointer &pointer, QWidget *view, QPoint centre, double radius, int rate, Pressed pressed, Rested rested)
+{
+    PaintCount count;
+    pointer.MoveTo(centre + QPoint(int(radius), 0));
+    pointer.Press();
+    WaitFor(pressed, "the press");
+    view->installEventFilter(&count);
+    const long long before = ProcessorMicroseconds();
+    pointer.StartCircle(centre, radius, rate, rate * 3 / 2);
+    pointer.WaitUntilDone();
+    {
+        QEventLoop settle;  // until the last frame has ended
+        QTimer::singleShot(40, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
+    const long long spent = ProcessorMicroseconds() - before;
+    view->removeEventFilter(&count);
+    pointer.Release();
+    WaitFor(rested, "the release");
+    return {double(spent) / std::max(1, count.paints), count.paints};
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    bench::UseOffscreenWithoutDisplay();
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::printf("turning a piece with the pointer is measured on an X server: none is set in DISPLAY\n");
+        return 1;
+    }
+    Pointer pointer;  // before the toolkit starts any thread
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QTemporaryDir home;
     TPuzzleGameForm form({QCoreApplication::applicationFilePath(), home.path()});
     bench::ShowReady(form);
 
-    DrawnView *view = form.Piece(5);
-    const QPointF centre = QRectF(view->rect()).center();
-    const double radius = 0.35 * view->width();
-    const QImage piece = QImage(QStringLiteral(":/PART05"), "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int side = qRound(view->width() * view->devicePixelRatioF());
-    const double shrink = double(side) / piece.width();
-    QImage target(side, side, QImage::Format_ARGB32_Premultiplied);
+    // The piece lies in the middle slot of the board, where a player turns pieces most.
+    constexpr int piece = 5;
+    form.PlayMove(tessaloop::Drop{piece, 7, {tessaloop::slot_left(7), tessaloop::slot_top(7)}});
+    WaitFor([&] { return !form.MoveToNearestSlotAnimationTimer->isActive(); }, "the piece's glide to its slot");
+    DrawnView *view = form.Piece(piece);
+    const QPoint game_centre = view->mapToGlobal(view->rect().center());
+    const double radius = 0.3 * view->width();  // on the piece's body, out of its centre's disc
 
     QWidget bare_window;
-    bare_window.resize(view->width() * 2, view->height() * 3 / 2);
-    BareView bare_view(&bare_window, view->size(), view->devicePixelRatioF());
+    // In a corner of the screen, clear of the piece turned in the game's window.
+    const QRect screen = view->screen()->geometry();
+    bare_window.setGeometry(screen.right() - view->width() * 2, screen.bottom() - view->height() * 2,
+                            view->width() * 2, view->height() * 2);
+    BareTurn bare(&bare_window, QImage(QStringLiteral(":/PART05"), "PNG"), view->size());
+    bare.move(view->width() / 2, view->height() / 2);
     bare_window.show();
     while (!bare_window.windowHandle() || !bare_window.windowHandle()->isExposed())
         QCoreApplication::processEvents();
+    const QPoint bare_centre = bare.mapToGlobal(bare.rect().center());
 
-    // Each move is timed right beside one floor draw at the same angle, so that both meet the same state of the
-    // machine; the medians of all of them are compared.
-    std::vector<double> turning, floor, frame, bare;
-    QElapsedTimer clock;
-    for (int round = 0; round < rounds; ++round) {
-        Send(view, QEvent::MouseButtonPress, centre + QPointF(radius, 0), Qt::LeftButton, Qt::LeftButton);
-        for (int i = 0; i < moves; ++i) {
-            const double a = i * M_PI / 180.0;
-            clock.start();
-            Send(view, QEvent::MouseMove, centre + radius * QPointF(std::cos(a), std::sin(a)), Qt::NoButton,
-                 Qt::LeftButton);
-            view->repaint();
-            turning.push_back(double(clock.nsecsElapsed()));
-
-            // What showing an unchanged view costs: on X, most of it is the window system's round trip.
-            clock.start();
-            view->repaint();
-            frame.push_back(double(clock.nsecsElapsed()));
-
-            // The floor: the same picture drawn turned into a picture of the view's size.
-            clock.start();
-            target.fill(Qt::transparent);
-            QPainter painter(&target);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.scale(shrink, shrink);
-            painter.translate(99.5, 99.5);
-            painter.rotate(i);
-            painter.translate(-99.5, -99.5);
-            painter.drawImage(0, 0, piece);
-            painter.end();
-            floor.push_back(double(clock.nsecsElapsed()));
-
-            clock.start();
-            bare_view.repaint();
-            bare.push_back(double(clock.nsecsElapsed()));
+    const auto game_pressed = [&] { return form.drag().held_piece == piece; };
+    const auto game_rested = [&] {
+        return form.drag().held_piece == 0 && !form.RotateToNearest60angleAnimationTimer->isActive();
+    };
+    const auto bare_pressed = [&] { return bare.held; };
+    const auto bare_rested = [&] { return !bare.held; };
+    for (int rate : {125, 1000}) {
+        bench::Rounds per_frame;
+        std::vector<double> game_frames, bare_frames;
+        for (int round = 0; round < rounds; ++round) {
+            const Figure game = Turn(pointer, view, game_centre, radius, rate, game_pressed, game_rested);
+            const Figure floor = Turn(pointer, &bare, bare_centre, radius, rate, bare_pressed, bare_rested);
+            per_frame.Add(game.microseconds_per_frame, floor.microseconds_per_frame);
+            game_frames.push_back(game.frames);
+            bare_frames.push_back(floor.frames);
         }
-        Send(view, QEvent::MouseButtonRelease, centre + QPointF(radius, 0), Qt::LeftButton, Qt::NoButton);
-        form.RotateToNearest60angleAnimationTimer->stop();
+        std::printf("turning a piece shown %d x %d on X, pointer motions at %d a second for 1.5 s: the game shows "
+                    "%.0f frames, the bare widget %.0f (screen at %.0f Hz)\n",
+                    view->width(), view->height(), rate, bench::Median(game_frames), bench::Median(bare_frames),
+                    view->screen()->refreshRate());
+        bench::Goal("turning at " + std::to_string(rate) + " motions a second on X, per shown frame", per_frame,
+                    "us", 1.15);
     }
-    const double t = bench::Median(turning), f = bench::Median(floor), r = bench::Median(frame),
-                 b = bench::Median(bare);
-    const QString platform = QGuiApplication::platformName();
-    std::printf("turning a piece shown %d x %d on %s: %.1f us per move event with its repaint; floor (one turned "
-                "draw) %.1f us; ratio %.2f; of the move, showing an unchanged view costs %.1f us\n",
-                side, side, qPrintable(platform), t / 1000, f / 1000, t / f, r / 1000);
-    std::printf("showing a change of that size in a bare window costs %.1f us: drawing the turned piece once and "
-                "showing it asks for at least %.2f times the floor here\n",
-                b / 1000, (f + b) / f);
-    std::printf("goal turning %s: %.2fx against 1.5x: %s\n",
-                platform == "xcb" ? "on X" : qPrintable("on " + platform), t / f, t / f <= 1.5 ? "met" : "not met");
     return 0;
 }

@@ -45,7 +45,16 @@ protected:
         last_pointer = at;
     }
 
+    // A move of the pointer, and the end of the frame it came in: the view holding the pointer has taken it.
     void MoveTo(QPoint to)
+    {
+        MoveWithinFrame(to);
+        for (int k = 1; k <= tessaloop::piece_count; ++k)
+            form->Piece(k)->TakePendingMove();
+    }
+
+    // A move of the pointer that comes before the frame of the one before has ended.
+    void MoveWithinFrame(QPoint to)
     {
         QTest::mouseMove(form->windowHandle(), to);
         last_pointer = to;

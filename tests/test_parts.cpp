@@ -27,16 +27,11 @@ class TableStage : public PieceStage {
 public:
     std::array<Point, piece_count + 1> places{};
     int held = 0;
-    bool whole_square = false;
 
     Point ViewPlace(int piece) const override { return places[piece]; }
     void PutView(int piece, Point place) override { places[piece] = place; }
     void Refresh(int) override {}
-    void Hold(int piece, bool whole) override
-    {
-        held = piece;
-        whole_square = whole;
-    }
+    void Hold(int piece) override { held = piece; }
     void LetGo(int piece) override
     {
         if (held == piece)
@@ -522,7 +517,6 @@ void PartsTest::thePressDistanceDecidesBetweenCarryAndTurn()
     parts.input.Press(6, {107 + distance, 107});
     QCOMPARE(parts.input.drag().turning_by_drag, turns);
     QCOMPARE(parts.stage.held, 6);
-    QCOMPARE(parts.stage.whole_square, turns);  // a turning piece takes the pointer on its whole square
     parts.input.Move(6, {107 + distance, 107 + 40}, true);
     if (turns)
         QVERIFY(parts.session.turn_angle() != 0);

@@ -25,6 +25,7 @@ private slots:
     void pressNearTheMiddleMovesFartherOutTurns();
     void mirroredPieceTurnsTheSameWay();
     void aTurnRedrawsThePieceOnlyWhenItsAngleChanges();
+    void movesWithinAFrameWaitForItsEndTheLatestFirst();
     void dragMovesOnlyTheView();
     void glideFromLeft350Top190();
     void dropExactlyOnASlotSeatsAtOnce();
@@ -174,6 +175,48 @@ void PlayTest::aTurnRedrawsThePieceOnlyWhenItsAngleChanges()
     QVERIFY(form->turn_angle() != angle);
     QVERIFY(form->Piece(5)->Picture() != shown);
     Release(last_pointer);
+}
+
+// Moves of the pointer that come faster than the screen's frames are taken once a frame, the latest of them; a
+// key and the release take a move still waiting before they act.
+void PlayTest::movesWithinAFrameWaitForItsEndTheLatestFirst()
+{
+    const QPoint centre = ViewPoint(5, {measure_centre, measure_centre});
+    const auto round_at = [&](double degrees) {  // on the rim, clockwise from the right on the screen
+        const double a = qDegreesToRadians(degrees);
+        return centre + QPoint(qRound(60 * std::cos(a)), qRound(60 * std::sin(a)));
+    };
+    const QPoint below = round_at(-45), right = round_at(-130), left = round_at(135);
+    Press(round_at(-135));
+    MoveWithinFrame(round_at(-105));  // taken at once, and a frame begins
+    const int first = form->turn_angle();
+    QVERIFY(first != 0);
+    MoveWithinFrame(below);
+    MoveWithinFrame(left);  // in place of the one below
+    QCOMPARE(form->turn_angle(), first);
+    form->Piece(5)->TakePendingMove();  // the frame ends
+    const int latest = form->turn_angle();
+    QVERIFY(latest != first);
+    MoveTo(left);
+    QCOMPARE(form->turn_angle(), latest);
+
+    MoveWithinFrame(below);
+    const int at_below = form->turn_angle();
+    MoveWithinFrame(right);
+    QCOMPARE(form->turn_angle(), at_below);
+    QTest::keyClick(form.get(), Qt::Key_Shift);
+    const int at_right = form->turn_angle();
+    QVERIFY(std::abs(at_right - at_below) > 60);
+    MoveTo(right);
+    QCOMPARE(form->turn_angle(), at_right);
+
+    MoveWithinFrame(below);
+    QCOMPARE(form->turn_angle(), at_below);
+    MoveWithinFrame(right);
+    Release(right);  // lands as the pointer last was: near no turn at all
+    QCOMPARE(form->board().piece_angle[5], SnapToSixty(at_right));
+    QVERIFY(SnapToSixty(at_right) != SnapToSixty(at_below));
+    FinishAnimations();
 }
 
 void PlayTest::dragMovesOnlyTheView()

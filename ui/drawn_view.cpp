@@ -1,53 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DrawnView: the picture is built on first paint, on a resize, on Redraw and when a refresh finds its look changed;
-// moving the view only composites it.
+// moving the view only composites it. The pointer is tested against the picture, and its moves taken once a frame.
 #include "drawn_view.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <cmath>
-#include <vector>
-
-namespace {
-
-// Where a picture shows something, in the view's own pixels (`ratio` picture pixels to one): a pixel of the view
-// belongs to the body when any pixel of the picture under it is not fully transparent.
-QRegion BodyOf(const QImage &picture, qreal ratio)
-{
-    const int width = int(std::ceil(picture.width() / ratio)), height = int(std::ceil(picture.height() / ratio));
-    std::vector<QRect> spans;
-    std::vector<char> shown(width);
-    for (int y = 0; y < height; ++y) {
-        std::fill(shown.begin(), shown.end(), 0);
-        const int last_row = std::min(picture.height(), int(std::ceil((y + 1) * ratio)));
-        for (int row = int(y * ratio); row < last_row; ++row) {
-            const QRgb *pixels = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
-            for (int x = 0; x < picture.width(); ++x)
-                if (qAlpha(pixels[x]))
-                    shown[std::min(width - 1, int(x / ratio))] = 1;
-        }
-        for (int x = 0; x < width;) {
-            while (x < width && !shown[x])
-                ++x;
-            const int start = x;
-            while (x < width && shown[x])
-                ++x;
-            if (x > start)
-                spans.emplace_back(start, y, x - start, 1);
-        }
-    }
-    QRegion body;
-    body.setRects(spans.data(), int(spans.size()));
-    return body;
-}
-
-} // namespace
+#include <QScreen>
 
 DrawnView::DrawnView(QWidget *parent, const QString &name, QSize units, QColor background, DrawHandler draw)
     : QWidget(parent), units_(units), background_(background), draw_(std::move(draw))
 {
     setObjectName(name);
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_, &QTimer::timeout, this, [this] {
+        if (auto move = std::move(pending_move_))
+            TakeMove(move.get());
+    });
 }
 
 void DrawnView::Redraw()
@@ -79,28 +49,59 @@ const QImage &DrawnView::Picture()
 void DrawnView::SetTakesPointerOnBodyOnly(bool on)
 {
     body_only_ = on;
-    FollowBody();
+    setMouseTracking(on);  // to show, over the bare corners of the square, the cursor of what lies below
+    setCursor(body_cursor_);
 }
 
-void DrawnView::SetHeldByPointer(bool held)
+void DrawnView::SetBodyCursor(const QCursor &cursor)
 {
-    held_ = held;
-    FollowBody();
+    body_cursor_ = cursor;
+    setCursor(cursor);
 }
 
-// The mask follows the picture's body; a mask is taken anew only when the picture itself has changed.
-void DrawnView::FollowBody()
+// ---- The pointer ----
+
+// The picture's pixel under the point of the view shows something.
+bool DrawnView::OnBody(QPointF at)
 {
-    if (!body_only_ || held_ || picture_.isNull()) {
-        if (!mask().isEmpty())
-            clearMask();
-        body_of_ = 0;
-        return;
-    }
-    if (picture_.cacheKey() == body_of_)
-        return;
-    body_of_ = picture_.cacheKey();
-    setMask(BodyOf(picture_, devicePixelRatioF()));
+    if (!body_only_)
+        return true;
+    const QImage &picture = Picture();
+    const QPoint pixel = (at * picture.width() / std::max(1, width())).toPoint();
+    return picture.rect().contains(pixel) && qAlpha(picture.pixel(pixel)) != 0;
+}
+
+// The control that would take the pointer at this point of the view if the view were not there.
+QWidget *DrawnView::Below(QPointF at)
+{
+    const QPoint in_window = mapTo(window(), at.toPoint());
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget *below = window()->childAt(in_window);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return below ? below : window();
+}
+
+void DrawnView::PassOn(QWidget *to, QMouseEvent *event)
+{
+    const QPointF at = to->mapFromGlobal(event->globalPosition());
+    QMouseEvent passed(event->type(), at, event->scenePosition(), event->globalPosition(), event->button(),
+                       event->buttons(), event->modifiers(), event->pointingDevice());
+    QApplication::sendEvent(to, &passed);
+}
+
+void DrawnView::TakePendingMove()
+{
+    frame_.stop();
+    if (auto move = std::move(pending_move_))
+        mouse_move(move.get());
+}
+
+// A move handled starts a frame; the moves that come within it wait, the latest one, for its end.
+void DrawnView::TakeMove(QMouseEvent *event)
+{
+    mouse_move(event);
+    const qreal rate = screen() ? screen()->refreshRate() : 60;
+    frame_.start(qMax(1, qFloor(1000 / (rate > 0 ? rate : 60))));
 }
 
 void DrawnView::Build()
@@ -115,7 +116,6 @@ void DrawnView::Build()
         QImage finished = finished_picture();
         if (!finished.isNull() && finished.size() == pixels && finished.devicePixelRatio() == ratio) {
             picture_ = std::move(finished);  // shared, not copied
-            FollowBody();
             return;
         }
     }
@@ -124,7 +124,6 @@ void DrawnView::Build()
     picture_.fill(background_);
     if (draw_)
         draw_(picture_, qreal(width()) / units_.width());
-    FollowBody();
 }
 
 void DrawnView::paintEvent(QPaintEvent *)
@@ -150,6 +149,14 @@ void DrawnView::resizeEvent(QResizeEvent *)
 
 void DrawnView::mousePressEvent(QMouseEvent *event)
 {
+    if (passed_to_ || !OnBody(event->position())) {
+        if (!passed_to_)
+            passed_to_ = Below(event->position());
+        PassOn(passed_to_, event);
+        return;
+    }
+    if (mouse_move)
+        TakePendingMove();
     if (mouse_down)
         mouse_down(event);
     else
@@ -158,14 +165,38 @@ void DrawnView::mousePressEvent(QMouseEvent *event)
 
 void DrawnView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (mouse_move)
-        mouse_move(event);
-    else
+    if (passed_to_) {
+        PassOn(passed_to_, event);
+        return;
+    }
+    if (event->buttons() == Qt::NoButton) {  // the pointer passing over the view
+        if (body_only_) {
+            QWidget *below = OnBody(event->position()) ? nullptr : Below(event->position());
+            setCursor(below ? below->cursor() : body_cursor_);
+        }
+        return;
+    }
+    if (!mouse_move) {
         QWidget::mouseMoveEvent(event);
+    } else if (frame_.isActive()) {
+        pending_move_.reset(event->clone());
+    } else {
+        TakeMove(event);
+    }
 }
 
 void DrawnView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (passed_to_) {
+        QPointer<QWidget> to = passed_to_;
+        if (event->buttons() == Qt::NoButton)
+            passed_to_ = nullptr;
+        if (to)
+            PassOn(to, event);
+        return;
+    }
+    if (mouse_move)
+        TakePendingMove();
     if (mouse_up)
         mouse_up(event);
     else

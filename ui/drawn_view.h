@@ -4,10 +4,14 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class DrawnView : public QWidget {
 public:
@@ -39,14 +43,17 @@ public:
     // asked for: `painter` is in the game's units.
     std::function<void(QPainter &painter)> paint_directly;
 
-    // Pointer handlers; a view without them lets the press pass.
+    // Pointer handlers; a view without them lets the press pass. Moves of the pointer that come faster than the
+    // screen shows frames reach `mouse_move` once a frame, the latest of them; a press, a release or a key takes
+    // a move still waiting first (TakePendingMove), so that every handler sees the pointer where it last was.
     std::function<void(QMouseEvent *)> mouse_down, mouse_move, mouse_up;
+    void TakePendingMove();
 
-    // A view that takes the pointer only where its picture shows something: elsewhere a press goes to whatever
-    // lies below. While the picture changes with every move of the pointer (a piece being turned), the view holds
-    // its whole square instead, since the pointer is its own until the release anyway.
+    // A view that takes the pointer only where its picture shows something: elsewhere a press, and the moves and
+    // release that follow it, go to whatever lies below, and the pointer shows that control's cursor. The view
+    // holds the pointer from the press to the release wherever it goes; `cursor` is shown over its body.
     void SetTakesPointerOnBodyOnly(bool on);
-    void SetHeldByPointer(bool held);
+    void SetBodyCursor(const QCursor &cursor);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -57,7 +64,11 @@ protected:
 
 private:
     void Build();
-    void FollowBody();
+    bool OnBody(QPointF at);
+    QWidget *Below(QPointF at);
+    void PassOn(QWidget *to, QMouseEvent *event);
+    void TakeMove(QMouseEvent *event);
+
 
     QSize units_;        // the view's size in the game's units, in which the handler draws
     QColor background_;  // filled in before the handler draws; its alpha is the view's background opacity
@@ -66,6 +77,8 @@ private:
     bool stale_ = true;  // the picture must be built before it is next shown
     qint64 built_look_ = 0;  // the look the picture was built with
     bool body_only_ = false;   // the pointer is taken only where the picture is not transparent
-    bool held_ = false;        // ... except while the pointer holds the view
-    qint64 body_of_ = 0;       // the cache key of the picture the mask was taken from
+    QCursor body_cursor_;
+    QPointer<QWidget> passed_to_;  // what a press that missed the body went to, until its release
+    QTimer frame_;                 // runs for one frame after a move was handled
+    std::unique_ptr<QMouseEvent> pending_move_;  // the latest move that came within that frame
 };

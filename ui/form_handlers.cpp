@@ -45,6 +45,10 @@ bool TPuzzleGameForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
         views_->TakePointerOnBodies();
+    // A key acts where the pointer last was: a move of it still waiting for its frame is taken first.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        for (int k = 1; k <= piece_count; ++k)
+            Piece(k)->TakePendingMove();
     if (event->type() == QEvent::KeyRelease) {
         previewed_key_ = nullptr;
     } else if (event->type() == QEvent::KeyPress && event != previewed_key_) {

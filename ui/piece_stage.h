@@ -12,8 +12,7 @@ public:
     virtual tessaloop::Point ViewPlace(int piece) const = 0;     // the view's Left and Top on the board
     virtual void PutView(int piece, tessaloop::Point place) = 0;
     virtual void Refresh(int piece) = 0;  // its picture is built anew when the piece no longer looks as it shows
-    // The pointer takes the piece: the closed hand, and while `whole_square`, every pixel of its view (a piece
-    // being turned changes its body with every move); and lets go of it.
-    virtual void Hold(int piece, bool whole_square) = 0;
+    // The pointer takes the piece, which shows the closed hand; and lets go of it.
+    virtual void Hold(int piece) = 0;
     virtual void LetGo(int piece) = 0;
 };

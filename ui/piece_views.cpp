@@ -18,7 +18,7 @@ PieceViews::PieceViews(const PlaySession &session, UnitsLayout &layout, const st
     for (int k = 1; k <= piece_count; ++k) {
         DrawnView *view = View(k);
         layout_.SizeInUnits(view, {piece_view_size, piece_view_size});
-        view->setCursor(open_hand_);
+        view->SetBodyCursor(open_hand_);
         view->finished_picture = [this, k] { return AtRest(k); };
         view->look = [this, k] { return Look(k); };
     }
@@ -141,16 +141,14 @@ void PieceViews::Refresh(int piece)
     View(piece)->Refresh();  // shown at whole degrees: a smaller move of the pointer leaves the picture as it is
 }
 
-void PieceViews::Hold(int piece, bool whole_square)
+void PieceViews::Hold(int piece)
 {
-    View(piece)->setCursor(closed_hand_);
-    View(piece)->SetHeldByPointer(whole_square);
+    View(piece)->SetBodyCursor(closed_hand_);
 }
 
 void PieceViews::LetGo(int piece)
 {
-    View(piece)->setCursor(open_hand_);
-    View(piece)->SetHeldByPointer(false);
+    View(piece)->SetBodyCursor(open_hand_);
 }
 
 void PieceViews::TakePointerOnBodies()

@@ -48,7 +48,7 @@ public:
     tessaloop::Point ViewPlace(int piece) const override;
     void PutView(int piece, tessaloop::Point place) override;
     void Refresh(int piece) override;
-    void Hold(int piece, bool whole_square) override;
+    void Hold(int piece) override;
     void LetGo(int piece) override;
 
     // The pieces take the pointer only where their bodies are drawn, from the first frame after the first.

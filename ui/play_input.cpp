@@ -121,7 +121,7 @@ void PlayInput::Press(int k, Point in_view)
     drag_.drag_turn_angle = angle;
     MeasurePointer(k, pointer);
     drag_.turning_by_drag = drag_.pointer_distance > centre_disc_radius;
-    stage_.Hold(k, drag_.turning_by_drag);
+    stage_.Hold(k);
     if (drag_.turning_by_drag) {
         drag_.pointer_angle = DirectionOf(drag_.pointer_dx, drag_.pointer_dy);
         drag_.grab_angle_offset = drag_.pointer_angle - angle;
