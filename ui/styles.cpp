@@ -75,29 +75,32 @@ QFont BoldFont(QFont font, int pixels = 0)
     return font;
 }
 
-// A grey picture's pixels spread by `radius` pixels in every direction, as a round pen would spread them: each
-// pixel takes the largest value within the disc around it. A fraction of a pixel in the radius blends the discs of
-// the whole pixels either side, so that the rim stays soft.
-std::vector<uchar> Spread(const std::vector<uchar> &alpha, int width, int height, qreal radius)
+// A grey picture's pixels spread by each of `radii` pixels in every direction, as a round pen would spread them:
+// each pixel takes the largest value within the disc around it. A fraction of a pixel in a radius blends the discs
+// of the whole pixels either side, so that the rim stays soft.
+std::vector<std::vector<uchar>> Spread(const std::vector<uchar> &alpha, int width, int height,
+                                       std::initializer_list<qreal> radii)
 {
-    const int whole = int(std::floor(radius));
-    const qreal part = radius - whole;
-    const int reach = whole + (part > 0 ? 1 : 0);
+    int reach = 0;
+    for (qreal radius : radii)
+        reach = std::max(reach, int(std::ceil(radius)));
     // Along the rows first: `along[w]` holds each pixel's largest value within w pixels to either side.
     std::vector<std::vector<uchar>> along(reach + 1);
     along[0] = alpha;
     for (int w = 1; w <= reach; ++w) {
-        along[w] = along[w - 1];
         const std::vector<uchar> &narrower = along[w - 1];
+        along[w].resize(alpha.size());
         for (int y = 0; y < height; ++y) {
-            const uchar *from = narrower.data() + std::size_t(y) * width;
-            uchar *to = along[w].data() + std::size_t(y) * width;
-            for (int x = 0; x < width; ++x) {
-                if (x > 0)
-                    to[x] = std::max(to[x], from[x - 1]);
-                if (x + 1 < width)
-                    to[x] = std::max(to[x], from[x + 1]);
+            const uchar *__restrict from = narrower.data() + std::size_t(y) * width;
+            uchar *__restrict to = along[w].data() + std::size_t(y) * width;
+            if (width < 2) {
+                std::copy_n(from, width, to);
+                continue;
             }
+            to[0] = std::max(from[0], from[1]);
+            for (int x = 1; x < width - 1; ++x)
+                to[x] = std::max(std::max(from[x - 1], from[x]), from[x + 1]);
+            to[width - 1] = std::max(from[width - 2], from[width - 1]);
         }
     }
     // Then down the columns: the disc of radius r is, at each row dy away, a row reaching sqrt(r² - dy²).
@@ -105,20 +108,28 @@ std::vector<uchar> Spread(const std::vector<uchar> &alpha, int width, int height
         std::vector<uchar> out(alpha.size(), 0);
         for (int dy = -r; dy <= r; ++dy) {
             const std::vector<uchar> &row_max = along[int(std::floor(std::sqrt(double(r * r - dy * dy)) + 0.25))];
-            for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
-                const uchar *from = row_max.data() + std::size_t(y + dy) * width;
-                uchar *to = out.data() + std::size_t(y) * width;
-                for (int x = 0; x < width; ++x)
-                    to[x] = std::max(to[x], from[x]);
-            }
+            const int first = std::max(0, -dy), last = std::min(height, height - dy);
+            if (first >= last)
+                continue;
+            const uchar *__restrict from = row_max.data() + std::size_t(first + dy) * width;
+            uchar *__restrict to = out.data() + std::size_t(first) * width;
+            const std::size_t count = std::size_t(last - first) * width;
+            for (std::size_t i = 0; i < count; ++i)
+                to[i] = std::max(to[i], from[i]);
         }
         return out;
     };
-    std::vector<uchar> spread = disc(whole);
-    if (reach > whole) {
-        const std::vector<uchar> wider = disc(reach);
-        for (std::size_t i = 0; i < spread.size(); ++i)
-            spread[i] = uchar(spread[i] + part * (wider[i] - spread[i]) + 0.5);
+    std::vector<std::vector<uchar>> spread;
+    for (qreal radius : radii) {
+        const int whole = int(std::floor(radius));
+        const int part = int((radius - whole) * 256);
+        std::vector<uchar> inner = disc(whole);
+        if (part > 0) {
+            const std::vector<uchar> outer = disc(whole + 1);
+            for (std::size_t i = 0; i < inner.size(); ++i)
+                inner[i] = uchar(inner[i] + ((outer[i] - inner[i]) * part >> 8));
+        }
+        spread.push_back(std::move(inner));
     }
     return spread;
 }
@@ -126,17 +137,38 @@ std::vector<uchar> Spread(const std::vector<uchar> &alpha, int width, int height
 // Light text that must stay readable on a ground as light as itself: the soft shadow, then a dark halo around each
 // letter, soft at its rim and solid next to the letter, then the letters. The halo grows with the letters and is
 // never thinner than a pixel and a half on the screen beside them, so that it parts them from any ground. Drawn
-// into a picture of `pixels`, `pixels_per_unit` of them to one unit of `box`: the letters once, as a grey picture
-// of where they cover, which the shadow and the halo are then made from.
+// into a picture of the part of a label of `pixels` that they cover, `pixels_per_unit` of them to one unit of
+// `box`, whose place in the label is `at`: the letters once, as a grey picture of where they cover, which the
+// shadow and the halo are then made from.
 QImage HaloedText(QSize pixels, qreal pixels_per_unit, const QRectF &box, const QString &text, const QFont &font,
-                  const QColor &colour, const QColor &halo, qreal shadow_radius, QPointF shadow_offset)
+                  const QColor &colour, const QColor &halo, qreal shadow_radius, QPointF shadow_offset, QPoint *at)
 {
-    const int width = pixels.width(), height = pixels.height();
-    QImage letters(pixels, QImage::Format_Alpha8);
+    const qreal em = font.pixelSize();
+    const qreal solid = std::max(0.09 * em, 3 / pixels_per_unit);  // a pen's width: half of it lies outside
+    const qreal soft = solid + std::max(0.07 * em, 2 / pixels_per_unit);
+    const QPoint shadow_centre = (shadow_offset * pixels_per_unit).toPoint();
+    const int shadow_spread = int(std::ceil(shadow_radius * 0.5 * pixels_per_unit));
+    const int margin = int(std::ceil(soft / 2 * pixels_per_unit)) + 2;
+
+    // Only the part the letters, their halo and their shadow cover is drawn.
+    const QRectF letters_box = QFontMetricsF(font).boundingRect(box, Qt::AlignCenter, text);
+    const QRect area = QRectF(letters_box.topLeft() * pixels_per_unit, letters_box.size() * pixels_per_unit)
+                           .toAlignedRect()
+                           .adjusted(-margin - shadow_spread + std::min(0, shadow_centre.x()),
+                                     -margin - shadow_spread + std::min(0, shadow_centre.y()),
+                                     margin + shadow_spread + std::max(0, shadow_centre.x()),
+                                     margin + shadow_spread + std::max(0, shadow_centre.y()))
+                       & QRect(QPoint(0, 0), pixels);
+    *at = area.topLeft();
+    if (area.isEmpty())
+        return {};
+    const int width = area.width(), height = area.height();
+    QImage letters(area.size(), QImage::Format_Alpha8);
     letters.fill(0);
     {
         QPainter painter(&letters);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-area.topLeft());
         painter.scale(pixels_per_unit, pixels_per_unit);
         painter.setFont(font);
         painter.setPen(Qt::black);
@@ -145,59 +177,54 @@ QImage HaloedText(QSize pixels, qreal pixels_per_unit, const QRectF &box, const 
     std::vector<uchar> cover(std::size_t(width) * height);
     for (int y = 0; y < height; ++y)
         std::copy_n(letters.constScanLine(y), width, cover.begin() + std::size_t(y) * width);
+    const std::vector<std::vector<uchar>> halos =
+        Spread(cover, width, height, {solid / 2 * pixels_per_unit, soft / 2 * pixels_per_unit});
+    const std::vector<uchar> &solid_halo = halos[0], &soft_halo = halos[1];
 
-    const qreal em = font.pixelSize();
-    const qreal solid = std::max(0.09 * em, 3 / pixels_per_unit);  // a pen's width: half of it lies outside
-    const qreal soft = solid + std::max(0.07 * em, 2 / pixels_per_unit);
-    const std::vector<uchar> solid_halo = Spread(cover, width, height, solid / 2 * pixels_per_unit);
-    const std::vector<uchar> soft_halo = Spread(cover, width, height, soft / 2 * pixels_per_unit);
-
-    // The shadow: the letters faintly at eight points around its offset, then darker at the offset itself.
-    const QPoint centre = (shadow_offset * pixels_per_unit).toPoint();
-    std::array<QPoint, 9> shadow_points;
+    // The shadow: the letters faintly at eight points around its offset, then darker at the offset itself, each
+    // laid over the ones before.
+    std::vector<float> shadow(cover.size(), 0);  // its opacity, 0..1
+    const auto lay = [&](QPoint by, int opacity) {
+        const float share = opacity / (255.0f * 255.0f);
+        for (int y = std::max(0, by.y()); y < std::min(height, height + by.y()); ++y) {
+            const uchar *__restrict from = cover.data() + std::size_t(y - by.y()) * width - by.x();
+            float *__restrict to = shadow.data() + std::size_t(y) * width;
+            for (int x = std::max(0, by.x()); x < std::min(width, width + by.x()); ++x)
+                to[x] += (1 - to[x]) * (from[x] * share);
+        }
+    };
     for (int i = 0; i < 8; ++i) {
         const qreal a = 2 * M_PI * i / 8;
-        shadow_points[i] = centre
-                           + (QPointF(std::cos(a), std::sin(a)) * shadow_radius * 0.5 * pixels_per_unit).toPoint();
+        lay(shadow_centre + (QPointF(std::cos(a), std::sin(a)) * shadow_radius * 0.5 * pixels_per_unit).toPoint(),
+            28);
     }
-    shadow_points[8] = centre;
-    const auto cover_at = [&](int x, int y) -> int {
-        return x >= 0 && y >= 0 && x < width && y < height ? cover[std::size_t(y) * width + x] : 0;
-    };
+    lay(shadow_centre, 110);
 
-    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-    const auto over = [](QRgb below, QColor colour, int alpha) {  // `colour` at `alpha` of 255 over `below`
-        const int a = alpha * colour.alpha() / 255;
-        const auto channel = [&](int c, int b) { return (c * a + b * (255 - a) + 127) / 255; };
-        return qRgba(channel(colour.red(), qRed(below)), channel(colour.green(), qGreen(below)),
-                     channel(colour.blue(), qBlue(below)), channel(255, qAlpha(below)));
+    // Laid over one another, premultiplied: the shadow, the halo's soft rim, the solid halo, the letters.
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    struct Paint {
+        int red, green, blue;
     };
-    QColor rim = halo;
-    rim.setAlpha(110);
+    const Paint halo_paint{halo.red(), halo.green(), halo.blue()};
+    const Paint letter_paint{colour.red(), colour.green(), colour.blue()};
+    const auto over = [](int &r, int &g, int &b, int &alpha, Paint paint, int opacity) {
+        r = (paint.red * opacity + r * (255 - opacity)) / 255;
+        g = (paint.green * opacity + g * (255 - opacity)) / 255;
+        b = (paint.blue * opacity + b * (255 - opacity)) / 255;
+        alpha = (255 * opacity + alpha * (255 - opacity)) / 255;
+    };
     for (int y = 0; y < height; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const std::size_t i = std::size_t(y) * width + x;
-            QRgb pixel = 0;
-            if (soft_halo[i] == 0) {  // beyond the halo only the shadow shows
-                for (int k = 0; k < 8; ++k)
-                    if (const int a = cover_at(x - shadow_points[k].x(), y - shadow_points[k].y()))
-                        pixel = over(pixel, QColor(0, 0, 0, 28), a);
-                if (const int a = cover_at(x - centre.x(), y - centre.y()))
-                    pixel = over(pixel, QColor(0, 0, 0, 110), a);
-                row[x] = pixel;
-                continue;
+            int r = 0, g = 0, b = 0, alpha = int(shadow[i] * 255 + 0.5f);
+            if (soft_halo[i]) {
+                over(r, g, b, alpha, halo_paint, soft_halo[i] * 110 / 255);
+                over(r, g, b, alpha, halo_paint, solid_halo[i]);
+                if (cover[i])
+                    over(r, g, b, alpha, letter_paint, cover[i]);
             }
-            for (int k = 0; k < 8; ++k)
-                if (const int a = cover_at(x - shadow_points[k].x(), y - shadow_points[k].y()))
-                    pixel = over(pixel, QColor(0, 0, 0, 28), a);
-            if (const int a = cover_at(x - centre.x(), y - centre.y()))
-                pixel = over(pixel, QColor(0, 0, 0, 110), a);
-            pixel = over(pixel, rim, soft_halo[i]);
-            pixel = over(pixel, halo, solid_halo[i]);
-            if (cover[i])
-                pixel = over(pixel, colour, cover[i]);
-            row[x] = pixel;
+            row[x] = qRgba(r, g, b, alpha);
         }
     }
     return picture;
@@ -333,17 +360,18 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     // The letters, their halo and their shadow are drawn once for each text and size.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (letters_text_ != text() || letters_scale_ != scale_ || letters_.size() != pixels
+    if (letters_text_ != text() || letters_scale_ != scale_ || letters_pixels_ != pixels
         || letters_.devicePixelRatio() != ratio) {
         const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
         letters_ = HaloedText(pixels, scale_ * ratio, text_box, text(), FittingFont(font(), text(), text_box.size()),
-                              light_green, halo_green, 5, {5, 5});
+                              light_green, halo_green, 5, {5, 5}, &letters_at_);
         letters_.setDevicePixelRatio(ratio);
         letters_text_ = text();
         letters_scale_ = scale_;
+        letters_pixels_ = pixels;
     }
     painter.resetTransform();
-    painter.drawImage(QPoint(0, 0), letters_);
+    painter.drawImage(QPointF(letters_at_) / ratio, letters_);
 }
 
 QFont FittingFont(QFont font, const QString &text, QSizeF box)

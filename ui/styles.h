@@ -74,9 +74,11 @@ protected:
 
 private:
     QColor ground_;
-    QImage letters_;  // the text with its halo and shadow, as last drawn
+    QImage letters_;  // the text with its halo and shadow, as last drawn, of the part of the label they cover
+    QPoint letters_at_;  // where that part lies, in the label's pixels
     QString letters_text_;
     qreal letters_scale_ = 0;
+    QSize letters_pixels_;
 };
 
 // A few words in small bold brown on the window's own ground; they only show, and let the pointer pass.
