@@ -1,18 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark: saving a solution and one slideshow step, in a full collection of saved solutions (every distinct line
-// a player can save, 11,188 with the new one) and in hand-made files of 100,000 and 1,000,000 lines, against the
-// floor of reading the file into memory kept from the read before; and what 200 MB of junk in the place of the
-// player's file or of the players list costs. The files lie in the home folder, as a player's do. Goals: a save at
-// 11,188 lines takes at most 5 ms; at 1,000,000 lines a save, and a step after the file has changed, each take at
-// most 3 times the floor; after a save into the junk the process holds at most 16 MB more than before it; filling
-// the player selector from a junk list takes at most 100 ms and leaves at most 16 MB more held. And keeping the board
-// with a whole history of 200 steps, against the floor of a whole write of as many bytes: at most 2 ms.
+// Benchmark: saving a solution and one slideshow step in files of saved solutions, keeping the board, and what
+// 200 MB of junk in the place of a player's file or of the players list costs. Each job is measured against its
+// floor, the least work that does the same job, in rounds that take the two side by side (in turns, which goes
+// first), so that a machine busy with other work slows both alike; a goal is on the median of the rounds' ratios.
+// The files lie in the home folder, as a player's do.
+//
+// - Saving at 11,188 lines (a full collection: every distinct line a player can save) as the game saves: into the
+//   file as the game's previous save left it, through what that save learnt of it (SavedRecords), under the data
+//   folder's lock. Floor: appending the same line to another file in the same folder and syncing it, which any save
+//   that keeps the line safe must do. Goal: at most 1.5 times the floor. The lock alone (a QLockFile, which makes a
+//   file of its own at each save, syncs it and removes it again) takes about twice the floor.
+// - At 1,000,000 lines (a hand-made file), the same save, and a slideshow step after it changed the file (the file
+//   looked at, its new end read, the lines counted, one line laid out and seated). Floor: reading the whole file
+//   into memory kept from the read before, the least a step or a save that looked through the file would do. Goals:
+//   each at most 3 times the floor. The first save of a session, which reads the file whole and learns its records,
+//   and the save of a line already there are shown beside them.
+// - Keeping the board with a whole history of 200 steps (store/board_file: the text made, read back to check that
+//   it brings the play back, the hidden folder looked at, then written whole). Floor: a whole write of as many bytes
+//   (written to a temporary, synced, renamed over the file), without which a kill could leave half a file. Goal: at
+//   most 3 times the floor (board_limit says why).
+// - 200 MB of junk: the memory the process holds after a save into junk in the player's file (keeping what the
+//   save learnt, as the game keeps it) and after filling the player selector from a junk players list, each against
+//   the memory held just before: at most 16 MB more. And filling the selector from the junk list against filling it
+//   from a well-formed list of three players, the least a fill does: at most 3 times (junk_fill_limit says why).
 #include "../tests/quiet_indicators.h"
 #include "collection.h"
-#include "median.h"
+#include "goal.h"
 #include "model/moves.h"
 #include "store/board_file.h"
 #include "store/players.h"
+#include "store/saved_records.h"
 #include "store/slideshow.h"
 
 #include <QDir>
@@ -21,6 +38,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -28,61 +46,99 @@ using namespace tessaloop;
 
 namespace {
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+double Milliseconds(const std::function<void()> &job)
+{
+    QElapsedTimer clock;
+    clock.start();
+    job();
+    return clock.nsecsElapsed() / 1e6;
+}
 
-struct Figures {
-    double save, already_saved, step, floor;
+[[noreturn]] void Fail(const char *what, const QString &why)
+{
+    std::printf("the benchmark's %s: %s\n", what, qPrintable(why));
+    std::exit(1);
+}
+
+// A job and its floor, each timed once, in the order the round's number gives.
+void SideBySide(int round, bench::Rounds &rounds, const std::function<void()> &job, const std::function<void()> &floor)
+{
+    double job_ms = 0, floor_ms = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+        if ((turn + round) % 2 == 0)
+            job_ms = Milliseconds(job);
+        else
+            floor_ms = Milliseconds(floor);
+    }
+    rounds.Add(job_ms, floor_ms);
+}
+
+struct SaveRounds {
+    bench::Rounds save_by_append, save_by_read, first_save_by_read, already_saved_by_read, step_by_read;
 };
 
-// Each run takes the file back to its lines without the new one, then reads it as the floor, saves the new board
-// into it, saves it again (found), and steps the slideshow, which finds the file changed by the save.
-Figures Measure(const QString &path, const QByteArray &file, const Solution &new_board, int runs)
+// Each round takes the file back to its lines without the two boards, and saves the first of them, as the
+// session's first save (which reads the whole file); the slideshow reads the file. Then, beside their floors: the
+// file read, the second board saved and a line appended to the floor's file, the second board saved again (found),
+// and a slideshow step, which finds the file grown by the save.
+SaveRounds MeasureSaves(const QString &folder, const QByteArray &file, const Solution &first_board,
+                        const Solution &new_board, int rounds)
 {
+    const QString path = folder + "/Player.txt", floor_path = folder + "/Floor.txt";
     QString error;
-    if (!WriteWholeFile(path, file, &error)) {
-        std::printf("the benchmark's file could not be written: %s\n", qPrintable(error));
-        std::exit(1);
-    }
+    if (!WriteWholeFile(path, file, &error) || !WriteWholeFile(floor_path, {}, &error))
+        Fail("file could not be written", error);
+    Solution canonical = new_board;
+    NormalizeSolution(canonical);
+    const QByteArray floor_line = (SolutionRecord(canonical) + ";\"2025-02-02   10:00\"\n").toUtf8();
+    SavedRecords known;
     SlideshowFile slideshow;
-    slideshow.Refresh(path, &error);
     QByteArray floor_buffer;
-    std::vector<double> save, already_saved, step, floor;
-    QElapsedTimer clock;
-    for (int run = 0; run < runs; ++run) {
+    SaveRounds figures;
+    for (int round = 0; round < rounds; ++round) {
         QFile::resize(path, file.size());
+        SaveResult first, saved, again;
+        const double first_ms =
+            Milliseconds([&] { first = SaveSolution(first_board, "2025-02-02   09:00", path, false, &known); });
+        if (!slideshow.Refresh(path, &error))
+            Fail("slideshow could not read the file", error);
 
-        clock.start();
-        QFile whole(path);
-        whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        floor_buffer.resize(whole.size());
-        whole.read(floor_buffer.data(), floor_buffer.size());
-        whole.close();
-        floor.push_back(Milliseconds(clock));
+        const double read_ms = Milliseconds([&] {
+            QFile whole(path);
+            whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            floor_buffer.resize(whole.size());
+            whole.read(floor_buffer.data(), floor_buffer.size());
+        });
+        double save_ms = 0;
+        SideBySide(
+            round, figures.save_by_append,
+            [&] { save_ms = Milliseconds([&] { saved = SaveSolution(new_board, "2025-02-02   10:00", path, false, &known); }); },
+            [&] {
+                if (!AppendToFile(floor_path, floor_line, &error))
+                    Fail("floor's line could not be appended", error);
+            });
+        const double again_ms =
+            Milliseconds([&] { again = SaveSolution(new_board, "2025-02-02   10:01", path, false, &known); });
+        if (first.outcome != SaveResult::Outcome::Saved || saved.outcome != SaveResult::Outcome::Saved
+            || again.outcome != SaveResult::Outcome::AlreadySaved)
+            Fail("saves did not go as planned", first.message + " / " + saved.message + " / " + again.message);
 
-        clock.start();
-        const SaveResult saved = SaveSolution(new_board, "2025-02-02   10:00", path, false);
-        save.push_back(Milliseconds(clock));
-        clock.start();
-        const SaveResult again = SaveSolution(new_board, "2025-02-02   10:01", path, false);
-        already_saved.push_back(Milliseconds(clock));
-        if (saved.outcome != SaveResult::Outcome::Saved || again.outcome != SaveResult::Outcome::AlreadySaved) {
-            std::printf("the benchmark's saves did not go as planned: %s / %s\n", qPrintable(saved.message),
-                        qPrintable(again.message));
-            std::exit(1);
-        }
-
-        // A slideshow step: the file read again, one line laid out and seated.
-        clock.start();
-        slideshow.Refresh(path, &error);
-        const LineIndex &shown = slideshow.lines();
-        Puzzle puzzle;
-        QuietIndicators indicators;
-        LayOutSavedBoard(puzzle.board, ReadSavedLine(shown.Line(run * 997 % shown.size())).solution);
-        for (int p = 1; p <= piece_count; ++p)
-            PutPieceIntoSlot(puzzle, indicators, p, puzzle.board.piece_slot_address[p]);
-        step.push_back(Milliseconds(clock));
+        // A slideshow step: the file looked at and its new end read, one line laid out and seated.
+        const double step_ms = Milliseconds([&] {
+            slideshow.Refresh(path, &error);
+            const LineIndex &shown = slideshow.lines();
+            Puzzle puzzle;
+            QuietIndicators indicators;
+            LayOutSavedBoard(puzzle.board, ReadSavedLine(shown.Line(round * 997 % shown.size())).solution);
+            for (int p = 1; p <= piece_count; ++p)
+                PutPieceIntoSlot(puzzle, indicators, p, puzzle.board.piece_slot_address[p]);
+        });
+        figures.save_by_read.Add(save_ms, read_ms);
+        figures.first_save_by_read.Add(first_ms, read_ms);
+        figures.already_saved_by_read.Add(again_ms, read_ms);
+        figures.step_by_read.Add(step_ms, read_ms);
     }
-    return {bench::Median(save), bench::Median(already_saved), bench::Median(step), bench::Median(floor)};
+    return figures;
 }
 
 // The memory the process holds now, in megabytes.
@@ -109,39 +165,51 @@ QByteArray Junk()
     return junk;
 }
 
+// Filling the selector from a junk players list costs about what filling it from a list the game can show does: a
+// list longer than any players list is refused by its size, before a byte of it is read. Three times leaves room
+// for a busy machine's spread of so short a job (a fraction of a millisecond) and fails a fill that reads the junk.
+constexpr double junk_fill_limit = 3;
+
 struct JunkFigures {
-    double held_after_save, fill_ms, held_after_fill;
+    double before_save, after_save, before_fill, after_fill;
+    bench::Rounds fill;
 };
 
-// A save into a junk file of the player's, and the selector filled from a junk players list: how long, and how much
-// more memory the process holds afterwards.
-JunkFigures MeasureJunk(const QTemporaryDir &dir, const Solution &board)
+// A save into a junk file of the player's, with what the save learns kept, and the selector filled from a junk
+// players list: how much more memory the process holds afterwards; and the fill beside a fill from three players.
+JunkFigures MeasureJunk(const QTemporaryDir &dir, const Solution &board, int rounds)
 {
-    const QString home = dir.filePath(QStringLiteral("home"));
-    LineList players;
+    const QString home = dir.filePath(QStringLiteral("home")), home_of_three = dir.filePath(QStringLiteral("three"));
+    LineList players, players_of_three;
     Storage storage = StartStorage(dir.filePath(QStringLiteral("app/bin/tessaloop")), home, players);
+    Storage storage_of_three = StartStorage(dir.filePath(QStringLiteral("app/bin/tessaloop")), home_of_three,
+                                            players_of_three);
     QString error;
     {
         const QByteArray junk = Junk();
         if (!WriteWholeFile(storage.solutions_file_path, junk, &error)
-            || !WriteWholeFile(storage.players_file_path, junk, &error)) {
-            std::printf("the benchmark's junk could not be written: %s\n", qPrintable(error));
-            std::exit(1);
-        }
+            || !WriteWholeFile(storage.players_file_path, junk, &error)
+            || !WriteWholeFile(storage_of_three.players_file_path, "1\nAnn\nBen\nCleo\n", &error))
+            Fail("junk could not be written", error);
     }
     JunkFigures figures{};
-    const double before_save = HeldMegabytes();
-    SaveSolution(board, "2025-02-02   10:00", storage.solutions_file_path, false);
-    figures.held_after_save = HeldMegabytes() - before_save;
-    const double before_fill = HeldMegabytes();
-    QElapsedTimer clock;
-    clock.start();
-    const PlayerSelector selector = FillPlayerSelector(storage, players);
-    figures.fill_ms = Milliseconds(clock);
-    figures.held_after_fill = HeldMegabytes() - before_fill;
-    std::printf("200 MB of junk: %.1f MB more held after a save into it; the selector filled from it in %.2f ms with "
-                "%lld entries, %.1f MB more held\n",
-                figures.held_after_save, figures.fill_ms, qlonglong(selector.entries.size()), figures.held_after_fill);
+    SavedRecords known;
+    figures.before_save = HeldMegabytes();
+    SaveSolution(board, "2025-02-02   10:00", storage.solutions_file_path, false, &known);
+    figures.after_save = HeldMegabytes();
+    figures.before_fill = HeldMegabytes();
+    qsizetype entries = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SideBySide(
+            round, figures.fill, [&] { entries = FillPlayerSelector(storage, players).entries.size(); },
+            [&] { FillPlayerSelector(storage_of_three, players_of_three); });
+        if (round == 0)
+            figures.after_fill = HeldMegabytes();
+    }
+    std::printf("200 MB of junk: %.1f MB more held after a save into it; the selector filled from it in %.3f ms with "
+                "%lld entries (from a list of three players in %.3f ms), %.1f MB more held\n",
+                figures.after_save - figures.before_save, figures.fill.Job(), qlonglong(entries),
+                figures.fill.Floor(), figures.after_fill - figures.before_fill);
     return figures;
 }
 
@@ -172,13 +240,15 @@ KeptPlay WholeHistory()
     return play;
 }
 
-// Keeping the board with a whole history, in rounds, each beside its floor: a whole write (written, synced and
-// renamed over the file) of as many bytes into the same folder. The medians, in milliseconds.
-struct BoardFigures {
-    double save, floor;
-    qsizetype bytes;
-};
-BoardFigures MeasureBoardSave(const QTemporaryDir &dir, int runs)
+// Keeping the board adds to the whole write the making of its text (some 60 KB for 201 boards, about 0.2 ms here)
+// and the reading of that text back, which checks that the file would bring the play back before it replaces one
+// that does (about 0.4 ms): together about as much again as the write and its sync (about 0.6 ms), some 2.2 times
+// the floor. Three times leaves room for a machine whose processor is slower beside its disk, and fails a keeping
+// that writes or syncs twice.
+constexpr double board_limit = 3;
+
+// Keeping the board with a whole history beside its floor, a whole write of as many bytes into the same folder.
+bench::Rounds MeasureBoardSave(const QTemporaryDir &dir, int rounds)
 {
     const QString data = dir.filePath(QStringLiteral("data"));
     QDir().mkpath(data);
@@ -187,31 +257,20 @@ BoardFigures MeasureBoardSave(const QTemporaryDir &dir, int runs)
     const KeptPlay play = WholeHistory();
     const QByteArray floor_bytes(BoardFileText(play).size(), 'x');
     QString error;
-    if (!WriteBoardFile(path, play, &error) || !WriteWholeFile(floor_path, floor_bytes, &error)) {
-        std::printf("the benchmark's board could not be kept: %s\n", qPrintable(error));
-        std::exit(1);
-    }
-    std::vector<double> save, floor;
-    QElapsedTimer clock;
-    for (int run = 0; run < runs; ++run) {
-        clock.start();
-        WriteWholeFile(floor_path, floor_bytes, &error);
-        floor.push_back(Milliseconds(clock));
-        clock.start();
-        const bool kept = WriteBoardFile(path, play, &error);
-        save.push_back(Milliseconds(clock));
-        if (!kept) {
-            std::printf("the benchmark's board could not be kept: %s\n", qPrintable(error));
-            std::exit(1);
-        }
-    }
-    return {bench::Median(save), bench::Median(floor), floor_bytes.size()};
-}
-
-void Goal(const char *name, double figure, const char *unit, double limit)
-{
-    std::printf("goal %s: %.2f%s against %g%s: %s\n", name, figure, unit, limit, unit,
-                figure <= limit ? "met" : "not met");
+    if (!WriteBoardFile(path, play, &error) || !WriteWholeFile(floor_path, floor_bytes, &error))
+        Fail("board could not be kept", error);
+    bench::Rounds figures;
+    for (int round = 0; round < rounds; ++round)
+        SideBySide(
+            round, figures,
+            [&] {
+                if (!WriteBoardFile(path, play, &error))
+                    Fail("board could not be kept", error);
+            },
+            [&] { WriteWholeFile(floor_path, floor_bytes, &error); });
+    std::printf("keeping the board, 200 steps (%lld bytes): %.2f ms; floor (a whole write of as many bytes) %.2f ms\n",
+                qlonglong(floor_bytes.size()), figures.Job(), figures.Floor());
+    return figures;
 }
 
 } // namespace
@@ -219,39 +278,39 @@ void Goal(const char *name, double figure, const char *unit, double limit)
 int main()
 {
     const std::map<QString, Solution> collection = bench::EverySavableRecord();
-    // The board saved is the collection's last; the file holds all the others, over and over in longer files.
-    const Solution new_board = collection.rbegin()->second;
+    // The boards saved are the collection's last two; the file holds all the others, over and over in longer files.
+    const auto last = std::prev(collection.end()), before_last = std::prev(last);
     std::vector<QByteArray> others;
-    for (const auto &[record, board] : collection)
-        if (record != collection.rbegin()->first)
-            others.push_back(bench::SavedLine(record));
+    for (auto it = collection.begin(); it != before_last; ++it)
+        others.push_back(bench::SavedLine(it->first));
 
     QTemporaryDir dir(QDir::homePath() + "/.tessaloop-bench-XXXXXX");
-    const QString path = dir.filePath("Player.txt");
-    Figures full{}, million{};
+    SaveRounds full, million;
     for (int lines : {int(collection.size()), 100000, 1000000}) {
         QByteArray file;
-        for (int n = 0; n < lines - 1; ++n)
+        for (int n = 0; n < lines - 2; ++n)
             file += others[std::size_t(n) % others.size()];
-        const Figures f = Measure(path, file, new_board, lines > 100000 ? 9 : 21);
-        std::printf("%7d lines: save %.2f ms (%.3f us a line), save of a line already there %.2f ms, slideshow step "
-                    "after a change %.2f ms (%.3f us a line); floor (reading the file) %.2f ms; save %.1fx and step "
-                    "%.1fx the floor\n",
-                    lines, f.save, f.save * 1000 / lines, f.already_saved, f.step, f.step * 1000 / lines, f.floor,
-                    f.save / f.floor, f.step / f.floor);
-        (lines == int(collection.size()) ? full : million) = f;
+        const SaveRounds f = MeasureSaves(dir.path(), file, before_last->second, last->second, lines > 100000 ? 15 : 31);
+        std::printf("%7d lines: floor (reading the file) %.2f ms; save %.2f ms (floor: appending a line %.2f ms), save "
+                    "of a line already there %.2f ms, first save of a session (the file read whole) %.2f ms, "
+                    "slideshow step after a save %.2f ms; save %.2fx, first save %.1fx and step %.1fx the read\n",
+                    lines, f.save_by_read.Floor(), f.save_by_append.Job(), f.save_by_append.Floor(),
+                    f.already_saved_by_read.Job(), f.first_save_by_read.Job(), f.step_by_read.Job(),
+                    f.save_by_read.Ratio(), f.first_save_by_read.Ratio(), f.step_by_read.Ratio());
+        if (lines == int(collection.size()))
+            full = f;
+        else if (lines == 1000000)
+            million = f;
     }
-    const BoardFigures board = MeasureBoardSave(dir, 51);
-    std::printf("keeping the board, 200 steps (%lld bytes): %.2f ms; floor (a whole write of as many bytes) %.2f ms; "
-                "%.1fx the floor\n",
-                qlonglong(board.bytes), board.save, board.floor, board.save / board.floor);
-    const JunkFigures junk = MeasureJunk(dir, new_board);
-    Goal("saving at 11,188 lines", full.save, " ms", 5);
-    Goal("step at 1,000,000 lines", million.step / million.floor, "x the floor", 3);
-    Goal("save at 1,000,000 lines", million.save / million.floor, "x the floor", 3);
-    Goal("memory held after a save into 200 MB of junk", junk.held_after_save, " MB", 16);
-    Goal("filling the selector from a 200 MB junk list", junk.fill_ms, " ms", 100);
-    Goal("memory held after filling the selector from junk", junk.held_after_fill, " MB", 16);
-    Goal("board save", board.save, " ms", 2);
+    const bench::Rounds board = MeasureBoardSave(dir, 51);
+    const JunkFigures junk = MeasureJunk(dir, last->second, 31);
+
+    bench::Goal("saving at 11,188 lines", full.save_by_append, "ms", 1.5);
+    bench::Goal("step at 1,000,000 lines", million.step_by_read, "ms", 3);
+    bench::Goal("save at 1,000,000 lines", million.save_by_read, "ms", 3);
+    bench::GoalAbove("memory held after a save into 200 MB of junk", junk.after_save, junk.before_save, "MB", 16);
+    bench::Goal("filling the selector from a 200 MB junk list", junk.fill, "ms", junk_fill_limit);
+    bench::GoalAbove("memory held after filling the selector from junk", junk.after_fill, junk.before_fill, "MB", 16);
+    bench::Goal("board save", board, "ms", board_limit);
     return 0;
 }

@@ -48,12 +48,29 @@ int NextSlideshowIndex(int index, int direction, int line_count)
     return index;
 }
 
+namespace {
+
+// A step trusts the same file with the same size and modification time, to the millisecond, to hold what was read.
+bool SameSizeAndTime(const FileIdentity &read, const FileIdentity &now)
+{
+    return read.plain && now.plain && read.device == now.device && read.inode == now.inode && read.size == now.size
+           && read.modified_ns / 1'000'000 == now.modified_ns / 1'000'000;
+}
+
+} // namespace
+
 bool SlideshowFile::Refresh(const QString &path, QString *error)
 {
     // What the file is is taken before reading: a change made during the read shows at the next step.
-    const FileFacts file = FactsAbout(path);
-    if (path == path_ && file.size == read_.size && file.modified == read_.modified && file.device == read_.device
-        && file.inode == read_.inode)
+    const FileIdentity file = IdentityOf(path);
+    if (path == path_ && SameSizeAndTime(read_, file)) {
+        // A write that left the size and the time as they were is not shown; but should the file grow, what was
+        // read is no longer known to be its start, and it is read whole.
+        if (!Unchanged(read_, file))
+            end_.clear();
+        return true;
+    }
+    if (path == path_ && MayHaveGrown(read_, file) && ReadAddedEnd(path))
         return true;
     // Read into the memory of the lines read before, which they no longer need.
     QByteArray bytes = lines_.TakeBytes();
@@ -62,7 +79,26 @@ bool SlideshowFile::Refresh(const QString &path, QString *error)
         return false;
     }
     path_ = path;
+    read_ = bytes.size() == file.size ? file : FileIdentity();
+    end_ = bytes.right(known_end_length);
+    lines_.Reset(std::move(bytes));
+    return true;
+}
+
+// Only the bytes after the old end are read, when the file still holds there the bytes it ended with.
+bool SlideshowFile::ReadAddedEnd(const QString &path)
+{
+    const PlainFileReader reader(path);
+    const FileIdentity file = reader.Identity();
+    if (!MayHaveGrown(read_, file) || !reader.EndStillThere(read_.size, end_))
+        return false;
+    QByteArray added(file.size - read_.size, Qt::Uninitialized);
+    if (!reader.ReadAt(read_.size, added.size(), added.data()))
+        return false;
+    QByteArray bytes = lines_.TakeBytes();
+    bytes += added;
     read_ = file;
+    end_ = bytes.right(known_end_length);
     lines_.Reset(std::move(bytes));
     return true;
 }

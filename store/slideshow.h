@@ -2,6 +2,7 @@
 // The slideshow of saved solutions: its title, its counter and stepping through the file's lines.
 #pragma once
 
+#include "known_file.h"
 #include "line_list.h"
 #include "model/puzzle.h"
 
@@ -27,8 +28,10 @@ int NextSlideshowIndex(int index, int direction, int line_count);
 
 // The saved-solutions file as the slideshow steps through it: read whole, and read again only when its size or
 // modification time has changed since, or another file has taken its place, so that a step costs the same whatever
-// the file's size. A save, by this copy of the game or another, changes the size and the time; a file put in the
-// place of another (an editor's save, a whole write) is another file, with a number of its own.
+// the file's size. A save, by this copy of the game or another, adds a line at the end: the same file, longer,
+// still holding the bytes it ended with (known_file.h), of which only the new part is read, and the lines counted
+// again in memory. Anything else (a file put in the place of another, as an editor's save or a whole write does,
+// one cut short or changed in place) has the whole file read again.
 class SlideshowFile {
 public:
     // Brings the lines up to date with the file at `path`; false, with the system's text in *error, when the file
@@ -37,8 +40,11 @@ public:
     const LineIndex &lines() const { return lines_; }
 
 private:
-    QString path_;    // of the file the lines were read from; empty when none were
-    FileFacts read_;  // what it was when they were read
+    bool ReadAddedEnd(const QString &path);
+
+    QString path_;        // of the file the lines were read from; empty when none were
+    FileIdentity read_;   // what it was when they were read; nothing when a change during the read made it unknown
+    QByteArray end_;      // its last bytes then
     LineIndex lines_;
 };
 

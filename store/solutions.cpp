@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 
 #include "folder_lock.h"
+#include "saved_records.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <map>
+#include <optional>
 
 namespace tessaloop {
 
@@ -130,28 +132,55 @@ DuplicateSearch::DuplicateSearch(const QString &record)
 {
 }
 
+void DuplicateSearch::GoOnFrom(qint64 offset, int lines, bool file_start)
+{
+    offset_ = offset;
+    lines_ = lines;
+    file_start_ = file_start;
+}
+
+bool DuplicateSearch::Holds(QByteArrayView bytes, QString *stamp) const
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString line = decode(bytes);
+    const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
+    const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
+    if (key != record_)
+        return false;
+    *stamp = line.mid(quote, line.size() - quote - 1);
+    return true;
+}
+
 qsizetype DuplicateSearch::Look(QByteArrayView text, bool file_end)
 {
     // A record of plain ASCII can only be found in a line whose bytes begin with it: most lines are passed over
     // without being decoded.
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     LineScanner scanner(text, file_start_, file_end);
     for (QByteArrayView bytes; scanner.Next(&bytes);) {
         ++lines_;
+        if (records_) {
+            // The file's last line may still change when bytes are added: it has no break, or one that an added
+            // byte would pair with. A pair of breaks is whole.
+            const qsizetype next = scanner.at();
+            const qsizetype line_end = bytes.data() + bytes.size() - text.data();
+            const bool settled = next < text.size() || (next == text.size() && next - line_end == 2);
+            records_->Note(bytes, offset_ + (bytes.data() - text.data()), offset_ + next, lines_, settled);
+        }
         if (ascii_ && !bytes.startsWith(record_bytes_))
             continue;
-        const QString line = decode(bytes);
-        const qsizetype quote = line.indexOf(u'"') + 1;  // position from 1, 0 when there is none
-        const QString key = quote - 2 > 0 ? line.left(quote - 2) : QString();
-        if (key == record_) {
-            found = {lines_, line.mid(quote, line.size() - quote - 1)};
+        QString stamp;
+        if (Holds(bytes, &stamp)) {
+            found = {lines_, stamp};
             return -1;
         }
     }
     // Until a line has been looked through, the text still begins at the file's start, where a mark may be.
     file_start_ = file_start_ && scanner.at() == 0;
-    if (file_end)
+    if (file_end) {
         ended_with_break = scanner.ended_with_break();
+        looked_to_ = offset_ + text.size();
+    }
+    offset_ += qMin(scanner.at(), text.size());
     return scanner.at();
 }
 
@@ -186,7 +215,7 @@ private:
 } // namespace
 
 SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QString &solutions_file_path,
-                        bool slideshow_running)
+                        bool slideshow_running, SavedRecords *known)
 {
     SaveResult result;
     result.canonical = solution;
@@ -204,32 +233,50 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
         return result;
     }
     // The file is looked through a part at a time, in memory kept from one save to the next: a long file is not
-    // read into fresh memory every time, and no copy of it stays once the save is over.
-    DuplicateSearch search(record);
-    if (FileExists(solutions_file_path)) {
-        SaveBuffer buffer;
-        const auto look = [&](QByteArrayView text, bool file_end) { return search.Look(text, file_end); };
-        if (!ReadInParts(solutions_file_path, &buffer.text, look, &result.message)) {
-            result.outcome = SaveResult::Outcome::Failed;
-            return result;
+    // read into fresh memory every time, and no copy of it stays once the save is over. What the caller's earlier
+    // saves learnt of the file spares reading what has not changed since.
+    SaveBuffer buffer;
+    std::optional<SavedRecords::Answer> answer;
+    if (known)
+        answer = known->Look(solutions_file_path, record, &buffer.text);
+    if (!answer) {
+        DuplicateSearch search(record);
+        if (known)
+            known->StartReading(solutions_file_path, search);
+        if (FileExists(solutions_file_path)) {
+            const auto look = [&](QByteArrayView text, bool file_end) { return search.Look(text, file_end); };
+            if (!ReadInParts(solutions_file_path, &buffer.text, look, &result.message)) {
+                if (known)
+                    known->Forget();
+                result.outcome = SaveResult::Outcome::Failed;
+                return result;
+            }
         }
+        if (known)
+            known->EndReading(solutions_file_path, search);
+        answer = SavedRecords::Answer{search.found, search.ended_with_break};
     }
-    if (search.found.number) {
+    if (answer->found.number) {
         result.outcome = SaveResult::Outcome::AlreadySaved;
         result.message = SolutionsWords::tr("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
-                             .arg(QString::number(search.found.number), search.found.stamp);
+                             .arg(QString::number(answer->found.number), answer->found.stamp);
         return result;
     }
 
     // The player's lines stay byte for byte as they were: the new line is added at the end, after a line break.
-    QByteArray line = search.ended_with_break ? QByteArray() : QByteArray("\n");
+    const bool break_first = !answer->ended_with_break;
+    QByteArray line = break_first ? QByteArray("\n") : QByteArray();
     line += (record + QStringLiteral(";\"") + solved_stamp + u'"').toUtf8() + '\n';
     QString error;
     if (!AppendToFile(solutions_file_path, line, &error)) {
+        if (known)
+            known->Forget();
         result.outcome = SaveResult::Outcome::Failed;
         result.message = error;
         return result;
     }
+    if (known)
+        known->Appended(solutions_file_path, line, break_first);
     result.outcome = SaveResult::Outcome::Saved;
     result.message = SolutionsWords::tr("Solution saved.");
     return result;

@@ -32,12 +32,16 @@ struct SaveResult {
     Normalized normalized;
 };
 
+class SavedRecords;
+
 // Stores a solved board in the player's file unless the slideshow runs or the file already holds it, and gives
 // back its canonical form, which the caller's board takes (slot_content follows an exchange of pieces 12 and 13).
-// Under the data folder's lock the file is read afresh, checked for the solution, and the new line is added at its
-// end and synced to the disk: a failure leaves the file as it was.
+// Under the data folder's lock the file is checked for the solution, and the new line is added at its end and
+// synced to the disk: a failure leaves the file as it was. The file is read afresh, whole; or, given what the
+// caller's earlier saves learnt of it (`known`, which this save brings up to date), only as far as it has changed
+// since: not at all when it is as they left it, only its new end when it has only grown.
 SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QString &solutions_file_path,
-                        bool slideshow_running);
+                        bool slideshow_running, SavedRecords *known = nullptr);
 
 // The duplicate rule: the first line whose text before the ";" that precedes its first double quote equals the
 // record, among the lines of a whole file's `text`. Gives the line's number (from 1) and its stamp (after the first
@@ -58,12 +62,24 @@ public:
     SavedDuplicate found;
     bool ended_with_break = true;  // the file is empty or ends with a line break; known at its end
 
+    // Goes on from the line that begins at `offset` in the file (its first byte when `file_start`), numbering the
+    // lines after the `lines` before it; and tells each line looked through to `records`, when given.
+    void GoOnFrom(qint64 offset, int lines, bool file_start);
+    void TellLinesTo(SavedRecords *records) { records_ = records; }
+    qint64 looked_to() const { return looked_to_; }  // where the file ended, once its end was looked at
+
+    // The rule on one line's bytes: whether it holds the record, with the line's stamp.
+    bool Holds(QByteArrayView line, QString *stamp) const;
+
 private:
     QString record_;
     QByteArray record_bytes_;
     bool ascii_;
     bool file_start_ = true;  // the text still begins at the file's first byte
     int lines_ = 0;           // looked through so far
+    qint64 offset_ = 0;       // in the file, of the text's first byte
+    qint64 looked_to_ = 0;
+    SavedRecords *records_ = nullptr;
 };
 
 // The fields of a saved line: ";" separates, and so do blanks (codes up to 32) outside double quotes, which

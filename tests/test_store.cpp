@@ -7,16 +7,22 @@
 #include "game_folders.h"
 #include "model/solver.h"
 #include "store/board_file.h"
+#include "store/folder_lock.h"
 #include "store/folders.h"
 #include "store/journal.h"
 #include "store/players.h"
+#include "store/saved_records.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
 #include "store/trash.h"
 
 #include <QtTest>
 
+#include <QSaveFile>
+
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 using namespace tessaloop;
 
@@ -44,6 +50,97 @@ const Solution &FirstSolution()
 {
     static const Solution first = *Solver().FirstCompletion(Solution{});
     return first;
+}
+
+const std::vector<Solution> &AllBoards()
+{
+    static const std::vector<Solution> all = Solver().AllSolutions();
+    return all;
+}
+
+// A board's line as the game saves it; or with another character than ";" before the stamp's quote.
+QByteArray SavedLineOf(const Solution &board, const QByteArray &stamp, const QByteArray &before_quote = ";")
+{
+    Solution canonical = board;
+    NormalizeSolution(canonical);
+    return SolutionRecord(canonical).toUtf8() + before_quote + '"' + stamp + '"';
+}
+
+// An editor that writes its new bytes into the same file, from its start.
+void WriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.resize(bytes.size()));
+}
+
+// An editor that saves its new bytes as a new file put in the old one's place, and a backup tool that then gives
+// it the old file's times, to the nanosecond: only the file's number tells it from the old one.
+void ReplaceKeepingTimes(const QString &path, const QByteArray &bytes)
+{
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    QVERIFY(file.commit());
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+void Append(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A file of saved solutions the game knows: 1,500 lines (more than the index looks through one by one), with a
+// byte-order mark, an empty line, a damaged one, a carriage return and line feed, and lines whose record is
+// followed by another character than ";", which the duplicate rule reads as the same record, or not.
+QList<QByteArray> KnownFileLines()
+{
+    const std::vector<Solution> &all = AllBoards();
+    QList<QByteArray> lines;
+    for (int n = 0; n < 1500; ++n)
+        lines << SavedLineOf(all[std::size_t(n)], "2024-03-07   09:" + QByteArray::number(10 + n % 50));
+    lines[4] = "";
+    lines[5] = "1;2;3";
+    lines[6] += '\r';
+    lines[149] = SavedLineOf(all[149], "2024-01-01   00:00", "\xC3\xA9");  // é: the record of line 150
+    lines[199] = SavedLineOf(all[199], "2024-01-02   00:00", "x");         // the record of line 200
+    // Two characters before the quote: line 250 holds no record by the rule, though its bytes begin with the one
+    // of board 249, which line 1400 holds.
+    lines[249] = SavedLineOf(all[249], "2024-01-03   00:00", "\xC3\xA9\xC3\xA9");
+    lines[1399] = SavedLineOf(all[249], "2024-01-04   00:00");
+    return lines;
+}
+
+QByteArray FileOf(const QList<QByteArray> &lines)
+{
+    return "\xEF\xBB\xBF" + lines.join('\n') + '\n';
+}
+
+// The bytes this process has read from files so far, as the system counts them.
+qint64 BytesRead()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// The bytes a call reads from files, but for those of the count itself.
+qint64 BytesReadBy(const std::function<void()> &call)
+{
+    const qint64 counting = BytesRead() - BytesRead();
+    const qint64 before = BytesRead();
+    call();
+    return BytesRead() - before + counting;
 }
 
 } // namespace
@@ -87,6 +184,9 @@ private slots:
     void savingIntoALongFile();
     void savingKeepsAReadOnlyFile();
     void savingIsSkippedDuringTheSlideshow();
+    void savingWithWhatTheGameKnows_data();
+    void savingWithWhatTheGameKnows();
+    void aSaveReadsOnlyWhatChanged();
     void aFullDiskLeavesTheOldFileWhole_data();
     void aFullDiskLeavesTheOldFileWhole();
     void onlyPlainFilesAreRead_data();
@@ -99,6 +199,8 @@ private slots:
     void aWholeWriteKeepsWhatThePlayerMade();
     void slideshowSteps_data();
     void slideshowSteps();
+    void slideshowFollowsTheFile_data();
+    void slideshowFollowsTheFile();
     void splitSavedLine_data();
     void splitSavedLine();
     void readSavedLineTakesDefaults();
@@ -975,6 +1077,139 @@ void StoreTest::savingIsSkippedDuringTheSlideshow()
     QCOMPARE(result.canonical.piece_angle[1], 120);
 }
 
+void StoreTest::savingWithWhatTheGameKnows_data()
+{
+    QTest::addColumn<QString>("change");  // what happens to the file between two saves of the game
+    QTest::addColumn<int>("concerned");   // the board the change puts in or takes out; -1 for none
+    QTest::addColumn<bool>("held");       // the file holds it after the change
+    // A board whose line is as long as line 40: put in its place, it leaves the file's size as it was.
+    const qsizetype length = KnownFileLines()[39].size();
+    int same_length = 2004;
+    while (SavedLineOf(AllBoards()[std::size_t(same_length)], "2025-01-02   11:00").size() != length)
+        ++same_length;
+    QTest::newRow("nothing") << "nothing" << -1 << false;
+    QTest::newRow("another copy of the game added a line") << "another copy" << 2003 << true;
+    QTest::newRow("another program added a line whose break pairs with the last")
+        << "pairing break" << 2003 << true;
+    QTest::newRow("another copy was killed writing a line") << "killed" << 2003 << true;
+    QTest::newRow("an editor rewrote it in place, the same size") << "same size" << same_length << true;
+    QTest::newRow("an editor rewrote it in place, longer") << "longer" << 2003 << true;
+    QTest::newRow("an editor rewrote it in place, shorter") << "shorter" << 9 << true;
+    QTest::newRow("another file of the same size and time put in its place") << "replaced" << same_length << true;
+    QTest::newRow("cut short") << "cut short" << 2000 << false;
+    QTest::newRow("deleted") << "deleted" << 2000 << false;
+}
+
+// What the game knows of the file from its last save spares reading it again, but never changes a save: whatever
+// happened to the file since, every save through what the game knows gives the outcome, the message (the line's
+// number and stamp) and the file's bytes that the same save gives in a copy of the file read whole. The saves
+// after the change find lines the game knew, the changed one, a line whose bytes begin with the record the rule
+// does not see there, lines it adds itself, and add new ones.
+void StoreTest::savingWithWhatTheGameKnows()
+{
+    QFETCH(QString, change);
+    QFETCH(int, concerned);
+    QFETCH(bool, held);
+    const std::vector<Solution> &all = AllBoards();
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("game")) && QDir().mkpath(dir.filePath("whole")));
+    const QString path = dir.filePath("game/Player.txt"), whole = dir.filePath("whole/Player.txt");
+    QList<QByteArray> lines = KnownFileLines();
+    Write(path, FileOf(lines));
+    SavedRecords known;
+    QCOMPARE(SaveSolution(all[2000], "2025-01-01   10:00", path, false, &known).outcome, SaveResult::Outcome::Saved);
+    lines << SavedLineOf(all[2000], "2025-01-01   10:00");
+    QCOMPARE(Read(path), FileOf(lines));
+    const FileIdentity saved = IdentityOf(path);
+
+    const QByteArray concerned_line = concerned < 0 ? QByteArray() : SavedLineOf(all[std::size_t(concerned)],
+                                                                                  "2025-01-02   11:00");
+    if (change == "another copy") {
+        QCOMPARE(SaveSolution(all[std::size_t(concerned)], "2025-01-02   11:00", path, false).outcome,
+                 SaveResult::Outcome::Saved);
+    } else if (change == "pairing break") {
+        Append(path, '\r' + concerned_line + '\n');  // the file ends with a line feed: the two are one break
+    } else if (change == "killed") {
+        Append(path, concerned_line.chopped(4));  // inside the stamp, without a break
+    } else if (change == "same size" || change == "replaced") {
+        lines[39] = concerned_line;
+        QCOMPARE(FileOf(lines).size(), saved.size);
+        if (change == "same size") {
+            WriteInPlace(path, FileOf(lines));
+            // The rewrite follows the save within the same second, and perhaps the same millisecond: the times to
+            // the nanosecond tell it, as Linux stamps a write made after a look at the file's times with a time of
+            // its own. A system whose clock ticks too coarsely for that cannot tell it, and neither can the game.
+            const FileIdentity rewritten = IdentityOf(path);
+            if (rewritten.modified_ns == saved.modified_ns && rewritten.changed_ns == saved.changed_ns)
+                QSKIP("the system's clock stamps files too coarsely to tell a rewrite at once");
+        } else {
+            ReplaceKeepingTimes(path, FileOf(lines));
+            QCOMPARE(IdentityOf(path).modified_ns, saved.modified_ns);
+        }
+    } else if (change == "longer") {
+        lines.insert(0, concerned_line);
+        WriteInPlace(path, FileOf(lines));
+    } else if (change == "shorter") {
+        lines.removeAt(2);
+        WriteInPlace(path, FileOf(lines));
+    } else if (change == "cut short") {
+        QVERIFY(QFile::resize(path, FileOf(lines.first(lines.size() - 2)).size()));
+    } else if (change == "deleted") {
+        QVERIFY(QFile::remove(path));
+    }
+    if (QFileInfo::exists(path))
+        Write(whole, Read(path));
+
+    std::vector<int> boards = {0, 9, 149, 199, 249, 2000, 2001, 2001, 2002, 9};
+    if (concerned >= 0)
+        boards.insert(boards.begin(), concerned);
+    for (std::size_t step = 0; step < boards.size(); ++step) {
+        const Solution &board = all[std::size_t(boards[step])];
+        const QString stamp = QString("2025-02-01   10:%1").arg(step, 2, 10, QChar('0'));
+        const SaveResult through = SaveSolution(board, stamp, path, false, &known);
+        const SaveResult read_whole = SaveSolution(board, stamp, whole, false);
+        const QByteArray where = QByteArray::number(int(step)) + ": board " + QByteArray::number(boards[step]);
+        QVERIFY2(through.outcome == read_whole.outcome, where);
+        QVERIFY2(through.message == read_whole.message, where + ": " + through.message.toUtf8());
+        QVERIFY2(Read(path) == Read(whole), where);
+        if (step == 0 && concerned >= 0)
+            QCOMPARE(through.outcome, held ? SaveResult::Outcome::AlreadySaved : SaveResult::Outcome::Saved);
+    }
+}
+
+// A save reads nothing of a file as the game left it but the line it finds there, and of a file that has only grown
+// its new end; and so does the slideshow.
+void StoreTest::aSaveReadsOnlyWhatChanged()
+{
+    if (BytesRead() < 0)
+        QSKIP("the system does not count the bytes a process reads");
+    const std::vector<Solution> &all = AllBoards();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    const QByteArray file = FileOf(KnownFileLines());
+    Write(path, file);
+    SavedRecords known;
+    // The folder's lock reads the machine's and the boot's numbers for its file.
+    const qint64 lock = BytesReadBy([&] { QVERIFY(FolderLock(dir.path()).held()); });
+    const auto save = [&](int board, SaveResult::Outcome outcome) {
+        return BytesReadBy([&] {
+            QCOMPARE(SaveSolution(all[std::size_t(board)], "2025-01-01   10:00", path, false, &known).outcome, outcome);
+        }) - lock;
+    };
+    QVERIFY(save(2000, SaveResult::Outcome::Saved) >= file.size());         // read whole
+    QCOMPARE(save(2001, SaveResult::Outcome::Saved), 0);                    // as the game left it
+    QVERIFY(save(1000, SaveResult::Outcome::AlreadySaved) <= 1 << 13);      // the line found, read alone
+    QCOMPARE(SaveSolution(all[2002], "2025-01-01   10:00", path, false).outcome, SaveResult::Outcome::Saved);
+    QVERIFY(save(2003, SaveResult::Outcome::Saved) <= 1000);                // another copy added a line
+
+    SlideshowFile slideshow;
+    QString error;
+    QVERIFY(BytesReadBy([&] { QVERIFY(slideshow.Refresh(path, &error)); }) >= file.size());
+    QCOMPARE(SaveSolution(all[2004], "2025-01-01   10:00", path, false, &known).outcome, SaveResult::Outcome::Saved);
+    QVERIFY(BytesReadBy([&] { QVERIFY(slideshow.Refresh(path, &error)); }) <= 1000);
+    QCOMPARE(slideshow.lines().size(), LineIndex(Read(path)).size());
+}
+
 void StoreTest::aFullDiskLeavesTheOldFileWhole_data()
 {
     QTest::addColumn<bool>("saving");  // saving a solution, or else choosing a player
@@ -1240,6 +1475,60 @@ void StoreTest::slideshowSteps()
     QFETCH(int, lines);
     QFETCH(int, next);
     QCOMPARE(NextSlideshowIndex(index, direction, lines), next);
+}
+
+void StoreTest::slideshowFollowsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("change");  // "save", "append", "in place", "replace" or "in place, then append"
+    QTest::addColumn<QByteArray>("bytes");  // added, or the new content
+    QTest::newRow("a line added by a save") << QByteArray("a\nb\n") << "save" << QByteArray();
+    QTest::newRow("a break added that pairs with the last") << QByteArray("a\nb\r") << "append" << QByteArray("\nc\n");
+    QTest::newRow("the last line's end and another line added") << QByteArray("a\nb") << "append" << QByteArray("c\nd");
+    QTest::newRow("rewritten in place with its size and time, then a line added")  // before its last 64 bytes
+        << "a\nbb\n" + QByteArray(80, 'c') + "\n" << "in place, then append" << QByteArray("d\n");
+    QTest::newRow("rewritten in place, longer") << QByteArray("a\nbb\nc\n") << "in place" << QByteArray("z\na\nbb\nc\n");
+    QTest::newRow("cut short") << QByteArray("a\nbb\nc\n") << "in place" << QByteArray("a\n");
+    QTest::newRow("another file of the same size and time put in its place") << QByteArray("a\nbb\nc\n") << "replace"
+                                                                             << QByteArray("a\nbx\nc\n");
+}
+
+// The slideshow's lines are the file's after any change that shows in its size, time or number: lines added at its
+// end (which may change its last line) are read alone, and every other change has the file read whole.
+void StoreTest::slideshowFollowsTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Player.txt");
+    Write(path, before);
+    SlideshowFile slideshow;
+    QString error;
+    QVERIFY(slideshow.Refresh(path, &error));
+    if (change == "save") {
+        QCOMPARE(SaveSolution(FirstSolution(), "2024-03-07   09:05", path, false).outcome, SaveResult::Outcome::Saved);
+    } else if (change == "append") {
+        Append(path, bytes);
+    } else if (change == "in place") {
+        WriteInPlace(path, bytes);
+    } else if (change == "in place, then append") {
+        // A step after the rewrite cannot tell it from the file read, and shows what was read; the file's growth
+        // then has it read whole, as what was read is no longer known to be its start.
+        const QDateTime modified = QFileInfo(path).lastModified();
+        WriteInPlace(path, QByteArray(before).replace("bb", "bx"));
+        SetModified(path, modified);
+        QVERIFY(slideshow.Refresh(path, &error));
+        Append(path, bytes);
+    } else {
+        ReplaceKeepingTimes(path, bytes);
+    }
+    QVERIFY(slideshow.Refresh(path, &error));
+    const LineIndex file(Read(path));
+    QCOMPARE(slideshow.lines().size(), file.size());
+    for (qsizetype i = 0; i < file.size(); ++i)
+        QCOMPARE(slideshow.lines().Bytes(i).toByteArray(), file.Bytes(i).toByteArray());
+    QCOMPARE(slideshow.lines().ended_with_break, file.ended_with_break);
 }
 
 // A whole write replaces the content and nothing else: the file keeps the permissions the player gave it, a link

@@ -390,7 +390,7 @@ void PlaySession::SaveSolution()
 {
     const SaveResult result =
         tessaloop::SaveSolution(SolutionOf(puzzle_.board), QString::fromStdString(puzzle_.solved_stamp),
-                                solutions_file_, !saving_);
+                                solutions_file_, !saving_, &saved_records_);
     if (result.outcome == SaveResult::Outcome::Skipped)
         return;
     // The solve is timed once its gesture has become a step, which is the solve's last move; outside a gesture,

@@ -9,6 +9,7 @@
 #include "model/play_clock.h"
 #include "store/board_file.h"
 #include "store/journal.h"
+#include "store/saved_records.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
 
@@ -137,6 +138,7 @@ private:
     std::optional<ShownBoard> gesture_start_;  // the board when the gesture in progress began
     bool saved_in_gesture_ = false;            // the gesture in progress solved the board and saved it
     QString solutions_file_;
+    tessaloop::SavedRecords saved_records_;  // what the saves learnt of the file, so the next reads only what changed
     bool saving_ = true;
     // While set, the views' visibility is noted here instead of said, and said once when it is let go.
     std::optional<std::map<tessaloop::View, bool>> held_visibility_;
