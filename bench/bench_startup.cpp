@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark: start-up, from process start to the first painted frame of the main window, and the processor time
-// spent until then (every thread's) and the peak memory, against an empty Qt window of the same size. The game and
-// the empty window start in turns, and each round's ratio is kept: the goal is a median ratio of at most 1.3 in
-// time and 1.4 in processor time. Each start is a fresh process: this program runs itself as the game or as the
-// empty window, and notes the moment of its first frame on the clock the parent started on, so that neither
-// teardown nor exit is counted. The game starts as a player's game does, with the player's files already there.
+// Benchmark: start-up, from process start to the complete window (its first frame painted, then the players read,
+// the selector filled, the captions drawn and ready for a press), and the processor time spent until then (every
+// thread's), against the floor: a plain Qt window of the same size showing as many text controls, of the same
+// kinds, places and texts, started and painted the same way. The least any window showing those controls pays to
+// start. The game in English, the game in German (its translation and Qt's loaded) and the plain window start in
+// turns, each a fresh process, and each round's ratios are kept; the goals are median ratios. The game starts as a
+// player's game does, with the player's files already there.
 #include "game_window.h"
-#include "median.h"
+#include "goal.h"
+#include "ui/languages.h"
+#include "plain_window.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QApplication>
@@ -27,66 +30,111 @@ namespace {
 
 using Clock = std::chrono::steady_clock;  // one clock for every process on the machine
 
-// Notes the moment the window's first frame has been painted, children and all, then quits the event loop.
-class FirstFrame : public QObject {
+long long ProcessorMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
+           + usage.ru_stime.tv_usec;
+}
+
+struct Moment {
+    Clock::time_point at;
+    long long processor_us = 0;
+};
+
+// Notes the moment the window's first frame has been painted, children and all, and the moment of the first frame
+// painted once `complete` says the window is complete; then quits the event loop.
+class Frames : public QObject {
 public:
+    Frames(const QWidget *window, std::function<bool()> complete) : window_(window), complete_(std::move(complete)) {}
+
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, qApp, [this] {  // runs once the children of this frame are painted too
-                painted = Clock::now();
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                processor_us = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
-                               + usage.ru_stime.tv_usec;
-                QCoreApplication::quit();
-            });
-        }
+        if (event->type() != QEvent::Paint || waiting_)
+            return false;
+        const bool complete = complete_();
+        if (seen_first_ && !complete)
+            return false;
+        waiting_ = true;
+        QTimer::singleShot(0, qApp, [this, complete] {  // runs once the children of this frame are painted too
+            const Moment now{Clock::now(), ProcessorMicroseconds()};
+            waiting_ = false;
+            if (!seen_first_) {
+                seen_first_ = true;
+                first = now;
+            }
+            if (complete) {
+                done = now;
+                shape = bench::ShapeOf(*window_);
+                QCoreApplication::quit();  // which closes the window
+            }
+        });
         return false;
     }
 
-    Clock::time_point painted;
-    long long processor_us = 0;  // processor time of every thread until the first frame
+    Moment first, done;
+    bench::WindowShape shape;  // the text controls the complete window shows
 
 private:
-    bool seen_ = false;
+    const QWidget *window_;
+    std::function<bool()> complete_;
+    bool seen_first_ = false;
+    bool waiting_ = false;
 };
 
-int RunChild(bool game, const char *home, int argc, char **argv)
+long Nanoseconds(Clock::time_point at)
 {
-    QApplication app(argc, argv);
-    FirstFrame first_frame;
-    std::unique_ptr<QWidget> window;
-    if (game) {
-        auto form = std::make_unique<TPuzzleGameForm>(
-            StartupEnvironment{QCoreApplication::applicationFilePath(), QString::fromLocal8Bit(home)});
-        form->show_message = [](MessageKind, const QString &) {};
-        window = std::move(form);
+    return long(std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
+}
+
+// A child: the game (in English or German) or the plain window; prints its moments on the parent's clock, its
+// processor time and peak memory, and its window system. The game's "shape" start writes its controls down.
+int RunChild(const char *mode, const char *argument, int argc, char **argv)
+{
+    const bool german = std::strcmp(mode, "german") == 0;
+    if (german) {
+        qputenv("LANGUAGE", "de");
+        qputenv("LC_ALL", "de_DE.UTF-8");
     } else {
-        window = std::make_unique<QWidget>();
-        window->resize(1440, 860);
+        qputenv("LANGUAGE", "");
+        qputenv("LC_ALL", "C.UTF-8");
     }
-    window->installEventFilter(&first_frame);
+    QApplication app(argc, argv);
+    std::unique_ptr<GameLanguage> language;
+    std::unique_ptr<QWidget> window;
+    std::function<bool()> complete = [] { return true; };
+    const bool plain = std::strcmp(mode, "plain") == 0;
+    if (plain) {
+        window = bench::PlainWindow(bench::ReadShape(QString::fromLocal8Bit(argument)));
+    } else {
+        language = std::make_unique<GameLanguage>();
+        auto form = std::make_unique<TPuzzleGameForm>(
+            StartupEnvironment{QCoreApplication::applicationFilePath(), QString::fromLocal8Bit(argument)});
+        form->show_message = [](MessageKind, const QString &) {};
+        complete = [form = form.get()] { return form->ready(); };
+        window = std::move(form);
+    }
+    Frames frames(window.get(), complete);
+    app.installEventFilter(&frames);
     window->show();
     app.exec();
+    if (std::strcmp(mode, "shape") == 0)
+        return bench::WriteShape(QString::fromLocal8Bit(argv[3]), frames.shape) ? 0 : 1;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(first_frame.painted.time_since_epoch());
-    std::printf("%lld %lld %ld %s\n", static_cast<long long>(painted.count()), first_frame.processor_us,
-                usage.ru_maxrss, qPrintable(QGuiApplication::platformName()));  // ns, us, kilobytes
+    std::printf("%ld %ld %lld %ld %s\n", Nanoseconds(frames.first.at), Nanoseconds(frames.done.at),
+                frames.done.processor_us, usage.ru_maxrss, qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     return 0;
 }
 
 struct Start {
-    double milliseconds = 0;
-    double processor_milliseconds = 0;
-    long peak_kilobytes = 0;
+    double first_frame_ms = 0, complete_ms = 0, processor_ms = 0, peak_mb = 0;
     std::string platform;  // the window system the child ran on
 };
 
-Start Measure(const char *self, const char *mode, const char *home)
+Start Measure(const char *self, const char *mode, const char *argument)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -96,24 +144,27 @@ Start Measure(const char *self, const char *mode, const char *home)
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
-        execl(self, self, mode, home, static_cast<char *>(nullptr));
+        execl(self, self, mode, argument, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
-    char text[128] = {};
+    char text[160] = {};
     const ssize_t got = read(out[0], text, sizeof text - 1);
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    long long painted = 0, processor = 0;
-    long peak = 0;
+    long first = 0, done = 0, peak = 0;
+    long long processor = 0;
     char platform[64] = {};
-    if (got <= 0 || std::sscanf(text, "%lld %lld %ld %63s", &painted, &processor, &peak, platform) != 4) {
+    if (got <= 0 || std::sscanf(text, "%ld %ld %lld %ld %63s", &first, &done, &processor, &peak, platform) != 5) {
         std::fprintf(stderr, "the %s window did not start\n", mode);
         std::exit(1);
     }
-    const Clock::time_point end{std::chrono::nanoseconds(painted)};
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), processor / 1000.0, peak, platform};
+    const auto since = [&](long at) {
+        return std::chrono::duration<double, std::milli>(Clock::time_point{std::chrono::nanoseconds(at)} - begin)
+            .count();
+    };
+    return {since(first), since(done), processor / 1000.0, peak / 1024.0, platform};
 }
 
 } // namespace
@@ -121,8 +172,8 @@ Start Measure(const char *self, const char *mode, const char *home)
 int main(int argc, char **argv)
 {
     bench::UseOffscreenWithoutDisplay();
-    if (argc == 3 && (std::strcmp(argv[1], "game") == 0 || std::strcmp(argv[1], "empty") == 0))
-        return RunChild(std::strcmp(argv[1], "game") == 0, argv[2], argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "bench") != 0)
+        return RunChild(argv[1], argv[2], argc, argv);
 
     // The toolkit wants a private runtime folder, and complains at every start without one.
     char runtime[] = "/tmp/tessaloop-bench-XXXXXX";
@@ -131,46 +182,55 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtime);
 
     // A player starts the game with their files in place: one start, not counted, makes them in a home folder
-    // that every counted start then uses.
+    // that every counted start then uses, and writes down the controls its complete window shows.
     QTemporaryDir home;
     const QByteArray home_path = home.path().toLocal8Bit();
-    Measure(argv[0], "game", home_path.constData());
+    const QByteArray shape_path = home.filePath(QStringLiteral("shape")).toLocal8Bit();
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            execl(argv[0], argv[0], "shape", home_path.constData(), shape_path.constData(),
+                  static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "the game's controls could not be written down\n");
+            return 1;
+        }
+    }
+    const std::size_t controls = bench::ReadShape(QString::fromLocal8Bit(shape_path)).controls.size();
 
     constexpr int rounds = 21;
-    std::vector<double> game_time, empty_time, time_ratio, processor_ratio, game_processor, empty_processor;
-    std::vector<long> game_memory, empty_memory;
+    bench::Rounds time, processor, german_time, german_processor, first_frame;
+    std::vector<double> game_peak, german_peak, plain_peak;
     std::string platform;
     for (int i = 0; i < rounds; ++i) {
-        const Start empty = Measure(argv[0], "empty", home_path.constData());
+        const Start plain = Measure(argv[0], "plain", shape_path.constData());
         const Start game = Measure(argv[0], "game", home_path.constData());
+        const Start german = Measure(argv[0], "german", home_path.constData());
         platform = game.platform;
-        empty_time.push_back(empty.milliseconds);
-        game_time.push_back(game.milliseconds);
-        time_ratio.push_back(game.milliseconds / empty.milliseconds);
-        game_processor.push_back(game.processor_milliseconds);
-        empty_processor.push_back(empty.processor_milliseconds);
-        processor_ratio.push_back(game.processor_milliseconds / empty.processor_milliseconds);
-        empty_memory.push_back(empty.peak_kilobytes);
-        game_memory.push_back(game.peak_kilobytes);
+        time.Add(game.complete_ms, plain.complete_ms);
+        processor.Add(game.processor_ms, plain.processor_ms);
+        german_time.Add(german.complete_ms, plain.complete_ms);
+        german_processor.Add(german.processor_ms, plain.processor_ms);
+        first_frame.Add(game.first_frame_ms, plain.first_frame_ms);
+        game_peak.push_back(game.peak_mb);
+        german_peak.push_back(german.peak_mb);
+        plain_peak.push_back(plain.peak_mb);
     }
-    const double ratio = bench::Median(time_ratio), processor = bench::Median(processor_ratio);
-    const long gm = bench::Median(game_memory), em = bench::Median(empty_memory);
-    std::printf("start-up to the first frame on %s: game %.1f ms, empty window %.1f ms (medians of %d rounds); "
-                "median ratio %.2f\n",
-                platform.c_str(), bench::Median(game_time), bench::Median(empty_time), rounds, ratio);
-    std::printf("processor time until then on %s: game %.1f ms, empty window %.1f ms; median ratio %.2f\n",
-                platform.c_str(), bench::Median(game_processor), bench::Median(empty_processor), processor);
-    std::printf("peak memory on %s: game %.1f MB, empty window %.1f MB, %.1f MB more\n", platform.c_str(),
-                gm / 1024.0, em / 1024.0, (gm - em) / 1024.0);
-    // On X both the time and the processor time are held to their goals; offscreen, where nothing waits for a
-    // window system, the time alone.
-    if (platform == "xcb")
-        std::printf("goal start-up on X: %.2fx (processor time %.2fx) against 1.3x (processor time 1.4x): %s\n",
-                    ratio, processor, ratio <= 1.3 && processor <= 1.4 ? "met" : "not met");
-    else
-        std::printf("goal start-up %s: %.2fx against 1.3x: %s\n",
-                    platform == "offscreen" ? "offscreen" : ("on " + platform).c_str(), ratio,
-                    ratio <= 1.3 ? "met" : "not met");
+    const std::string on = bench::On(platform);
+    std::printf("start-up %s, %d rounds, against a plain window of %zu text controls: first frame %.1f ms (plain "
+                "window %.1f ms, median ratio %.2f); complete window %.1f ms, in German %.1f ms (plain window "
+                "%.1f ms); peak memory %.1f MB, in German %.1f MB (plain window %.1f MB)\n",
+                on.c_str(), rounds, controls, first_frame.Job(), first_frame.Floor(), first_frame.Ratio(), time.Job(),
+                german_time.Job(), time.Floor(), bench::Median(game_peak), bench::Median(german_peak),
+                bench::Median(plain_peak));
+    bench::Goal("start-up to the complete window " + on, time, "ms", 1.3);
+    bench::Goal("processor time of start-up " + on, processor, "ms", 1.4);
+    bench::Goal("start-up in German " + on, german_time, "ms", 1.3);
+    bench::Goal("processor time of start-up in German " + on, german_processor, "ms", 1.4);
     if (own_runtime)
         rmdir(runtime);
     return 0;
