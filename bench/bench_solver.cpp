@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark: listing every solved board (goal: at most 10 ms on one core), against the floor of checking every
-// listed board once: each piece's corner values as it lies, put on the board's corner points. Then what the window
-// asks of the listed boards after a move, on its user-interface thread: how many boards are still possible, and the
-// hint, each for the board that costs it most, against the floor of listing every board once (at most 5 ms each).
-// Ends with the solver's goal line.
-#include "median.h"
+// Benchmark: listing every solved board, against the floor of checking every listed board once (each piece's corner
+// values as it lies, put on the board's corner points: the least any search that finds them pays to know them
+// solved): at most 3 times the floor, each run's pair side by side. Then what the window asks of the listed boards
+// after a move, on its user-interface thread: how many boards are still possible, and the hint, each for the board
+// that costs it most, against listing every board once: at most a quarter of it, so that a move never waits for
+// what a search would take.
+#include "goal.h"
 #include "model/solved_boards.h"
 #include "model/solver.h"
 
@@ -16,8 +17,6 @@
 using namespace tessaloop;
 
 namespace {
-
-constexpr double goal_ms = 10;
 
 // The floor's work: every listed board's spikes counted at the slots' corners.
 int CountSpikes(const std::vector<Solution> &boards)
@@ -69,7 +68,7 @@ int main()
 {
     using Clock = std::chrono::steady_clock;
     constexpr int runs = 31;
-    std::vector<double> listing, floor;
+    bench::Rounds listing;
     std::size_t boards = 0;
     volatile int sink = 0;
     for (int i = 0; i < runs; ++i) {
@@ -79,13 +78,13 @@ int main()
         sink = sink + CountSpikes(all);
         const auto t2 = Clock::now();
         boards = all.size();
-        listing.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        floor.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        listing.Add(std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                    std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
-    const double l = bench::Median(listing), f = bench::Median(floor);
+    const double l = listing.Job();
     std::printf("solver: %zu boards listed in %.2f ms (median of %d); floor (checking every listed board once) "
-                "%.2f ms; ratio %.1f\n",
-                boards, l, runs, f, l / f);
+                "%.2f ms\n",
+                boards, l, runs, listing.Floor());
 
     // Boards from empty to full, solvable or not: a piece of a solved board turned out of place makes it dead.
     const std::vector<Solution> all = Solver().AllSolutions();
@@ -99,10 +98,10 @@ int main()
     const double possible =
         Worst(asked, [&](const BoardState &b) { answers = answers + solved.CountContaining(SeatedKey(b)); });
     const double hint = Worst(asked, [&](const BoardState &b) { answers = answers + solved.Hint(b).has_value(); });
-    std::printf("still possible: %.0f us at worst, hint: %.0f us at worst; %.1f%% and %.1f%% of listing every board "
-                "(at most 5 ms each: %s)\n",
-                possible, hint, possible / 10 / l, hint / 10 / l,
-                std::max(possible, hint) <= 5000 ? "met" : "not met");
-    std::printf("goal solver: %.2f ms against %g ms: %s\n", l, goal_ms, l <= goal_ms ? "met" : "not met");
+    std::printf("still possible: %.0f us at worst, hint: %.0f us at worst\n", possible, hint);
+    bench::Goal("solver", listing, "ms", 3);
+    bench::Rounds after_a_move;
+    after_a_move.Add(std::max(possible, hint) / 1000, l);
+    bench::Goal("still possible and hint after a move", after_a_move, "ms", 0.25);
     return 0;
 }
