@@ -152,6 +152,8 @@ FileFacts FactsOf(const struct stat &status)
     facts.device = status.st_dev;
     facts.inode = status.st_ino;
     facts.mode = status.st_mode;
+    facts.modified_ns = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    facts.changed_ns = qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
     return facts;
 }
 
@@ -161,6 +163,14 @@ FileFacts FactsAbout(const QString &path)
 {
     struct stat status {};
     if (::stat(EncodeName(path).constData(), &status) != 0)
+        return {};
+    return FactsOf(status);
+}
+
+FileFacts FactsAboutOpen(int handle)
+{
+    struct stat status {};
+    if (handle < 0 || ::fstat(handle, &status) != 0)
         return {};
     return FactsOf(status);
 }
@@ -284,17 +294,25 @@ bool ReadInParts(const QString &path, QByteArray *buffer,
     QFile file;
     if (!OpenPlainFile(path, file, error))
         return false;
+    const auto read = [&](char *bytes, qsizetype count) { return file.read(bytes, count); };
+    if (LookThroughParts(buffer, read_part, read, look))
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+bool LookThroughParts(QByteArray *buffer, qsizetype part, const std::function<qint64(char *bytes, qsizetype count)> &read,
+                      const std::function<qsizetype(QByteArrayView text, bool file_end)> &look)
+{
     buffer->resize(0);
     for (;;) {
         const qsizetype left = buffer->size();
-        buffer->resize(left + read_part);
-        const qint64 read = file.read(buffer->data() + left, read_part);
-        if (read < 0) {
-            *error = file.errorString();
+        buffer->resize(left + part);
+        const qint64 got = read(buffer->data() + left, part);
+        if (got < 0)
             return false;
-        }
-        buffer->resize(left + read);
-        const bool file_end = read == 0;
+        buffer->resize(left + got);
+        const bool file_end = got == 0;
         const qsizetype done = look(*buffer, file_end);
         if (done < 0 || file_end)
             return true;

@@ -35,9 +35,12 @@ struct FileFacts {
     quint64 device = 0;  // the file system, and the file's number in it: a file put in the place of another has
     quint64 inode = 0;   // another number, whatever its size and time
     uint mode = 0;       // its type and permission bits, as the system gives them
+    qint64 modified_ns = 0;  // its contents' time and its own (contents, name, permissions) last changed, to the
+    qint64 changed_ns = 0;   // nanosecond
 };
 // What the path holds, after links; nothing exists where it cannot be looked at.
 FileFacts FactsAbout(const QString &path);
+FileFacts FactsAboutOpen(int handle);  // of a file the system has open
 bool FileExists(const QString &path);
 
 // Makes a new, empty plain file; false, with the reason, when there is one already or it cannot be made. And takes
@@ -64,6 +67,10 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint6
 inline constexpr qsizetype read_part = 1 << 18;  // bytes: a part is looked through while the caches hold it
 bool ReadInParts(const QString &path, QByteArray *buffer,
                  const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error);
+// The same look through whatever `read` gives: up to the count of bytes asked for, 0 at the end, -1 on failure
+// (then false).
+bool LookThroughParts(QByteArray *buffer, qsizetype part, const std::function<qint64(char *bytes, qsizetype count)> &read,
+                      const std::function<qsizetype(QByteArrayView text, bool file_end)> &look);
 
 // ---- Writing ----
 

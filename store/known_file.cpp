@@ -14,27 +14,18 @@ namespace tessaloop {
 
 namespace {
 
-FileIdentity IdentityFrom(const struct stat &status)
+FileIdentity IdentityFrom(const FileFacts &facts)
 {
-    FileIdentity identity;
-    identity.exists = true;
-    identity.plain = S_ISREG(status.st_mode);
-    identity.device = status.st_dev;
-    identity.inode = status.st_ino;
-    identity.size = status.st_size;
-    identity.modified_ns = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
-    identity.changed_ns = qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
-    return identity;
+    if (!facts.exists)
+        return {};
+    return {true, facts.plain, facts.device, facts.inode, facts.size, facts.modified_ns, facts.changed_ns};
 }
 
 } // namespace
 
 FileIdentity IdentityOf(const QString &path)
 {
-    struct stat status {};
-    if (::stat(EncodeName(path).constData(), &status) != 0)
-        return {};
-    return IdentityFrom(status);
+    return IdentityFrom(FactsAbout(path));
 }
 
 bool Unchanged(const FileIdentity &known, const FileIdentity &now)
@@ -67,10 +58,7 @@ PlainFileReader::~PlainFileReader()
 
 FileIdentity PlainFileReader::Identity() const
 {
-    struct stat status {};
-    if (handle_ < 0 || ::fstat(handle_, &status) != 0)
-        return {};
-    return IdentityFrom(status);
+    return IdentityFrom(FactsAboutOpen(handle_));
 }
 
 bool PlainFileReader::ReadAt(qint64 offset, qsizetype length, char *bytes) const
@@ -110,24 +98,15 @@ bool PlainFileReader::ReadOnFrom(qint64 offset, QByteArray *buffer,
 {
     if (handle_ < 0)
         return false;
-    buffer->resize(0);
-    for (;;) {
-        const qsizetype left = buffer->size();
-        buffer->resize(left + part);
-        ssize_t read;
+    const auto read = [&](char *bytes, qsizetype count) -> qint64 {
+        ssize_t got;
         do
-            read = ::pread(handle_, buffer->data() + left, size_t(part), off_t(offset));
-        while (read < 0 && errno == EINTR);
-        if (read < 0)
-            return false;
-        offset += read;
-        buffer->resize(left + read);
-        const bool file_end = read == 0;
-        const qsizetype done = look(*buffer, file_end);
-        if (done < 0 || file_end)
-            return true;
-        buffer->remove(0, done);
-    }
+            got = ::pread(handle_, bytes, size_t(count), off_t(offset));
+        while (got < 0 && errno == EINTR);
+        offset += std::max<ssize_t>(got, 0);
+        return got;
+    };
+    return LookThroughParts(buffer, part, read, look);
 }
 
 } // namespace tessaloop
