@@ -183,13 +183,16 @@ QImage HaloedText(QSize pixels, qreal pixels_per_unit, const QRectF &box, const 
 
     // The shadow: the letters faintly at eight points around its offset, then darker at the offset itself, each
     // laid over the ones before.
-    std::vector<float> shadow(cover.size(), 0);  // its opacity, 0..1
+    std::vector<float> shadow(cover.size(), 0), covered(cover.size());  // opacities, 0..1
+    for (std::size_t i = 0; i < cover.size(); ++i)
+        covered[i] = cover[i] / 255.0f;
     const auto lay = [&](QPoint by, int opacity) {
-        const float share = opacity / (255.0f * 255.0f);
+        const float share = opacity / 255.0f;
+        const int first = std::max(0, by.x()), last = std::min(width, width + by.x());
         for (int y = std::max(0, by.y()); y < std::min(height, height + by.y()); ++y) {
-            const uchar *__restrict from = cover.data() + std::size_t(y - by.y()) * width - by.x();
+            const float *__restrict from = covered.data() + std::size_t(y - by.y()) * width - by.x();
             float *__restrict to = shadow.data() + std::size_t(y) * width;
-            for (int x = std::max(0, by.x()); x < std::min(width, width + by.x()); ++x)
+            for (int x = first; x < last; ++x)
                 to[x] += (1 - to[x]) * (from[x] * share);
         }
     };
