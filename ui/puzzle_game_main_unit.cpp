@@ -38,6 +38,7 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     AccessibleBoard::InstallFactory();  // the window and its views are accessible objects of the game's own
     setObjectName(QStringLiteral("PuzzleGameForm"));
     setWindowTitle(QStringLiteral("Tessaloop"));
+    setAttribute(Qt::WA_OpaquePaintEvent);  // its ground covers every pixel: nothing is filled in before it
     resize(client_width, client_height);
     move(304, 125);
     session_->SetWindowActive(false);  // until the window is shown and active
