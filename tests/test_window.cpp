@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: controls after start-up, the artwork against the model, the drawn views, the tray.
+// The main window: controls after start-up and in its first frame, the artwork against the model, the drawn views, the
+// tray, the icon.
 #include "board_setup.h"
 #include "game_folders.h"
 #include "model/puzzle.h"
 #include "model/solver.h"
 #include "playing_fixture.h"
+#include "store/board_file.h"
+#include "ui/artwork.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QAbstractItemView>
@@ -40,6 +43,8 @@ private slots:
     void init();
     void cleanup();
     void startUpShowsExactlyTheListedControls();
+    void theFirstFrameShowsTheWindowReadyToPlay();
+    void theIconComesInTheSizesWindowManagersShow();
     void controlsStandWhereTheLayoutSays_data();
     void controlsStandWhereTheLayoutSays();
     void piecePicturesAgreeWithTheModel();
@@ -47,6 +52,7 @@ private slots:
     void restingPieceShowsItsArtworkAsBuilt();
     void currentPieceCarriesTheCentreMark();
     void boardIsTransparentAwayFromItsLines();
+    void theBoardsPictureDrawnBesideTheFirstFrameIsItsOwn();
     void markerIsARing();
     void newGameSendsEveryPieceHome();
     void movePieceHomeKeepsTheTurn();
@@ -236,6 +242,20 @@ void WindowTest::boardIsTransparentAwayFromItsLines()
     QVERIFY(qAlpha(picture.pixel(188 + 50, 130)) > 0);    // slot 1's circle
     QCOMPARE(QColor(picture.pixel(392, 10 + 64)).rgb(), QColor(133, 106, 86).rgb());  // the rim below centre 3
     QVERIFY(qAlpha(picture.pixel(-16 + 64, 250)) > 200);   // arc 6, around a centre left of the view
+}
+
+// The board's picture drawn on another thread while the first frame was made is the very picture its view draws
+// for itself.
+void WindowTest::theBoardsPictureDrawnBesideTheFirstFrameIsItsOwn()
+{
+    QTRY_VERIFY(!form->Board->paint_directly);  // the picture was taken
+    const QImage taken = form->Board->Picture();
+    form->Board->Invalidate();
+    const QImage &drawn = form->Board->Picture();
+    QVERIFY(taken.cacheKey() != drawn.cacheKey());
+    QCOMPARE(taken.size(), drawn.size());
+    QCOMPARE(taken.devicePixelRatio(), drawn.devicePixelRatio());
+    QCOMPARE(taken, drawn);
 }
 
 void WindowTest::markerIsARing()
@@ -448,6 +468,60 @@ void WindowTest::rimArcsRunWhereTheTableSays()
                 QVERIFY2(alpha(q) < 40, qPrintable(name + " runs too far"));
         }
     }
+}
+
+// The first frame the window paints is the whole window, ready to play: the chosen player in the selector, their
+// kept board back, the name box made.
+void WindowTest::theFirstFrameShowsTheWindowReadyToPlay()
+{
+    cleanup();
+    folders = std::make_unique<GameFolders>();
+    GameFolders::Write(folders->data + "puzzle_game_players.txt", "1\nAnn\n");
+    GameFolders::Write(folders->data + "Ann.txt", "");
+    KeptPlay kept = FreshPlay();
+    Seat(kept.boards[0].board, 3, 2);
+    QString error;
+    QVERIFY2(WriteBoardFile(BoardFilePath(folders->data, "Ann.txt"), kept, &error), qPrintable(error));
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+
+    struct FirstFrame : QObject {
+        const TPuzzleGameForm *window = nullptr;
+        bool painted = false, ready = false, name_box = false;
+        QString player;
+        int slot_of_3 = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !std::exchange(painted, true)) {
+                ready = window->ready();
+                player = window->PlayerSelectComboBox->currentText();
+                slot_of_3 = window->board().piece_slot_address[3];
+                name_box = window->PlayerNameEdit != nullptr;
+            }
+            return false;
+        }
+    } first;
+    first.window = form.get();
+    form->installEventFilter(&first);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY(first.painted);
+    form->removeEventFilter(&first);
+    QVERIFY(first.ready);
+    QCOMPARE(first.player, QString("Ann"));
+    QCOMPARE(first.slot_of_3, 2);
+    QVERIFY(first.name_box);
+    QVERIFY(messages.empty());
+}
+
+// The window shows the icon in the size a title bar or a task bar shows from the start, and in the sizes a task
+// switcher shows once it is complete.
+void WindowTest::theIconComesInTheSizesWindowManagersShow()
+{
+    QCOMPARE(artwork::SmallWindowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
+    QTRY_COMPARE(QApplication::windowIcon().availableSizes(),
+                 (QList<QSize>{QSize(48, 48), QSize(128, 128), QSize(256, 256)}));
+    QVERIFY(artwork::SmallWindowIcon().pixmap(48).toImage().pixelColor(24, 24).alpha() > 0);  // the icon, not a void
 }
 
 // Centred in the screen's free area, with room above for the title bar a window system adds, and at the

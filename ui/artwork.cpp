@@ -3,6 +3,7 @@
 #include "artwork.h"
 
 #include <QBitmap>
+#include <QPixmap>
 #include <QResource>
 
 #include <cstring>
@@ -81,6 +82,19 @@ QCursor Cursor(const QString &resource)
     const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
     const QBitmap black = QBitmap::fromImage(picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor));
     return QCursor(black, mask, 16, 16);
+}
+
+QIcon SmallWindowIcon()
+{
+    return QIcon(QPixmap::fromImage(EmbeddedPixels(QStringLiteral(":/ICON_48_PIXELS"))));
+}
+
+QIcon WindowIcon()
+{
+    QIcon icon = SmallWindowIcon();
+    for (const QString &resource : {QStringLiteral(":/ICON_128"), QStringLiteral(":/ICON")})
+        icon.addPixmap(QPixmap::fromImage(LoadPicture(resource, QImage::Format_ARGB32_Premultiplied)));
+    return icon;
 }
 
 } // namespace artwork

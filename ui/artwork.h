@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's embedded artwork: the pieces' pictures at one, two and four pixels to a unit, the slideshow's
-// picture and the hand cursors.
+// picture, the hand cursors and the window's icon.
 #pragma once
 
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 
 #include <array>
@@ -30,5 +31,11 @@ QImage SlideshowPicture(int resolution);
 
 // HAND_GRABBER and HAND_GRABBER_FIST: the open hand over a piece, the closed hand while it is held.
 QCursor Cursor(const QString &resource);
+
+// The window's icon at the size window managers show in title bars and task bars (48 pixels), from plain pixels:
+// nothing to decode.
+QIcon SmallWindowIcon();
+// The same with the sizes a task switcher shows (128 and 256 pixels), decoded from their PNGs.
+QIcon WindowIcon();
 
 } // namespace artwork

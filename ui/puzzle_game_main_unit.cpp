@@ -13,6 +13,9 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
+#include <QtConcurrentRun>
+
+#include <cstdlib>
 
 #ifdef Q_OS_MACOS
 #include <QMenuBar>
@@ -21,8 +24,34 @@
 using namespace tessaloop;
 
 namespace {
+
 const QColor half_white(255, 255, 255, 128);
+
+// The board's lines, `scale` logical pixels to a unit, onto a transparent picture. Reads nothing of the window, so
+// that it can be drawn on another thread.
+void DrawBoardLines(QImage &picture, qreal scale)
+{
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    drawing::Board(painter);
 }
+
+// The board's picture as its view shows it, its lines on a transparent ground, in memory the system hands over
+// already zeroed: the lines reach only the upper half of the view, and the pages of the rest are never written.
+QImage BoardPicture(QSize pixels, qreal ratio, qreal scale)
+{
+    const qsizetype line = qsizetype(pixels.width()) * 4;
+    void *zeroed = std::calloc(std::size_t(line * pixels.height()), 1);
+    if (!zeroed)
+        return {};
+    QImage picture(static_cast<uchar *>(zeroed), pixels.width(), pixels.height(), line,
+                   QImage::Format_ARGB32_Premultiplied, [](void *memory) { std::free(memory); }, zeroed);
+    picture.setDevicePixelRatio(ratio);
+    DrawBoardLines(picture, scale);
+    return picture;
+}
+
+} // namespace
 
 StartupEnvironment StartupEnvironment::FromProcess()
 {
@@ -206,12 +235,18 @@ void TPuzzleGameForm::MakeParts(std::future<artwork::PiecePictures> decoding)
 void TPuzzleGameForm::ConnectParts()
 {
     PlaySession *session = session_.get();
-    connect(session, &PlaySession::viewShown, this, [this](View view, bool shown) { ViewWidget(view)->setVisible(shown); });
+    // The diagnostics are read in full: their label grows to its caption whenever it shows (measuring a caption
+    // no one sees would look up its font for nothing).
+    connect(session, &PlaySession::viewShown, this, [this](View view, bool shown) {
+        ViewWidget(view)->setVisible(shown);
+        if (view == View::DebugLabel && shown)
+            FitDebugLabel();
+    });
     connect(session, &PlaySession::viewText, this, [this](View view, const QString &text) {
         if (auto *label = qobject_cast<QLabel *>(ViewWidget(view))) {
             label->setText(text);
-            if (label == DebugLabel)
-                FitDebugLabel();  // the diagnostics are read in full
+            if (label == DebugLabel && !DebugLabel->isHidden())
+                FitDebugLabel();
         }
     });
     connect(session, &PlaySession::viewMoved, this,
@@ -316,7 +351,7 @@ void TPuzzleGameForm::FormCreate()
     auto *menu_bar = new QMenuBar(nullptr);
     menu_bar->addMenu(QString(QChar(0xF8FF)));
 #endif
-    // The name box is made, empty and hidden, once the first frame is on the screen (MakeNameBox).
+    // The name box is made, empty and hidden, as the window is first shown (MakeNameBox).
     AddDeletePlayerButton->hide();
     FocusMark->hide();
     SlotCursor->hide();
@@ -326,8 +361,7 @@ void TPuzzleGameForm::FormCreate()
     DateLabel->hide();
     ErrorCircleImage->hide();
 
-    // The storage start-up and the filling of the selector follow the first frame, which shows no text and
-    // nothing of the players (AfterFirstFrame).
+    // The storage start-up and the filling of the selector wait until the window is first shown (FormShow).
 
     qApp->installEventFilter(this);  // key preview
     ReturnAllPiecesHome();
@@ -337,7 +371,9 @@ void TPuzzleGameForm::FormCreate()
 }
 
 // The window first shows at the largest scale at which the whole layout fits the screen's free area (but never
-// above its own size), with room for the title bar the window system adds, and centred in that area.
+// above its own size), with room for the title bar the window system adds, and centred in that area. Its first
+// frame is the whole window, ready to play: the players are read, the selector is filled with the chosen player's
+// board back, the name box is made and the captions are shown before it.
 void TPuzzleGameForm::FormShow()
 {
     const QRect area = screen()->availableGeometry();
@@ -347,6 +383,23 @@ void TPuzzleGameForm::FormShow()
     const double scale = FittingScale(area.width() - sides, area.height() - bar - below);
     resize(qRound(client_width * scale), qRound(client_height * scale));
     move(area.x() + (area.width() - sides - width()) / 2, area.y() + (area.height() - bar - below - height()) / 2);
+
+    // The board's picture at the size the window shows it now, drawn on another thread meanwhile and taken once
+    // the first frame is painted (AfterFirstFrame).
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(Board->width() * ratio), qRound(Board->height() * ratio));
+    const qreal units_scale = qreal(Board->width()) / board_size;
+    board_drawing_ = QtConcurrent::run([pixels, ratio, units_scale] {
+        return BoardPicture(pixels, ratio, units_scale);
+    });
+
+    players_->Start(environment_.executable_path, environment_.home);
+    FillPlayerSelector();
+    UpdateGameButtons();
+    Scaled::ShowCaptions();
+    MakeNameBox();
+    QApplication::setWindowIcon(artwork::SmallWindowIcon());
+    ready_ = true;
 }
 
 void TPuzzleGameForm::showEvent(QShowEvent *event)
@@ -358,37 +411,36 @@ void TPuzzleGameForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// What the window needs only once it is on the screen is done when its first frame has been painted: the board's
-// picture, the players, the letters, the name box, the pieces' outlines for the pointer, the search for every
-// solved board, the icon.
+// What the window needs only once it is on the screen follows its first frame: the board's picture, drawn on
+// another thread meanwhile; the pieces' outlines for the pointer; the search for every solved board, after which
+// the hint, the boards still possible and the player's progress appear; the icon's larger sizes.
 void TPuzzleGameForm::AfterFirstFrame()
 {
     // From now on the board shows its picture: a piece moving over it has the board repainted under it at every
     // step, and compositing a picture costs far less than drawing its arcs again.
     Board->paint_directly = nullptr;
-    Board->Redraw();
-    players_->Start(environment_.executable_path, environment_.home);
-    FillPlayerSelector();
-    UpdateGameButtons();
-    ShowCaptions();
-    MakeNameBox();
+    TakeBoardPicture();
     views_->TakePointerOnBodies();
     knowledge_->StartFinding();
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/ICON"), "PNG")));
-    ready_ = true;
+    // The window shows the icon's size for title bars from its first frame; the sizes a task switcher shows are
+    // decoded from their pictures only now, once the window is complete.
+    QApplication::setWindowIcon(artwork::WindowIcon());
 }
 
-// The buttons' captions and the selector's text are drawn from the first frame after the first: the letters'
-// fonts are looked up once the window is on the screen, not before.
-void TPuzzleGameForm::ShowCaptions()
+// The board shows the picture drawn while the first frame was made: it looks just as the lines the first frame
+// drew, so nothing is drawn again. A window shown at another size meanwhile has its view draw its own.
+void TPuzzleGameForm::TakeBoardPicture()
 {
-    Scaled::ShowCaptions();
-    for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        control->update();
+    if (!board_drawing_)
+        return;  // never shown
+    Board->finished_picture = [picture = board_drawing_->result()]() mutable {
+        return std::exchange(picture, QImage());  // once: the view keeps it, and draws its own after a resize
+    };
+    board_drawing_.reset();
 }
 
-// The name box, empty and hidden, over every other control. A line edit measures its letters as it is made, so
-// it is made after the first frame (or when first needed, if sooner).
+// The name box, empty and hidden, over every other control, made as the window is first shown (or when first
+// needed, if sooner).
 void TPuzzleGameForm::MakeNameBox()
 {
     if (PlayerNameEdit)
@@ -456,9 +508,7 @@ void TPuzzleGameForm::paintEvent(QPaintEvent *)
 void TPuzzleGameForm::BoardRedraw(QImage &picture, qreal scale) const
 {
     picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.scale(scale, scale);
-    drawing::Board(painter);
+    DrawBoardLines(picture, scale);
 }
 
 void TPuzzleGameForm::ErrorCircleImageRedraw(QImage &picture, qreal scale) const

@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFuture>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -31,6 +32,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 // What the start-up reads from outside, once: the executable's path (its folder's parent holds Resources/) and
 // HOME. Tests pass folders they prepared.
@@ -74,7 +76,7 @@ public:
     StyledButton *ShowSavedSolutionsButton;
     StyledButton *AddDeletePlayerButton;
     StyledComboBox *PlayerSelectComboBox;
-    QLineEdit *PlayerNameEdit = nullptr;  // made right after the first frame
+    QLineEdit *PlayerNameEdit = nullptr;  // made as the window is first shown
     QTimer *MoveToNearestSlotAnimationTimer;
     QTimer *RotateToNearest60angleAnimationTimer;
     QTimer *ShowSolutionsTimer;
@@ -106,7 +108,7 @@ public:
     const tessaloop::LineList &players_lines() const { return players_->players_lines(); }
     const tessaloop::SolvedBoards *solved_boards() const { return knowledge_->solved_boards(); }
     AccessibleBoard &accessible() const { return *accessible_; }  // what a screen reader is told, and its seams
-    bool ready() const { return ready_; }  // the window's start-up is done, the part after its first frame too
+    bool ready() const { return ready_; }  // the window is complete: its first frame shows it ready to play
 
     // Play, as the keys and the hint play: a move with its glide or turn, and the history.
     void PlayMove(const tessaloop::Move &move) { input_->PlayMove(move); }
@@ -176,7 +178,7 @@ private:
     void MakeParts(std::future<artwork::PiecePictures> decoding);
     void ConnectParts();
     void AfterFirstFrame();
-    void ShowCaptions();
+    void TakeBoardPicture();
     void MakeNameBox();
     void ScaleLayout();
     void FitDebugLabel();
@@ -209,6 +211,7 @@ private:
 
     StartupEnvironment environment_;
     bool first_frame_painted_ = false;
-    bool ready_ = false;                     // what waits for the first frame is done
+    std::optional<QFuture<QImage>> board_drawing_;  // the board's picture at the size first shown (FormShow)
+    bool ready_ = false;                     // the players are read and the captions shown (FormShow)
     const QEvent *previewed_key_ = nullptr;  // the key press being delivered, once seen by the key preview
 };

@@ -16,7 +16,7 @@ public:
     virtual ~Scaled() = default;
     virtual void SetScale(qreal scale) { scale_ = scale; }  // window pixels to one unit
 
-    // Captions are drawn once the game's first frame is on the screen: until then no letter is measured.
+    // Captions are drawn once the game's window is shown: until then no letter is measured.
     static void ShowCaptions() { captions_shown_ = true; }
     static bool CaptionsShown() { return captions_shown_; }
 
