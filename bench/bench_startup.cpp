@@ -3,9 +3,10 @@
 // the selector filled, the captions drawn and ready for a press), and the processor time spent until then (every
 // thread's), against the floor: a plain Qt window of the same size showing as many text controls, of the same
 // kinds, places and texts, started and painted the same way. The least any window showing those controls pays to
-// start. The game in English, the game in German (its translation and Qt's loaded) and the plain window start in
-// turns, each a fresh process, and each round's ratios are kept; the goals are median ratios. The game starts as a
-// player's game does, with the player's files already there.
+// start. The game in German (its translation and Qt's loaded) is set against the plain window started with the
+// same German settings and showing the German texts. The four start in turns, each a fresh process, and each
+// round's ratios are kept; the goals are median ratios. The game starts as a player's game does, with the player's
+// files already there.
 #include "game_window.h"
 #include "goal.h"
 #include "ui/languages.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,10 +91,11 @@ long Nanoseconds(Clock::time_point at)
 }
 
 // A child: the game (in English or German) or the plain window; prints its moments on the parent's clock, its
-// processor time and peak memory, and its window system. The game's "shape" start writes its controls down.
+// processor time and peak memory, and its window system. The game's "shape" starts write its controls down.
 int RunChild(const char *mode, const char *argument, int argc, char **argv)
 {
-    const bool german = std::strcmp(mode, "german") == 0;
+    const std::string_view kind(mode);
+    const bool german = kind.ends_with("german");
     if (german) {
         qputenv("LANGUAGE", "de");
         qputenv("LC_ALL", "de_DE.UTF-8");
@@ -104,7 +107,7 @@ int RunChild(const char *mode, const char *argument, int argc, char **argv)
     std::unique_ptr<GameLanguage> language;
     std::unique_ptr<QWidget> window;
     std::function<bool()> complete = [] { return true; };
-    const bool plain = std::strcmp(mode, "plain") == 0;
+    const bool plain = kind.starts_with("plain");
     if (plain) {
         window = bench::PlainWindow(bench::ReadShape(QString::fromLocal8Bit(argument)));
     } else {
@@ -119,7 +122,7 @@ int RunChild(const char *mode, const char *argument, int argc, char **argv)
     app.installEventFilter(&frames);
     window->show();
     app.exec();
-    if (std::strcmp(mode, "shape") == 0)
+    if (kind.starts_with("shape"))
         return bench::WriteShape(QString::fromLocal8Bit(argv[3]), frames.shape) ? 0 : 1;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -181,16 +184,16 @@ int main(int argc, char **argv)
     if (own_runtime)
         qputenv("XDG_RUNTIME_DIR", runtime);
 
-    // A player starts the game with their files in place: one start, not counted, makes them in a home folder
-    // that every counted start then uses, and writes down the controls its complete window shows.
+    // A player starts the game with their files in place: a start in each language, not counted, makes them in a
+    // home folder that every counted start then uses, and writes down the controls its complete window shows.
     QTemporaryDir home;
     const QByteArray home_path = home.path().toLocal8Bit();
     const QByteArray shape_path = home.filePath(QStringLiteral("shape")).toLocal8Bit();
-    {
+    const QByteArray german_shape_path = home.filePath(QStringLiteral("shape-german")).toLocal8Bit();
+    for (const auto &[mode, path] : {std::pair{"shape", &shape_path}, std::pair{"shape-german", &german_shape_path}}) {
         const pid_t child = fork();
         if (child == 0) {
-            execl(argv[0], argv[0], "shape", home_path.constData(), shape_path.constData(),
-                  static_cast<char *>(nullptr));
+            execl(argv[0], argv[0], mode, home_path.constData(), path->constData(), static_cast<char *>(nullptr));
             _exit(127);
         }
         int status = 0;
@@ -210,11 +213,12 @@ int main(int argc, char **argv)
         const Start plain = Measure(argv[0], "plain", shape_path.constData());
         const Start game = Measure(argv[0], "game", home_path.constData());
         const Start german = Measure(argv[0], "german", home_path.constData());
+        const Start plain_german = Measure(argv[0], "plain-german", german_shape_path.constData());
         platform = game.platform;
         time.Add(game.complete_ms, plain.complete_ms);
         processor.Add(game.processor_ms, plain.processor_ms);
-        german_time.Add(german.complete_ms, plain.complete_ms);
-        german_processor.Add(german.processor_ms, plain.processor_ms);
+        german_time.Add(german.complete_ms, plain_german.complete_ms);
+        german_processor.Add(german.processor_ms, plain_german.processor_ms);
         first_frame.Add(game.first_frame_ms, plain.first_frame_ms);
         game_peak.push_back(game.peak_mb);
         german_peak.push_back(german.peak_mb);
@@ -222,10 +226,10 @@ int main(int argc, char **argv)
     }
     const std::string on = bench::On(platform);
     std::printf("start-up %s, %d rounds, against a plain window of %zu text controls: first frame %.1f ms (plain "
-                "window %.1f ms, median ratio %.2f); complete window %.1f ms, in German %.1f ms (plain window "
-                "%.1f ms); peak memory %.1f MB, in German %.1f MB (plain window %.1f MB)\n",
+                "window %.1f ms, median ratio %.2f); complete window %.1f ms (plain window %.1f ms), in German %.1f "
+                "ms (plain window in German %.1f ms); peak memory %.1f MB, in German %.1f MB (plain window %.1f MB)\n",
                 on.c_str(), rounds, controls, first_frame.Job(), first_frame.Floor(), first_frame.Ratio(), time.Job(),
-                german_time.Job(), time.Floor(), bench::Median(game_peak), bench::Median(german_peak),
+                time.Floor(), german_time.Job(), german_time.Floor(), bench::Median(game_peak), bench::Median(german_peak),
                 bench::Median(plain_peak));
     bench::Goal("start-up to the complete window " + on, time, "ms", 1.3);
     bench::Goal("processor time of start-up " + on, processor, "ms", 1.4);
