@@ -8,8 +8,8 @@
 // - Saving at 11,188 lines (a full collection: every distinct line a player can save) as the game saves: into the
 //   file as the game's previous save left it, through what that save learnt of it (SavedRecords), under the data
 //   folder's lock. Floor: appending the same line to another file in the same folder and syncing it, which any save
-//   that keeps the line safe must do. Goal: at most 1.5 times the floor. The lock alone (a QLockFile, which makes a
-//   file of its own at each save, syncs it and removes it again) takes about twice the floor.
+//   that keeps the line safe must do. Goal: at most 1.5 times the floor. The lock makes a file of its own at each
+//   save and removes it again; a sync of it too (as QLockFile's) would take about twice the floor alone.
 // - At 1,000,000 lines (a hand-made file), the same save, and a slideshow step after it changed the file (the file
 //   looked at, its new end read, the lines counted, one line laid out and seated). Floor: reading the whole file
 //   into memory kept from the read before, the least a step or a save that looked through the file would do. Goals:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FolderLock: a QLockFile in the folder, under a name no player's file can have.
+// FolderLock: a lock file in the folder, under a name no player's file can have, made as QLockFile makes it.
 #include "folder_lock.h"
 
 #include <QCoreApplication>
@@ -9,9 +9,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tessaloop {
 
@@ -20,24 +25,104 @@ namespace {
 struct FolderLockWords {
     Q_DECLARE_TR_FUNCTIONS(FolderLock)
 };
+
+// The program's file name, as the system tells it of a running process (its file may have been replaced since it
+// started).
+QString ProgramName()
+{
+    QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    if (program.isEmpty())
+        program = QCoreApplication::applicationFilePath();  // a system without /proc
+    const QLatin1StringView replaced(" (deleted)");
+    if (program.endsWith(replaced))
+        program.chop(replaced.size());
+    return QFileInfo(program).fileName();
+}
+
+// What a lock file says of its owner, in QLockFile's lines: the process, the program's file name, the machine's
+// name, the machine's and the boot's numbers. Another copy's QLockFile reads them to tell a lock whose owner has
+// gone; they stay the same as long as the program runs.
+const QByteArray &Owner()
+{
+    static const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                                    + ProgramName().toUtf8() + '\n'
+                                    + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId()
+                                    + '\n' + QSysInfo::bootUniqueId() + '\n';
+    return owner;
+}
+
+bool WriteAll(int file, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(file, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
 } // namespace
 
-FolderLock::FolderLock(const QString &folder) : folder_(folder), lock_(QDir(folder).filePath(lock_file_name))
+FolderLock::FolderLock(const QString &folder)
+    : folder_(folder), path_(QDir(folder).filePath(lock_file_name)), taken_over_(path_)
 {
     // Another copy holds the lock for a few milliseconds at a time; QLockFile's own wait sleeps 100 ms and more
     // between tries, so the game tries again sooner itself.
     const QDeadlineTimer deadline(lock_wait_ms);
     for (;;) {
+        if (Make())
+            return;
+        another_copy_ = false;
+        if (reason_ != EEXIST)
+            return;  // the folder cannot be written, or the disk is full
+        // The lock file is there: QLockFile tells whether its copy has gone (ended, or from before the machine
+        // started) and takes it over if so.
         errno = 0;
-        held_ = lock_.tryLock(0);
-        // QLockFile says only that the lock could not be made; the system's reason (a full disk, a folder that may
-        // not be written) is what its failed call left in errno.
+        if (taken_over_.tryLock(0))
+            return;
         reason_ = errno;
-        if (held_ || lock_.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            break;
-        if (!(Abandoned() && lock_.removeStaleLockFile()))
+        if (taken_over_.error() != QLockFile::LockFailedError)
+            return;
+        another_copy_ = true;
+        if (deadline.hasExpired())
+            return;
+        if (!(Abandoned() && taken_over_.removeStaleLockFile()))
             QThread::msleep(lock_retry_ms);
     }
+}
+
+FolderLock::~FolderLock()
+{
+    if (file_ < 0)
+        return;  // a lock taken over is let go by its QLockFile
+    // Removed while still locked: no other copy takes the file for abandoned and removes it meanwhile.
+    ::unlink(QFile::encodeName(path_).constData());
+    ::close(file_);
+}
+
+// Makes the lock file, locked and saying who owns it, as QLockFile does: a copy of the game that takes the lock by
+// QLockFile waits for this one. Unlike QLockFile's, it is not synced to the disk: nothing of the player's is in
+// it, and a lock file a crash of the machine leaves behind is abandoned all the same. A save pays one sync, its
+// own line's, instead of two.
+bool FolderLock::Make()
+{
+    const QByteArray path = QFile::encodeName(path_);
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) {
+        reason_ = errno;
+        return false;
+    }
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0 || !WriteAll(file, Owner())) {
+        reason_ = errno;
+        ::unlink(path.constData());  // no half-made lock file stays: a full disk leaves the folder as it was
+        ::close(file);
+        return false;
+    }
+    file_ = file;
+    return true;
 }
 
 // A copy of the game killed between making its lock file and writing into it leaves the file empty; QLockFile takes
@@ -48,15 +133,15 @@ bool FolderLock::Abandoned() const
 {
     qint64 pid = 0;
     QString host, application;
-    if (lock_.getLockInfo(&pid, &host, &application))
+    if (taken_over_.getLockInfo(&pid, &host, &application))
         return false;
-    const FileFacts lock_file = FactsAbout(QDir(folder_).filePath(lock_file_name));
+    const FileFacts lock_file = FactsAbout(path_);
     return lock_file.exists && lock_file.modified.msecsTo(QDateTime::currentDateTime()) >= lock_instant_ms;
 }
 
 QString FolderLock::problem() const
 {
-    if (lock_.error() == QLockFile::LockFailedError)
+    if (another_copy_)
         return FolderLockWords::tr("Another copy of the game is changing the files in\n%1\nPlease try again in a moment.")
             .arg(folder_);
     if (reason_ == 0)

@@ -18,15 +18,22 @@ public:
     // died is taken over, at once where the lock file names no owner (Abandoned). The lock is let go when this
     // ends.
     explicit FolderLock(const QString &folder);
-    bool held() const { return held_; }
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    bool held() const { return file_ >= 0 || taken_over_.isLocked(); }
     QString problem() const;  // why the lock could not be taken, for a message, with the system's reason
 
 private:
+    bool Make();
     bool Abandoned() const;
 
     QString folder_;
-    QLockFile lock_;
-    bool held_ = false;
+    QString path_;
+    int file_ = -1;          // the lock file this lock made, open and locked
+    QLockFile taken_over_;   // reads another copy's lock file, and takes it over where that copy has gone
+    bool another_copy_ = false;  // the lock file stayed another copy's
     int reason_ = 0;  // the system's error number of the last try, when it failed for a reason of the system's
 };
 

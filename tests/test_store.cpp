@@ -195,6 +195,7 @@ private slots:
     void aFailedSyncFailsTheChange();
     void aLockLeftBehind_data();
     void aLockLeftBehind();
+    void theFoldersLockIsTheFileQLockFileMakes();
     void theWritersTemporariesAreTheGamesOwn();
     void aWholeWriteKeepsWhatThePlayerMade();
     void slideshowSteps_data();
@@ -1189,12 +1190,12 @@ void StoreTest::aSaveReadsOnlyWhatChanged()
     const QByteArray file = FileOf(KnownFileLines());
     Write(path, file);
     SavedRecords known;
-    // The folder's lock reads the machine's and the boot's numbers for its file.
-    const qint64 lock = BytesReadBy([&] { QVERIFY(FolderLock(dir.path()).held()); });
+    // The folder's lock reads the machine's and the boot's numbers for its file once in a run, at its first.
+    QVERIFY(FolderLock(dir.path()).held());
     const auto save = [&](int board, SaveResult::Outcome outcome) {
         return BytesReadBy([&] {
             QCOMPARE(SaveSolution(all[std::size_t(board)], "2025-01-01   10:00", path, false, &known).outcome, outcome);
-        }) - lock;
+        });
     };
     QVERIFY(save(2000, SaveResult::Outcome::Saved) >= file.size());         // read whole
     QCOMPARE(save(2001, SaveResult::Outcome::Saved), 0);                    // as the game left it
@@ -1428,6 +1429,30 @@ void StoreTest::aLockLeftBehind()
         QVERIFY2(result.message.startsWith("Another copy of the game is changing the files"),
                  qPrintable(result.message));
     QCOMPARE(QFileInfo::exists(lock_path), !taken);  // let go after the change, or left to its copy
+}
+
+// The folder's lock file is the very file QLockFile makes, its owner named alike: a copy of the game that takes the
+// lock by QLockFile waits for it, and never removes it while it is held.
+void StoreTest::theFoldersLockIsTheFileQLockFileMakes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(".puzzle_game.lock");
+    QByteArray made_by_qt;
+    {
+        QLockFile by_qt(dir.filePath("by Qt.lock"));
+        QVERIFY(by_qt.tryLock(0));
+        made_by_qt = Read(dir.filePath("by Qt.lock"));
+    }
+    {
+        const FolderLock lock(dir.path());
+        QVERIFY(lock.held());
+        QCOMPARE(Read(path), made_by_qt);
+        QLockFile other(path);
+        QVERIFY(!other.tryLock(0));
+        QCOMPARE(other.error(), QLockFile::LockFailedError);
+        QVERIFY(!other.removeStaleLockFile());  // held open and locked
+    }
+    QVERIFY(!QFileInfo::exists(path));  // let go
 }
 
 // What the writer leaves behind when it is killed is what a start removes: a hidden temporary marked as the game's,
