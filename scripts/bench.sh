@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every benchmark, each against its floor measured in the same run, in
 # rounds taken in turns. What a player sees on a screen is measured on an X server (the display in use, or else a
-# virtual one); start-up once more on Qt's offscreen platform beside it. With --under-load, two busy loops at the
-# lowest priority keep the processors busy meanwhile, as other programs on a player's machine do. The output ends
-# with one line per goal, "goal <name>: <figure> against <limit>: met" (or "not met"), and a last line that counts
-# them; the exit status is 1 when a goal is not met.
+# virtual one); start-up's ratios on Qt's offscreen platform, which no player sees, are shown beside, not judged.
+# With --under-load, two busy loops at the lowest priority keep the processors busy meanwhile, as other programs on
+# a player's machine do. The output ends with one line per goal, "goal <name>: <figure> against <limit>: met" (or
+# "not met"), and a last line that counts them; the exit status is 1 when a goal is not met.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 under_load=false
 case "${1:-}" in
