@@ -322,11 +322,8 @@ bool LookThroughParts(QByteArray *buffer, qsizetype part, const std::function<qi
 
 // ---- Writing ----
 
-namespace {
-
-// Writes all of `bytes` at the handle's place; false, with errno set, when the system stops it. Qt's own write, when
-// it stops part of the way (a full disk after some of the bytes), reports no error at all, so the game writes to the
-// handle itself and keeps the system's reason.
+// Qt's own write, when it stops part of the way (a full disk after some of the bytes), reports no error at all, so
+// the game writes to the handle itself and keeps the system's reason.
 bool WriteAll(int handle, QByteArrayView bytes)
 {
     for (qsizetype written = 0; written < bytes.size();) {
@@ -342,6 +339,8 @@ bool WriteAll(int handle, QByteArrayView bytes)
     }
     return true;
 }
+
+namespace {
 
 // A file marked read-only is the player's to keep, even where the folder would let us replace it.
 bool IsReadOnly(const QString &path, QString *error)

@@ -99,6 +99,9 @@ using SyncCall = bool (*)(int handle, bool data_only);
 bool SyncToDisk(int handle, bool data_only);
 extern SyncCall sync_to_disk;
 
+// Writes all of `bytes` at the handle's place; false, with errno set, when the system stops it.
+bool WriteAll(int handle, QByteArrayView bytes);
+
 // The system's text for an error number, as messages show it: "No space left on device".
 QString SystemReason(int error_number);
 

@@ -50,20 +50,6 @@ const QByteArray &Owner()
                                     + '\n' + QSysInfo::bootUniqueId() + '\n';
     return owner;
 }
-
-bool WriteAll(int file, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(file, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
 } // namespace
 
 FolderLock::FolderLock(const QString &folder)
