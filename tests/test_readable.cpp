@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -110,6 +111,8 @@ private slots:
     void initTestCase() { Scaled::ShowCaptions(); }
     void lettersStandApartFromTheGround_data();
     void lettersStandApartFromTheGround();
+    void aChangedTextLooksAsIfDrawnAfresh_data();
+    void aChangedTextLooksAsIfDrawnAfresh();
 };
 
 void ReadableTest::lettersStandApartFromTheGround_data()
@@ -171,6 +174,68 @@ void ReadableTest::lettersStandApartFromTheGround()
     QVERIFY2(edges.count >= 20 * text.size(), qPrintable(QString::number(edges.count)));
     QVERIFY2(edges.letters_halo >= 4.5, qPrintable(QString::number(edges.letters_halo, 'f', 2)));
     QVERIFY2(edges.halo_ground >= halo_ground, qPrintable(QString::number(edges.halo_ground, 'f', 2)));
+}
+
+// A label draws the halo and the shadow again only around the letters that changed since its last text: what it
+// shows is, pixel for pixel, what a label showing the new text from the start shows.
+void ReadableTest::aChangedTextLooksAsIfDrawnAfresh_data()
+{
+    QTest::addColumn<int>("text_pixels");
+    QTest::addColumn<QSizeF>("units");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    const QSizeF output(1424, 94), date(424, 64);
+    const QString counter = QStringLiteral("%1 from 11188 (total 1641 variants of solution exists)");
+    QTest::newRow("counter's next number") << 50 << output << 1.0 << counter.arg(17) << counter.arg(18);
+    QTest::newRow("counter's next number, scale 2") << 50 << output << 2.0 << counter.arg(17) << counter.arg(18);
+    QTest::newRow("counter's next number, laptop") << 50 << output << 0.86 << counter.arg(1234) << counter.arg(1235);
+    QTest::newRow("counter gains a digit") << 50 << output << 1.0 << counter.arg(9) << counter.arg(10);
+    QTest::newRow("counter going back") << 50 << output << 1.0 << counter.arg(388) << counter.arg(387);
+    QTest::newRow("letters apart changed")
+        << 50 << output << 1.0 << counter.arg(17) << counter.arg(47).replace("1641", "1644");
+    QTest::newRow("last letter") << 50 << output << 1.0 << counter.arg(5) << counter.arg(5).replace(")", "!");
+    QTest::newRow("same text") << 50 << output << 1.0 << counter.arg(17) << counter.arg(17);
+    QTest::newRow("date's next minute") << 30 << date << 1.0 << QStringLiteral("2026-12-14   10:05")
+                                        << QStringLiteral("2026-12-14   10:06");
+    QTest::newRow("date, smallest window") << 30 << date << 0.5 << QStringLiteral("2026-12-14   10:05")
+                                           << QStringLiteral("2027-01-01   00:00");
+    // Texts too long for the label are made smaller: one shrunk as much as the other, and one shrunk less.
+    const QString long_text =
+        QStringLiteral("%1 from 11188 (total 1641 variants of solution exists, and more besides)");
+    QTest::newRow("shrunk to fit") << 50 << output << 1.0 << long_text.arg(17) << long_text.arg(18);
+    QTest::newRow("shrunk, then not") << 50 << output << 1.0 << long_text.arg(17) << counter.arg(17);
+}
+
+void ReadableTest::aChangedTextLooksAsIfDrawnAfresh()
+{
+    QFETCH(int, text_pixels);
+    QFETCH(QSizeF, units);
+    QFETCH(double, scale);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    const auto make = [&] {
+        auto label = std::make_unique<ShadowLabel>(nullptr, QStringLiteral("Label"), text_pixels);
+        label->SetGround(slideshow_brown);
+        label->SetScale(scale);
+        label->resize(qRound(units.width() * scale), qRound(units.height() * scale));
+        return label;
+    };
+    const auto changed = make();
+    changed->setText(before);
+    const QImage first = changed->grab().toImage();
+    changed->setText(after);
+    const QImage shown = changed->grab().toImage();
+    const auto fresh = make();
+    fresh->setText(after);
+    const QImage expected = fresh->grab().toImage();
+
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown, expected);
+    // The label did draw its first text, and a different text shows differently.
+    QVERIFY(first != fresh->grab().toImage() || before == after);
 }
 
 QTEST_MAIN(ReadableTest)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -136,75 +137,125 @@ std::vector<std::vector<uchar>> Spread(const std::vector<uchar> &alpha, int widt
 
 // Light text that must stay readable on a ground as light as itself: the soft shadow, then a dark halo around each
 // letter, soft at its rim and solid next to the letter, then the letters. The halo grows with the letters and is
-// never thinner than a pixel and a half on the screen beside them, so that it parts them from any ground. Drawn
-// into a picture of the part of a label of `pixels` that they cover, `pixels_per_unit` of them to one unit of
-// `box`, whose place in the label is `at`: the letters once, as a grey picture of where they cover, which the
-// shadow and the halo are then made from.
-QImage HaloedText(QSize pixels, qreal pixels_per_unit, const QRectF &box, const QString &text, const QFont &font,
-                  const QColor &colour, const QColor &halo, qreal shadow_radius, QPointF shadow_offset, QPoint *at)
+// never thinner than a pixel and a half on the screen beside them, so that it parts them from any ground. The
+// letters are drawn once, as a grey picture of where they cover, which the shadow and the halo are then made from.
+
+// How the halo and the shadow lie around letters of one font, in the picture's pixels.
+struct HaloShape {
+    qreal solid_radius = 0, soft_radius = 0;  // the solid halo and its soft rim, around each pixel of a letter
+    std::array<QPoint, 9> shadow_at{};        // where the letters lie for the shadow: eight faintly, the last darker
+    QMargins around;                          // how far past the letters' box the halo and the shadow reach
+    int reach = 0;  // how far across from a letter's pixel the halo or the shadow may show it
+};
+
+HaloShape ShapeOf(const QFont &font, qreal pixels_per_unit, qreal shadow_radius, QPointF shadow_offset)
 {
     const qreal em = font.pixelSize();
     const qreal solid = std::max(0.09 * em, 3 / pixels_per_unit);  // a pen's width: half of it lies outside
     const qreal soft = solid + std::max(0.07 * em, 2 / pixels_per_unit);
-    const QPoint shadow_centre = (shadow_offset * pixels_per_unit).toPoint();
-    const int shadow_spread = int(std::ceil(shadow_radius * 0.5 * pixels_per_unit));
-    const int margin = int(std::ceil(soft / 2 * pixels_per_unit)) + 2;
+    HaloShape shape;
+    shape.solid_radius = solid / 2 * pixels_per_unit;
+    shape.soft_radius = soft / 2 * pixels_per_unit;
+    const QPoint centre = (shadow_offset * pixels_per_unit).toPoint();
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = 2 * M_PI * i / 8;
+        shape.shadow_at[i] =
+            centre + (QPointF(std::cos(a), std::sin(a)) * shadow_radius * 0.5 * pixels_per_unit).toPoint();
+    }
+    shape.shadow_at[8] = centre;
+    const int spread = int(std::ceil(shadow_radius * 0.5 * pixels_per_unit));
+    const int margin = int(std::ceil(shape.soft_radius)) + 2 + spread;
+    shape.around = QMargins(margin - std::min(0, centre.x()), margin - std::min(0, centre.y()),
+                            margin + std::max(0, centre.x()), margin + std::max(0, centre.y()));
+    shape.reach = int(std::ceil(shape.soft_radius));
+    for (QPoint at : shape.shadow_at)
+        shape.reach = std::max(shape.reach, std::abs(at.x()));
+    return shape;
+}
 
-    // Only the part the letters, their halo and their shadow cover is drawn.
-    const QRectF letters_box = QFontMetricsF(font).boundingRect(box, Qt::AlignCenter, text);
-    const QRect area = QRectF(letters_box.topLeft() * pixels_per_unit, letters_box.size() * pixels_per_unit)
-                           .toAlignedRect()
-                           .adjusted(-margin - shadow_spread + std::min(0, shadow_centre.x()),
-                                     -margin - shadow_spread + std::min(0, shadow_centre.y()),
-                                     margin + shadow_spread + std::max(0, shadow_centre.x()),
-                                     margin + shadow_spread + std::max(0, shadow_centre.y()))
-                       & QRect(QPoint(0, 0), pixels);
-    *at = area.topLeft();
-    if (area.isEmpty())
-        return {};
-    const int width = area.width(), height = area.height();
+// The part of a picture of `pixels` that letters taking `letters_box` (in units, `pixels_per_unit` pixels to one)
+// cover with their halo and their shadow: only that part is drawn.
+QRect LettersArea(QSize pixels, qreal pixels_per_unit, const QRectF &letters_box, const HaloShape &shape)
+{
+    return QRectF(letters_box.topLeft() * pixels_per_unit, letters_box.size() * pixels_per_unit)
+               .toAlignedRect()
+               .marginsAdded(shape.around)
+           & QRect(QPoint(0, 0), pixels);
+}
+
+// The letters alone over `area`: a grey picture of how much of each pixel they cover.
+QImage Cover(const QRect &area, qreal pixels_per_unit, const QRectF &box, const QString &text, const QFont &font)
+{
     QImage letters(area.size(), QImage::Format_Alpha8);
     letters.fill(0);
-    {
-        QPainter painter(&letters);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-area.topLeft());
-        painter.scale(pixels_per_unit, pixels_per_unit);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, text);
+    QPainter painter(&letters);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.scale(pixels_per_unit, pixels_per_unit);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, text);
+    return letters;
+}
+
+// The columns [first, last) in which two grey pictures of one size differ; none where first >= last.
+std::pair<int, int> ChangedColumns(const QImage &before, const QImage &after)
+{
+    const int width = after.width();
+    int first = width, last = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        const uchar *was = before.constScanLine(y), *is = after.constScanLine(y);
+        if (std::memcmp(was, is, std::size_t(width)) == 0)
+            continue;
+        for (int x = 0; x < first; ++x)
+            if (was[x] != is[x]) {
+                first = x;
+                break;
+            }
+        for (int x = width - 1; x >= last; --x)
+            if (was[x] != is[x]) {
+                last = x + 1;
+                break;
+            }
     }
-    std::vector<uchar> cover(std::size_t(width) * height);
+    return {first, last};
+}
+
+// The columns [from, to) of `picture` made from `cover`, the letters' grey picture of the same size: the soft
+// shadow, the halo's soft rim, the solid halo and the letters, laid over one another. A column shows only the
+// letters within the shape's reach across, so only those are read.
+void LayHaloedLetters(const QImage &cover, const HaloShape &shape, const QColor &colour, const QColor &halo,
+                      QImage &picture, int from, int to)
+{
+    const int first = std::max(0, from - shape.reach), last = std::min(cover.width(), to + shape.reach);
+    const int width = last - first, height = cover.height();
+    std::vector<uchar> letters(std::size_t(width) * height);
     for (int y = 0; y < height; ++y)
-        std::copy_n(letters.constScanLine(y), width, cover.begin() + std::size_t(y) * width);
+        std::copy_n(cover.constScanLine(y) + first, width, letters.begin() + std::size_t(y) * width);
     const std::vector<std::vector<uchar>> halos =
-        Spread(cover, width, height, {solid / 2 * pixels_per_unit, soft / 2 * pixels_per_unit});
+        Spread(letters, width, height, {shape.solid_radius, shape.soft_radius});
     const std::vector<uchar> &solid_halo = halos[0], &soft_halo = halos[1];
 
     // The shadow: the letters faintly at eight points around its offset, then darker at the offset itself, each
     // laid over the ones before.
-    std::vector<float> shadow(cover.size(), 0), covered(cover.size());  // opacities, 0..1
-    for (std::size_t i = 0; i < cover.size(); ++i)
-        covered[i] = cover[i] / 255.0f;
+    std::vector<float> shadow(letters.size(), 0), covered(letters.size());  // opacities, 0..1
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        covered[i] = letters[i] / 255.0f;
     const auto lay = [&](QPoint by, int opacity) {
         const float share = opacity / 255.0f;
-        const int first = std::max(0, by.x()), last = std::min(width, width + by.x());
+        const int left = std::max(0, by.x()), right = std::min(width, width + by.x());
         for (int y = std::max(0, by.y()); y < std::min(height, height + by.y()); ++y) {
-            const float *__restrict from = covered.data() + std::size_t(y - by.y()) * width - by.x();
-            float *__restrict to = shadow.data() + std::size_t(y) * width;
-            for (int x = first; x < last; ++x)
-                to[x] += (1 - to[x]) * (from[x] * share);
+            const float *__restrict from_row = covered.data() + std::size_t(y - by.y()) * width - by.x();
+            float *__restrict to_row = shadow.data() + std::size_t(y) * width;
+            for (int x = left; x < right; ++x)
+                to_row[x] += (1 - to_row[x]) * (from_row[x] * share);
         }
     };
-    for (int i = 0; i < 8; ++i) {
-        const qreal a = 2 * M_PI * i / 8;
-        lay(shadow_centre + (QPointF(std::cos(a), std::sin(a)) * shadow_radius * 0.5 * pixels_per_unit).toPoint(),
-            28);
-    }
-    lay(shadow_centre, 110);
+    for (int i = 0; i < 8; ++i)
+        lay(shape.shadow_at[i], 28);
+    lay(shape.shadow_at[8], 110);
 
     // Laid over one another, premultiplied: the shadow, the halo's soft rim, the solid halo, the letters.
-    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
     struct Paint {
         int red, green, blue;
     };
@@ -217,20 +268,19 @@ QImage HaloedText(QSize pixels, qreal pixels_per_unit, const QRectF &box, const 
         alpha = (255 * opacity + alpha * (255 - opacity)) / 255;
     };
     for (int y = 0; y < height; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        QRgb *row = reinterpret_cast<QRgb *>(picture.scanLine(y)) + first;
+        for (int x = from - first; x < to - first; ++x) {
             const std::size_t i = std::size_t(y) * width + x;
             int r = 0, g = 0, b = 0, alpha = int(shadow[i] * 255 + 0.5f);
             if (soft_halo[i]) {
                 over(r, g, b, alpha, halo_paint, soft_halo[i] * 110 / 255);
                 over(r, g, b, alpha, halo_paint, solid_halo[i]);
-                if (cover[i])
-                    over(r, g, b, alpha, letter_paint, cover[i]);
+                if (letters[i])
+                    over(r, g, b, alpha, letter_paint, letters[i]);
             }
             row[x] = qRgba(r, g, b, alpha);
         }
     }
-    return picture;
 }
 
 } // namespace
@@ -360,36 +410,64 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     painter.fillPath(shape, ground_);
     if (!CaptionsShown())
         return;
-    // The letters, their halo and their shadow are drawn once for each text and size.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (letters_text_ != text() || letters_scale_ != scale_ || letters_pixels_ != pixels
-        || letters_.devicePixelRatio() != ratio) {
-        const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
-        letters_ = HaloedText(pixels, scale_ * ratio, text_box, text(), FittingFont(font(), text(), text_box.size()),
-                              light_green, halo_green, 5, {5, 5}, &letters_at_);
-        letters_.setDevicePixelRatio(ratio);
-        letters_text_ = text();
-        letters_scale_ = scale_;
-        letters_pixels_ = pixels;
-    }
+        || letters_.devicePixelRatio() != ratio)
+        DrawLetters(box, pixels, ratio);
     painter.resetTransform();
     painter.drawImage(QPointF(letters_at_) / ratio, letters_);
 }
 
-QFont FittingFont(QFont font, const QString &text, QSizeF box)
+// The letters, their halo and their shadow are drawn once for each text and size. A text in the same font over the
+// same part of the label as the one before, as a counter's next number, has its halo and its shadow made again
+// only around the letters that changed.
+void ShadowLabel::DrawLetters(const QRectF &box, QSize pixels, qreal ratio)
+{
+    const qreal pixels_per_unit = scale_ * ratio;
+    const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
+    QRectF letters_box;
+    const QFont letters_font = FittingFont(font(), text(), text_box.size(), &letters_box);
+    const HaloShape shape = ShapeOf(letters_font, pixels_per_unit, 5, {5, 5});
+    const QRect area = LettersArea(pixels, pixels_per_unit, letters_box.translated(text_box.topLeft()), shape);
+    QImage cover = area.isEmpty() ? QImage() : Cover(area, pixels_per_unit, text_box, text(), letters_font);
+    const bool same_ground = !letters_.isNull() && letters_scale_ == scale_ && letters_pixels_ == pixels
+                             && letters_.devicePixelRatio() == ratio && letters_font_ == letters_font
+                             && QRect(letters_at_, letters_.size()) == area;
+    if (same_ground) {
+        const auto [first, last] = ChangedColumns(cover_, cover);
+        if (first < last)
+            LayHaloedLetters(cover, shape, light_green, halo_green, letters_, std::max(0, first - shape.reach),
+                             std::min(area.width(), last + shape.reach));
+    } else {
+        letters_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        if (!area.isEmpty())
+            LayHaloedLetters(cover, shape, light_green, halo_green, letters_, 0, area.width());
+        letters_.setDevicePixelRatio(ratio);
+    }
+    cover_ = std::move(cover);
+    letters_at_ = area.topLeft();
+    letters_text_ = text();
+    letters_font_ = letters_font;
+    letters_scale_ = scale_;
+    letters_pixels_ = pixels;
+}
+
+QFont FittingFont(QFont font, const QString &text, QSizeF box, QRectF *taken)
 {
     // The text is laid out in units, the painter's scale aside, so that what fits in units fits at every scale. A
     // little room is kept on either side for the letters' overhang and the shadow.
     const QSizeF room(box.width() - 2 * fitting_room, box.height());
-    for (int tries = 0; tries < 8; ++tries) {
-        const QSizeF needed = QFontMetricsF(font).boundingRect(QRectF(QPointF(), box), Qt::AlignCenter, text).size();
-        if (needed.width() <= room.width() && needed.height() <= room.height())
-            break;
+    for (int shrunk = 0;; ++shrunk) {
+        const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(QPointF(), box), Qt::AlignCenter, text);
+        if (shrunk == 8 || (needed.width() <= room.width() && needed.height() <= room.height())) {
+            if (taken)
+                *taken = needed;
+            return font;
+        }
         const qreal shrink = std::min(room.width() / needed.width(), room.height() / needed.height());
         font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * std::min(shrink, 0.97)))));
     }
-    return font;
 }
 
 NoteLabel::NoteLabel(QWidget *parent, const QString &name) : QLabel(parent)

@@ -58,8 +58,9 @@ private:
     bool list_made_ = false;
 };
 
-// The font, no larger than `font`, in which `text` fits a box of `box` units: smaller where it would not fit.
-QFont FittingFont(QFont font, const QString &text, QSizeF box);
+// The font, no larger than `font`, in which `text` fits a box of `box` units: smaller where it would not fit. The
+// box the text then takes, centred in it, is put in `taken`.
+QFont FittingFont(QFont font, const QString &text, QSizeF box, QRectF *taken = nullptr);
 
 // A label on a silver rounded ground with bold light-green text, each letter ringed by a dark halo that keeps it
 // readable on any ground, and a soft shadow; the text is made smaller where it would not fit the label.
@@ -73,10 +74,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void DrawLetters(const QRectF &box, QSize pixels, qreal ratio);
+
     QColor ground_;
     QImage letters_;  // the text with its halo and shadow, as last drawn, of the part of the label they cover
+    QImage cover_;    // the letters alone there: how much of each pixel they cover
     QPoint letters_at_;  // where that part lies, in the label's pixels
     QString letters_text_;
+    QFont letters_font_;  // the label's font as the text was fitted to it
     qreal letters_scale_ = 0;
     QSize letters_pixels_;
 };
