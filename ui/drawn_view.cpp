@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cmath>
+
 DrawnView::DrawnView(QWidget *parent, const QString &name, QSize units, QColor background, DrawHandler draw)
     : QWidget(parent), units_(units), background_(background), draw_(std::move(draw))
 {
@@ -116,17 +118,23 @@ void DrawnView::Build()
         QImage finished = finished_picture();
         if (!finished.isNull() && finished.size() == pixels && finished.devicePixelRatio() == ratio) {
             picture_ = std::move(finished);  // shared, not copied
+            picture_is_own_ = false;
             return;
         }
     }
-    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    // The view's own picture of the same size is drawn over again: a picture made anew would cost the system's
+    // fresh memory for it at every new look of the view.
+    if (!picture_is_own_ || picture_.size() != pixels) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_is_own_ = true;
+    }
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(background_);
     if (draw_)
         draw_(picture_, qreal(width()) / units_.width());
 }
 
-void DrawnView::paintEvent(QPaintEvent *)
+void DrawnView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (paint_directly) {
@@ -136,10 +144,22 @@ void DrawnView::paintEvent(QPaintEvent *)
         return;
     }
     const QImage &picture = Picture();
-    if (picture.size() == size() * devicePixelRatioF())
-        painter.drawImage(QPoint(0, 0), picture);  // pixel for pixel
-    else
+    const qreal ratio = devicePixelRatioF();
+    if (picture.size() != size() * ratio) {
         painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
+        return;
+    }
+    // Pixel for pixel. Where whole screen pixels make each of the view's, the picture is laid one rectangle of
+    // the part to repaint at a time: the toolkit lays a picture clipped to a rectangle in one go, and one clipped
+    // to a region of several rectangles (the view partly under others that moved) span by span.
+    if (ratio != std::floor(ratio) || event->region().rectCount() == 1) {
+        painter.drawImage(QPoint(0, 0), picture);
+        return;
+    }
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
 }
 
 void DrawnView::resizeEvent(QResizeEvent *)

@@ -52,7 +52,7 @@ void PieceViews::Draw(int piece, QImage &picture, qreal scale) const
         }
     }
     if (board.piece_is_flipped[piece])
-        picture = picture.mirrored(true, false);
+        picture.mirror(true, false);
 }
 
 // Everything a piece's picture shows: its angle (the turn in progress for the current piece), its mirror, and
