@@ -490,7 +490,10 @@ bool TPuzzleGameForm::event(QEvent *event)
 }
 
 // The window's own ground, behind the board's half-white and the pieces.
-void TPuzzleGameForm::paintEvent(QPaintEvent *)
+// The ground runs from warm light grey at the top to cool grey at the bottom. It is filled one rectangle of the
+// part to repaint at a time: the toolkit fills a gradient clipped to a rectangle in one go, and one clipped to a
+// region of several rectangles span by span.
+void TPuzzleGameForm::paintEvent(QPaintEvent *event)
 {
     if (!first_frame_painted_) {
         first_frame_painted_ = true;
@@ -500,7 +503,8 @@ void TPuzzleGameForm::paintEvent(QPaintEvent *)
     QLinearGradient ground(0, 0, 0, height());
     ground.setColorAt(0, QColor(236, 228, 216));
     ground.setColorAt(1, QColor(200, 208, 214));
-    painter.fillRect(rect(), ground);
+    for (const QRect &part : event->region())
+        painter.fillRect(part, ground);
 }
 
 // ---- Drawing ----
