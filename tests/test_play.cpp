@@ -47,6 +47,8 @@ private slots:
     void aPressFinishesTheMotionItInterrupts();
     void theLabelsOfASolveNeverTakeThePointer();
     void newGameShowsEveryPieceAsItIs();
+    void theSlideshowDrawsTheNextBoardAhead_data();
+    void theSlideshowDrawsTheNextBoardAhead();
     void aFlipOrTurnThatSolvesIsDrawn_data();
     void aFlipOrTurnThatSolvesIsDrawn();
     void aTurnThatSolvesShowsItsOwnStamp();
@@ -593,6 +595,45 @@ void PlayTest::newGameShowsEveryPieceAsItIs()
     form->ShowSolutionsTimerTimer();
     for (int p = 1; p <= 13; ++p)
         QVERIFY2(ShowsItsState(p), qPrintable(QStringLiteral("piece %1 in the slideshow").arg(p)));
+}
+
+void PlayTest::theSlideshowDrawsTheNextBoardAhead_data()
+{
+    QTest::addColumn<QString>("meanwhile");  // what happens between reading ahead and the step
+    QTest::newRow("nothing") << "";
+    QTest::newRow("another copy rewrote the file") << "rewritten";
+    QTest::newRow("the player steps back") << "back";
+}
+
+// While a board of the slideshow rests, the pieces the next one turns or mirrors anew are drawn ahead, and the step
+// shows them. Whatever board the step shows instead (the file changed, or the player stepped back), every piece
+// shows its own state.
+void PlayTest::theSlideshowDrawsTheNextBoardAhead()
+{
+    QFETCH(QString, meanwhile);
+    static const std::vector<Solution> all = Solver().AllSolutions();
+    const auto line = [](const Solution &s) { return SolutionRecord(s).toUtf8() + ";\"2024-03-07   09:05\"\n"; };
+    GameFolders::Write(folders->data + "Player.txt", line(all[10]) + line(all[2000]) + line(all[5000]));
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    form->SlideshowReadAheadTimerTimer();
+    std::vector<int> ahead;
+    for (int p = 1; p <= 13; ++p)
+        if (form->PieceDrawnAhead(p))
+            ahead.push_back(p);
+    QVERIFY(!ahead.empty());
+    if (meanwhile == "rewritten")
+        GameFolders::Write(folders->data + "Player.txt", line(all[10]) + line(all[7000]) + line(all[5000]));
+    form->StepSlideshow(meanwhile == "back" ? -1 : +1);
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY2(ShowsItsState(p), qPrintable(QStringLiteral("piece %1").arg(p)));
+    if (meanwhile.isEmpty())
+        for (int p : ahead)
+            QVERIFY2(!form->PieceDrawnAhead(p), qPrintable(QStringLiteral("piece %1 drawn again").arg(p)));
+    form->ShowSavedSolutionsButton->click();  // the slideshow ends: nothing drawn ahead is kept
+    for (int p = 1; p <= 13; ++p)
+        QVERIFY(!form->PieceDrawnAhead(p));
 }
 
 void PlayTest::aFlipOrTurnThatSolvesIsDrawn_data()

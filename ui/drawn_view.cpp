@@ -118,16 +118,13 @@ void DrawnView::Build()
         QImage finished = finished_picture();
         if (!finished.isNull() && finished.size() == pixels && finished.devicePixelRatio() == ratio) {
             picture_ = std::move(finished);  // shared, not copied
-            picture_is_own_ = false;
             return;
         }
     }
-    // The view's own picture of the same size is drawn over again: a picture made anew would cost the system's
-    // fresh memory for it at every new look of the view.
-    if (!picture_is_own_ || picture_.size() != pixels) {
+    // A picture of the same size that the view alone holds is drawn over again: a picture made anew would cost the
+    // system's fresh memory for it at every new look of the view. One it shares (the artwork) is left as it is.
+    if (!picture_.isDetached() || picture_.size() != pixels)
         picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture_is_own_ = true;
-    }
     picture_.setDevicePixelRatio(ratio);
     picture_.fill(background_);
     if (draw_)

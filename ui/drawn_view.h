@@ -74,7 +74,6 @@ private:
     QColor background_;  // filled in before the handler draws; its alpha is the view's background opacity
     DrawHandler draw_;
     QImage picture_;
-    bool picture_is_own_ = false;  // the picture was built here, not taken finished: it may be drawn over
     bool stale_ = true;  // the picture must be built before it is next shown
     qint64 built_look_ = 0;  // the look the picture was built with
     bool body_only_ = false;   // the pointer is taken only where the picture is not transparent

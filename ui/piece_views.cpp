@@ -19,7 +19,7 @@ PieceViews::PieceViews(const PlaySession &session, UnitsLayout &layout, const st
         DrawnView *view = View(k);
         layout_.SizeInUnits(view, {piece_view_size, piece_view_size});
         view->SetBodyCursor(open_hand_);
-        view->finished_picture = [this, k] { return AtRest(k); };
+        view->finished_picture = [this, k] { return Finished(k); };
         view->look = [this, k] { return Look(k); };
     }
 }
@@ -31,6 +31,11 @@ void PieceViews::Draw(int piece, QImage &picture, qreal scale) const
     const BoardState &board = session_.board();
     const bool current = piece == board.current_piece;
     const int angle = current ? session_.turn_angle() : board.piece_angle[piece];
+    DrawLook(piece, angle, board.piece_is_flipped[piece], current, picture, scale);
+}
+
+void PieceViews::DrawLook(int piece, int angle, bool flipped, bool current, QImage &picture, qreal scale) const
+{
     const double c = piece == 6 ? 0.6 : 0.5;  // piece 6's picture turns about a point a little up and left
     const QPointF centre(piece_view_size * 0.5 - c, piece_view_size * 0.5 - c);
     {
@@ -51,7 +56,7 @@ void PieceViews::Draw(int piece, QImage &picture, qreal scale) const
                                       centre_mark_rect.bottom - centre_mark_rect.top));
         }
     }
-    if (board.piece_is_flipped[piece])
+    if (flipped)
         picture.mirror(true, false);
 }
 
@@ -66,13 +71,49 @@ qint64 PieceViews::Look(int piece) const
 }
 
 // A piece at rest shows its decoded artwork itself, which spares building thirteen pictures at start-up and on
-// every new game.
+// every new game. A picture drawn ahead is handed over whole: the view draws its next look over it.
+QImage PieceViews::Finished(int piece)
+{
+    if (QImage artwork = AtRest(piece); !artwork.isNull())
+        return artwork;
+    Ahead &ahead = ahead_[piece - 1];
+    if (ahead.look != Look(piece))
+        return {};
+    ahead.look = -1;
+    return std::exchange(ahead.picture, QImage());
+}
+
 QImage PieceViews::AtRest(int piece) const
 {
     const BoardState &board = session_.board();
     if (piece == board.current_piece || board.piece_angle[piece] != 0 || board.piece_is_flipped[piece])
         return {};
     return pictures_[piece - 1];
+}
+
+// The slideshow shows a new board each second: the pieces it turns or mirrors anew are drawn in the second before,
+// so that the step itself only shows them. A picture drawn ahead stays only until the next board is drawn ahead.
+void PieceViews::DrawAhead(const tessaloop::Solution &board)
+{
+    for (int k = 1; k <= piece_count; ++k) {
+        Ahead &ahead = ahead_[k - 1];
+        const int angle = board.piece_angle[k];
+        const bool flipped = board.piece_is_flipped[k];
+        const qint64 look = qint64(angle) * 4 + (flipped ? 1 : 0);
+        DrawnView *view = View(k);
+        if ((angle == 0 && !flipped) || look == Look(k) || !view->isVisible()) {
+            ahead = {};
+            continue;
+        }
+        const qreal ratio = view->devicePixelRatioF();
+        const QSize pixels(qRound(view->width() * ratio), qRound(view->height() * ratio));
+        if (ahead.picture.size() != pixels || !ahead.picture.isDetached())
+            ahead.picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        ahead.picture.setDevicePixelRatio(ratio);
+        ahead.picture.fill(Qt::transparent);
+        DrawLook(k, angle, flipped, false, ahead.picture, qreal(view->width()) / piece_view_size);
+        ahead.look = look;
+    }
 }
 
 // ---- Laying out ----
@@ -186,6 +227,7 @@ void PieceViews::TakeArtwork(const artwork::PiecePictures &pictures)
                              .arg(k, 2, 10, QLatin1Char('0')));
     }
     pictures_[12] = pictures_[11];  // piece 13: its own handle on PART12, which no one ever changes
+    ForgetAhead();
     for (DrawnView *view : views_)
         view->Invalidate();
 }

@@ -34,9 +34,15 @@ public:
     // and then mirrored, the current piece bearing the centre mark.
     void Draw(int piece, QImage &picture, qreal scale) const;
     qint64 Look(int piece) const;  // everything its picture shows, as one number
-    // A piece neither turned, nor mirrored, nor current looks exactly like its artwork, which its view then shows
-    // itself; a null picture otherwise.
-    QImage AtRest(int piece) const;
+    // The picture the piece's view shows without drawing it: the artwork itself for a piece neither turned, nor
+    // mirrored, nor current; the picture drawn ahead for its look (DrawAhead), once; a null picture otherwise.
+    QImage Finished(int piece);
+    QImage AtRest(int piece) const;  // the artwork, for a piece neither turned, nor mirrored, nor current
+    // Draws ahead, while nothing else is drawn, the pictures of the pieces that `board` (the next the slideshow
+    // shows) turns or mirrors otherwise than they are shown; the rest are forgotten.
+    void DrawAhead(const tessaloop::Solution &board);
+    void ForgetAhead() { ahead_ = {}; }
+    bool DrawnAhead(int piece) const { return ahead_[piece - 1].look >= 0; }
 
     // ---- Laying out from the board ----
     // Every view at its piece's place (but the moving piece, which its motion takes there), in the pile's order,
@@ -67,6 +73,12 @@ signals:
 private:
     void Restack();
     void TakeArtwork(const artwork::PiecePictures &pictures);
+    void DrawLook(int piece, int angle, bool flipped, bool current, QImage &picture, qreal scale) const;
+
+    struct Ahead {
+        qint64 look = -1;  // the look the picture shows
+        QImage picture;
+    };
 
     const PlaySession &session_;
     UnitsLayout &layout_;
@@ -79,4 +91,5 @@ private:
     QCursor open_hand_, closed_hand_;
     bool bodies_taken_ = false;
     std::optional<std::pair<tessaloop::Stacking, int>> laid_stacking_;  // the pile as the views lie
+    std::array<Ahead, 13> ahead_;  // pictures drawn ahead for looks the pieces are about to take
 };

@@ -298,7 +298,10 @@ void TPuzzleGameForm::ConnectParts()
     });
     connect(keeper_.get(), &BoardKeeper::message, this, [this](const QString &text) { show_message(MessageKind::Plain, text); });
     connect(slideshow_.get(), &SlideshowScreen::gameControlsShown, this, &TPuzzleGameForm::ShowGameControls);
+    connect(slideshow_.get(), &SlideshowScreen::upcoming, views_.get(), &PieceViews::DrawAhead);
     connect(slideshow_.get(), &SlideshowScreen::modeChanged, this, [this] {
+        if (!slideshow_->running())
+            views_->ForgetAhead();
         keeper_->Rest();
         UpdateStillPossible();
         UpdateGameButtons();

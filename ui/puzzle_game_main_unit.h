@@ -135,6 +135,7 @@ public:
     void SlideshowTitlePauseTimerTimer() { slideshow_->TitleShown(); }
     void ShowSolutionsTimerTimer() { slideshow_->Step(+1); }
     void StepSlideshow(int direction) { slideshow_->Step(direction); }
+    void SlideshowReadAheadTimerTimer() { slideshow_->ReadAhead(); }
     void LayOutSavedSolution(const QString &line) { slideshow_->LayOutSavedSolution(line); }
     void PieceMouseDown(int k, QMouseEvent *event) { input_->Press(k, InView(k, event)); }
     void PieceMouseMove(int k, QMouseEvent *event);
@@ -156,6 +157,7 @@ public:
     void BoardRedraw(QImage &picture, qreal scale) const;
     void PieceRedraw(int piece, QImage &picture, qreal scale) const { views_->Draw(piece, picture, scale); }
     QImage PieceAtRest(int piece) const { return views_->AtRest(piece); }
+    bool PieceDrawnAhead(int piece) const { return views_->DrawnAhead(piece); }
     void ErrorCircleImageRedraw(QImage &picture, qreal scale) const;
 
     // The layout is in the game's units (the window's client area of 1440 x 860); the window shows it scaled to

@@ -9,6 +9,7 @@ using namespace tessaloop;
 
 namespace {
 const QColor slideshow_ground(133, 106, 86);
+constexpr int read_ahead_ms = 100;  // after a step: its frame is on the screen long before
 }
 
 SlideshowScreen::SlideshowScreen(PlaySession &session, PlayersPanel &players, MessageQueue &messages,
@@ -16,6 +17,9 @@ SlideshowScreen::SlideshowScreen(PlaySession &session, PlayersPanel &players, Me
     : QObject(parent), session_(session), players_(players), messages_(messages), controls_(controls),
       step_timer_(step_timer), title_timer_(title_timer)
 {
+    ahead_timer_.setSingleShot(true);
+    ahead_timer_.setInterval(read_ahead_ms);
+    connect(&ahead_timer_, &QTimer::timeout, this, &SlideshowScreen::ReadAhead);
 }
 
 void SlideshowScreen::ButtonClick()
@@ -60,6 +64,7 @@ void SlideshowScreen::Switch()
     session_.SetSaving(!running_);
     if (!running_) {
         step_timer_->stop();
+        ahead_timer_.stop();
         emit gameControlsShown(true);
         controls_.button->setText(tr("Show saved solutions"));
         controls_.image->hide();
@@ -111,6 +116,15 @@ void SlideshowScreen::Step(int direction)
     LayOutSavedSolution(lines.Line(index_));
     controls_.output->setText(SlideshowCounter(index_, count));
     controls_.date->setText(StampText(session_.puzzle().solved_stamp));
+    ahead_timer_.start();
+}
+
+void SlideshowScreen::ReadAhead()
+{
+    const LineIndex &lines = file_.lines();
+    if (!running_ || lines.size() == 0)
+        return;
+    emit upcoming(ReadSavedLine(lines.Line(NextSlideshowIndex(index_, +1, int(lines.size())))).solution);
 }
 
 void SlideshowScreen::LayOutSavedSolution(const QString &line)

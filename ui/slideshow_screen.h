@@ -45,6 +45,8 @@ public:
     void ButtonClick();
     void TitleShown();  // the title has been seen: the slideshow starts
     void Step(int direction);
+    // The next board is read while the one just shown rests, and said (`upcoming`) for its pieces to be drawn ahead.
+    void ReadAhead();
     void LayOutSavedSolution(const QString &line);
     // Esc, Space, the arrows and the page keys while it runs; false for any other key, or when it does not run.
     bool Key(int key);
@@ -52,6 +54,7 @@ public:
 signals:
     void gameControlsShown(bool shown);  // the selector, Flip and New game give way to the slideshow and come back
     void modeChanged();                  // started, titled or ended
+    void upcoming(const tessaloop::Solution &board);  // the board the next step shows, unless the file changes
 
 private:
     void Switch();
@@ -63,6 +66,7 @@ private:
     Controls controls_;
     QTimer *step_timer_;
     QTimer *title_timer_;
+    QTimer ahead_timer_;  // single shot: once the step's frame is on the screen, the next board is read
     bool running_ = false;
     int index_ = 0;
     tessaloop::SlideshowFile file_;  // the player's saved solutions, as the slideshow last read them
