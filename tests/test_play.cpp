@@ -6,6 +6,7 @@
 #include "playing_fixture.h"
 #include "model/solver.h"
 #include "store/solutions.h"
+#include "store/slideshow.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QAbstractItemView>
@@ -623,6 +624,8 @@ void PlayTest::theSlideshowDrawsTheNextBoardAhead()
         if (form->PieceDrawnAhead(p))
             ahead.push_back(p);
     QVERIFY(!ahead.empty());
+    const QString next_counter = SlideshowCounter(1, 3);
+    QVERIFY(form->OutputLabel->DrawnAhead(next_counter));
     if (meanwhile == "rewritten")
         GameFolders::Write(folders->data + "Player.txt", line(all[10]) + line(all[7000]) + line(all[5000]));
     form->StepSlideshow(meanwhile == "back" ? -1 : +1);
@@ -634,6 +637,7 @@ void PlayTest::theSlideshowDrawsTheNextBoardAhead()
     form->ShowSavedSolutionsButton->click();  // the slideshow ends: nothing drawn ahead is kept
     for (int p = 1; p <= 13; ++p)
         QVERIFY(!form->PieceDrawnAhead(p));
+    QVERIFY(!form->OutputLabel->DrawnAhead(next_counter));
 }
 
 void PlayTest::aFlipOrTurnThatSolvesIsDrawn_data()

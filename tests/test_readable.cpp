@@ -185,27 +185,41 @@ void ReadableTest::aChangedTextLooksAsIfDrawnAfresh_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("ahead");  // a text drawn ahead while `before` shows, if any
 
     const QSizeF output(1424, 94), date(424, 64);
     const QString counter = QStringLiteral("%1 from 11188 (total 1641 variants of solution exists)");
-    QTest::newRow("counter's next number") << 50 << output << 1.0 << counter.arg(17) << counter.arg(18);
-    QTest::newRow("counter's next number, scale 2") << 50 << output << 2.0 << counter.arg(17) << counter.arg(18);
-    QTest::newRow("counter's next number, laptop") << 50 << output << 0.86 << counter.arg(1234) << counter.arg(1235);
-    QTest::newRow("counter gains a digit") << 50 << output << 1.0 << counter.arg(9) << counter.arg(10);
-    QTest::newRow("counter going back") << 50 << output << 1.0 << counter.arg(388) << counter.arg(387);
+    const QString none;
+    QTest::newRow("counter's next number") << 50 << output << 1.0 << counter.arg(17) << counter.arg(18) << none;
+    QTest::newRow("counter's next number, scale 2")
+        << 50 << output << 2.0 << counter.arg(17) << counter.arg(18) << none;
+    QTest::newRow("counter's next number, laptop")
+        << 50 << output << 0.86 << counter.arg(1234) << counter.arg(1235) << none;
+    QTest::newRow("counter gains a digit") << 50 << output << 1.0 << counter.arg(9) << counter.arg(10) << none;
+    QTest::newRow("counter going back") << 50 << output << 1.0 << counter.arg(388) << counter.arg(387) << none;
     QTest::newRow("letters apart changed")
-        << 50 << output << 1.0 << counter.arg(17) << counter.arg(47).replace("1641", "1644");
-    QTest::newRow("last letter") << 50 << output << 1.0 << counter.arg(5) << counter.arg(5).replace(")", "!");
-    QTest::newRow("same text") << 50 << output << 1.0 << counter.arg(17) << counter.arg(17);
+        << 50 << output << 1.0 << counter.arg(17) << counter.arg(47).replace("1641", "1644") << none;
+    QTest::newRow("last letter") << 50 << output << 1.0 << counter.arg(5) << counter.arg(5).replace(")", "!") << none;
+    QTest::newRow("same text") << 50 << output << 1.0 << counter.arg(17) << counter.arg(17) << none;
     QTest::newRow("date's next minute") << 30 << date << 1.0 << QStringLiteral("2026-12-14   10:05")
-                                        << QStringLiteral("2026-12-14   10:06");
+                                        << QStringLiteral("2026-12-14   10:06") << none;
     QTest::newRow("date, smallest window") << 30 << date << 0.5 << QStringLiteral("2026-12-14   10:05")
-                                           << QStringLiteral("2027-01-01   00:00");
+                                           << QStringLiteral("2027-01-01   00:00") << none;
     // Texts too long for the label are made smaller: one shrunk as much as the other, and one shrunk less.
     const QString long_text =
         QStringLiteral("%1 from 11188 (total 1641 variants of solution exists, and more besides)");
-    QTest::newRow("shrunk to fit") << 50 << output << 1.0 << long_text.arg(17) << long_text.arg(18);
-    QTest::newRow("shrunk, then not") << 50 << output << 1.0 << long_text.arg(17) << counter.arg(17);
+    QTest::newRow("shrunk to fit") << 50 << output << 1.0 << long_text.arg(17) << long_text.arg(18) << none;
+    QTest::newRow("shrunk, then not") << 50 << output << 1.0 << long_text.arg(17) << counter.arg(17) << none;
+    // The slideshow draws its next counter and date ahead while a board rests; the player may step elsewhere.
+    QTest::newRow("next number drawn ahead") << 50 << output << 1.0 << counter.arg(17) << counter.arg(18)
+                                             << counter.arg(18);
+    QTest::newRow("next number drawn ahead, scale 2") << 50 << output << 2.0 << counter.arg(17) << counter.arg(18)
+                                                      << counter.arg(18);
+    QTest::newRow("another number drawn ahead") << 50 << output << 1.0 << counter.arg(17) << counter.arg(16)
+                                                << counter.arg(18);
+    QTest::newRow("next date drawn ahead") << 30 << date << 0.86 << QStringLiteral("2026-12-14   10:05")
+                                           << QStringLiteral("2027-01-01   00:00")
+                                           << QStringLiteral("2027-01-01   00:00");
 }
 
 void ReadableTest::aChangedTextLooksAsIfDrawnAfresh()
@@ -215,6 +229,7 @@ void ReadableTest::aChangedTextLooksAsIfDrawnAfresh()
     QFETCH(double, scale);
     QFETCH(QString, before);
     QFETCH(QString, after);
+    QFETCH(QString, ahead);
 
     const auto make = [&] {
         auto label = std::make_unique<ShadowLabel>(nullptr, QStringLiteral("Label"), text_pixels);
@@ -226,6 +241,11 @@ void ReadableTest::aChangedTextLooksAsIfDrawnAfresh()
     const auto changed = make();
     changed->setText(before);
     const QImage first = changed->grab().toImage();
+    if (!ahead.isEmpty()) {
+        changed->DrawAhead(ahead);
+        QVERIFY(changed->DrawnAhead(ahead));
+        QCOMPARE(changed->grab().toImage(), first);  // nothing drawn ahead shows before its text
+    }
     changed->setText(after);
     const QImage shown = changed->grab().toImage();
     const auto fresh = make();

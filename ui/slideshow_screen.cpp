@@ -65,6 +65,8 @@ void SlideshowScreen::Switch()
     if (!running_) {
         step_timer_->stop();
         ahead_timer_.stop();
+        controls_.output->ForgetAhead();
+        controls_.date->ForgetAhead();
         emit gameControlsShown(true);
         controls_.button->setText(tr("Show saved solutions"));
         controls_.image->hide();
@@ -119,12 +121,19 @@ void SlideshowScreen::Step(int direction)
     ahead_timer_.start();
 }
 
+// The next step's board, counter and date are drawn ahead: the step then only shows them, unless the file has
+// changed meanwhile or the player steps back.
 void SlideshowScreen::ReadAhead()
 {
     const LineIndex &lines = file_.lines();
     if (!running_ || lines.size() == 0)
         return;
-    emit upcoming(ReadSavedLine(lines.Line(NextSlideshowIndex(index_, +1, int(lines.size())))).solution);
+    const int count = int(lines.size());
+    const int next = NextSlideshowIndex(index_, +1, count);
+    const SavedLine saved = ReadSavedLine(lines.Line(next));
+    emit upcoming(saved.solution);
+    controls_.output->DrawAhead(SlideshowCounter(next, count));
+    controls_.date->DrawAhead(StampText((saved.has_stamp ? saved.stamp : unknown_date).toStdString()));
 }
 
 void SlideshowScreen::LayOutSavedSolution(const QString &line)

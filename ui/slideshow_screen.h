@@ -45,7 +45,8 @@ public:
     void ButtonClick();
     void TitleShown();  // the title has been seen: the slideshow starts
     void Step(int direction);
-    // The next board is read while the one just shown rests, and said (`upcoming`) for its pieces to be drawn ahead.
+    // The next board is read while the one just shown rests, and said (`upcoming`) for its pieces to be drawn ahead;
+    // the counter and the date draw their next texts ahead.
     void ReadAhead();
     void LayOutSavedSolution(const QString &line);
     // Esc, Space, the arrows and the page keys while it runs; false for any other key, or when it does not run.

@@ -412,45 +412,58 @@ void ShadowLabel::paintEvent(QPaintEvent *)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (letters_text_ != text() || letters_scale_ != scale_ || letters_pixels_ != pixels
-        || letters_.devicePixelRatio() != ratio)
-        DrawLetters(box, pixels, ratio);
+    if (!letters_.Show(text(), scale_, pixels, ratio)) {
+        if (ahead_.Show(text(), scale_, pixels, ratio))
+            std::swap(letters_, ahead_);  // the letters shown before are where the next are drawn ahead
+        else
+            DrawLetters(letters_, text(), pixels, ratio);
+    }
     painter.resetTransform();
-    painter.drawImage(QPointF(letters_at_) / ratio, letters_);
+    painter.drawImage(QPointF(letters_.at) / ratio, letters_.picture);
+}
+
+void ShadowLabel::DrawAhead(const QString &text)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!CaptionsShown() || letters_.Show(text, scale_, pixels, ratio) || ahead_.Show(text, scale_, pixels, ratio))
+        return;
+    DrawLetters(ahead_, text, pixels, ratio);
 }
 
 // The letters, their halo and their shadow are drawn once for each text and size. A text in the same font over the
-// same part of the label as the one before, as a counter's next number, has its halo and its shadow made again
-// only around the letters that changed.
-void ShadowLabel::DrawLetters(const QRectF &box, QSize pixels, qreal ratio)
+// same part of the label as the one `letters` held before, as a counter's next number, has its halo and its shadow
+// made again only around the letters that changed.
+void ShadowLabel::DrawLetters(Letters &letters, const QString &text, QSize pixels, qreal ratio) const
 {
     const qreal pixels_per_unit = scale_ * ratio;
+    const QRectF box(0, 0, width() / scale_, height() / scale_);
     const QRectF text_box = box.adjusted(label_padding, 0, -label_padding, 0);
     QRectF letters_box;
-    const QFont letters_font = FittingFont(font(), text(), text_box.size(), &letters_box);
+    const QFont letters_font = FittingFont(font(), text, text_box.size(), &letters_box);
     const HaloShape shape = ShapeOf(letters_font, pixels_per_unit, 5, {5, 5});
     const QRect area = LettersArea(pixels, pixels_per_unit, letters_box.translated(text_box.topLeft()), shape);
-    QImage cover = area.isEmpty() ? QImage() : Cover(area, pixels_per_unit, text_box, text(), letters_font);
-    const bool same_ground = !letters_.isNull() && letters_scale_ == scale_ && letters_pixels_ == pixels
-                             && letters_.devicePixelRatio() == ratio && letters_font_ == letters_font
-                             && QRect(letters_at_, letters_.size()) == area;
+    QImage cover = area.isEmpty() ? QImage() : Cover(area, pixels_per_unit, text_box, text, letters_font);
+    const bool same_ground = !letters.picture.isNull() && letters.scale == scale_ && letters.pixels == pixels
+                             && letters.picture.devicePixelRatio() == ratio && letters.font == letters_font
+                             && QRect(letters.at, letters.picture.size()) == area;
     if (same_ground) {
-        const auto [first, last] = ChangedColumns(cover_, cover);
+        const auto [first, last] = ChangedColumns(letters.cover, cover);
         if (first < last)
-            LayHaloedLetters(cover, shape, light_green, halo_green, letters_, std::max(0, first - shape.reach),
+            LayHaloedLetters(cover, shape, light_green, halo_green, letters.picture, std::max(0, first - shape.reach),
                              std::min(area.width(), last + shape.reach));
     } else {
-        letters_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        letters.picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
         if (!area.isEmpty())
-            LayHaloedLetters(cover, shape, light_green, halo_green, letters_, 0, area.width());
-        letters_.setDevicePixelRatio(ratio);
+            LayHaloedLetters(cover, shape, light_green, halo_green, letters.picture, 0, area.width());
+        letters.picture.setDevicePixelRatio(ratio);
     }
-    cover_ = std::move(cover);
-    letters_at_ = area.topLeft();
-    letters_text_ = text();
-    letters_font_ = letters_font;
-    letters_scale_ = scale_;
-    letters_pixels_ = pixels;
+    letters.cover = std::move(cover);
+    letters.at = area.topLeft();
+    letters.text = text;
+    letters.font = letters_font;
+    letters.scale = scale_;
+    letters.pixels = pixels;
 }
 
 QFont FittingFont(QFont font, const QString &text, QSizeF box, QRectF *taken)

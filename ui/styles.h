@@ -69,21 +69,34 @@ public:
     ShadowLabel(QWidget *parent, const QString &name, int text_pixels);
     void SetGround(const QColor &ground);
     QColor Ground() const { return ground_; }
+    // Draws ahead, while the label rests, the letters of a text it is about to show (the slideshow's next counter
+    // and date): showing it then only lays them down. Forgotten on ForgetAhead, or when another is drawn ahead.
+    void DrawAhead(const QString &text);
+    void ForgetAhead() { ahead_ = {}; }
+    bool DrawnAhead(const QString &text) const { return ahead_.text == text && !ahead_.picture.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void DrawLetters(const QRectF &box, QSize pixels, qreal ratio);
+    struct Letters {
+        QImage picture;  // the text with its halo and shadow, of the part of the label they cover
+        QImage cover;    // the letters alone there: how much of each pixel they cover
+        QPoint at;       // where that part lies, in the label's pixels
+        QString text;
+        QFont font;      // the label's font as the text was fitted to it
+        qreal scale = 0;
+        QSize pixels;
+        bool Show(const QString &shown, qreal scale_now, QSize pixels_now, qreal ratio) const
+        {
+            return text == shown && scale == scale_now && pixels == pixels_now && picture.devicePixelRatio() == ratio;
+        }
+    };
+    void DrawLetters(Letters &letters, const QString &text, QSize pixels, qreal ratio) const;
 
     QColor ground_;
-    QImage letters_;  // the text with its halo and shadow, as last drawn, of the part of the label they cover
-    QImage cover_;    // the letters alone there: how much of each pixel they cover
-    QPoint letters_at_;  // where that part lies, in the label's pixels
-    QString letters_text_;
-    QFont letters_font_;  // the label's font as the text was fitted to it
-    qreal letters_scale_ = 0;
-    QSize letters_pixels_;
+    Letters letters_;  // as last shown
+    Letters ahead_;    // drawn ahead for a text about to be shown
 };
 
 // A few words in small bold brown on the window's own ground; they only show, and let the pointer pass.
