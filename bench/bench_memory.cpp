@@ -120,7 +120,8 @@ int main(int argc, char **argv)
     }
     const double after_moves = Megabytes("VmHWM:");
 
-    // The slideshow, step after step, each painted.
+    // The slideshow, step after step, each painted, and the next board read and drawn ahead in between, as while a
+    // board rests.
     form.ShowSavedSolutionsButton->click();
     form.SlideshowTitlePauseTimerTimer();
     form.ShowSolutionsTimer->stop();
@@ -128,6 +129,7 @@ int main(int argc, char **argv)
     for (int step = 1; step <= 22000; ++step) {
         form.ShowSolutionsTimerTimer();
         QCoreApplication::processEvents();
+        form.SlideshowReadAheadTimerTimer();
         if (step == 2000)
             under_way = Megabytes("VmRSS:");
     }

@@ -117,7 +117,9 @@ void DrawnView::Build()
     if (finished_picture) {
         QImage finished = finished_picture();
         if (!finished.isNull() && finished.size() == pixels && finished.devicePixelRatio() == ratio) {
-            picture_ = std::move(finished);  // shared, not copied
+            QImage replaced = std::exchange(picture_, std::move(finished));  // shared, not copied
+            if (spare_picture && !replaced.isNull() && replaced.isDetached())
+                spare_picture(std::move(replaced));
             return;
         }
     }

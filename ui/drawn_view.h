@@ -38,6 +38,8 @@ public:
     // A finished picture the view may show as it is instead of building one, when building would only copy it
     // onto the blank background. A null picture, or one of another size, means: build it.
     std::function<QImage()> finished_picture;
+    // The view's own picture that a finished one has just replaced, handed back for drawing the next into.
+    std::function<void(QImage &&spare)> spare_picture;
 
     // A view may paint straight onto the screen instead of showing its picture, which is then built only when
     // asked for: `painter` is in the game's units.

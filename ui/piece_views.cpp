@@ -20,6 +20,12 @@ PieceViews::PieceViews(const PlaySession &session, UnitsLayout &layout, const st
         layout_.SizeInUnits(view, {piece_view_size, piece_view_size});
         view->SetBodyCursor(open_hand_);
         view->finished_picture = [this, k] { return Finished(k); };
+        // The picture a piece drawn ahead replaces is where its next look is drawn ahead: the slideshow draws
+        // into the same memory from step to step.
+        view->spare_picture = [this, k](QImage &&spare) {
+            if (ahead_[k - 1].picture.isNull())
+                ahead_[k - 1].picture = std::move(spare);
+        };
         view->look = [this, k] { return Look(k); };
     }
 }

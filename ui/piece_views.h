@@ -76,7 +76,7 @@ private:
     void DrawLook(int piece, int angle, bool flipped, bool current, QImage &picture, qreal scale) const;
 
     struct Ahead {
-        qint64 look = -1;  // the look the picture shows
+        qint64 look = -1;  // the look the picture shows; -1: it is only memory to draw the next into
         QImage picture;
     };
 
