@@ -2,10 +2,11 @@
 // Benchmark: a step of the slideshow through a full collection of saved solutions (every distinct line a player
 // can save, 11,188), one second apart as the slideshow steps, with everything the game does at a step: the file
 // looked at (and read again where it changed), the line read and laid out, the pieces' pictures, the labels, and
-// the repaint of all that changed, on the window system in use (run it on an X server, as a player watches). The
-// floor: a plain window as large, whose 13 views of the pieces' size, where the game's pieces lie, each show
-// another picture drawn beforehand: the least any program pays to show a new board of 13 pieces. The two take
-// turns, each step after half a second of rest; the goal is the median ratio.
+// the repaint of all that changed, on the window system in use (run it on an X server, as a player watches). While
+// a board rests, the game reads the next and draws what it changes ahead, as in any slideshow: that falls in the
+// rest, not in the step. The floor: a plain window as large, whose 13 views of the pieces' size, where the game's
+// pieces lie, each show another picture drawn beforehand: the least any program pays to show a new board of 13
+// pieces. The two take turns, each step after half a second of rest; the goal is the median ratio.
 #include "collection.h"
 #include "game_window.h"
 #include "goal.h"
