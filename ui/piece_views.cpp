@@ -72,8 +72,12 @@ qint64 PieceViews::Look(int piece) const
 {
     const BoardState &board = session_.board();
     const bool current = piece == board.current_piece;
-    const qint64 angle = current ? session_.turn_angle() : board.piece_angle[piece];
-    return angle * 4 + (current ? 2 : 0) + (board.piece_is_flipped[piece] ? 1 : 0);
+    return LookOf(current ? session_.turn_angle() : board.piece_angle[piece], board.piece_is_flipped[piece], current);
+}
+
+qint64 PieceViews::LookOf(int angle, bool flipped, bool current)
+{
+    return qint64(angle) * 4 + (current ? 2 : 0) + (flipped ? 1 : 0);
 }
 
 // A piece at rest shows its decoded artwork itself, which spares building thirteen pictures at start-up and on
@@ -105,7 +109,7 @@ void PieceViews::DrawAhead(const tessaloop::Solution &board)
         Ahead &ahead = ahead_[k - 1];
         const int angle = board.piece_angle[k];
         const bool flipped = board.piece_is_flipped[k];
-        const qint64 look = qint64(angle) * 4 + (flipped ? 1 : 0);
+        const qint64 look = LookOf(angle, flipped, false);
         DrawnView *view = View(k);
         if ((angle == 0 && !flipped) || look == Look(k) || !view->isVisible()) {
             ahead = {};

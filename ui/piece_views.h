@@ -34,6 +34,7 @@ public:
     // and then mirrored, the current piece bearing the centre mark.
     void Draw(int piece, QImage &picture, qreal scale) const;
     qint64 Look(int piece) const;  // everything its picture shows, as one number
+    static qint64 LookOf(int angle, bool flipped, bool current);
     // The picture the piece's view shows without drawing it: the artwork itself for a piece neither turned, nor
     // mirrored, nor current; the picture drawn ahead for its look (DrawAhead), once; a null picture otherwise.
     QImage Finished(int piece);
