@@ -31,6 +31,9 @@ private slots:
     void theSlideshowIsNeverKept();
     void aStartAndACloseChangeNoFile();
     void movesAndTimeComeBackWithTheBoard();
+    void timeWithAnotherWindowInFrontIsNotCounted();
+    void aFirstMoveHeldAcrossAnotherWindowCountsNoTimeAway();
+    void choosingAnotherPlayerKeepsTheTimePlayed();
     void eachSolveIsTimedAndRecordedInTheJournal();
 
 private:
@@ -76,6 +79,18 @@ private:
     {
         form->PlayerSelectComboBox->setCurrentIndex(entry);
         form->PlayerSelectComboBoxChange();
+    }
+    // Another window of the desktop comes in front, and the game's window is made active again after `away` ms.
+    void VisitAnotherWindow(qint64 away)
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!form->isActiveWindow());
+        *steady_now += away;
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     QString BoardFile(const QString &solutions_file_name) const
     {
@@ -246,6 +261,59 @@ void KeepTest::movesAndTimeComeBackWithTheBoard()
     QCOMPARE(PlayedLine(), QByteArray("played 6 moves 100000 ms"));
     form->NewGameButton->click();  // a fresh board counts from its first move
     QCOMPARE(PlayedLine(), QByteArray("played 0 moves 0 ms"));
+}
+
+// The time toward a solve runs only while the game's window is the one in front: an hour spent in another
+// window is not counted.
+void KeepTest::timeWithAnotherWindowInFrontIsNotCounted()
+{
+    StopTheClock();
+    Drag(3, {100, 100}, {slot_left(2), slot_top(2)});
+    FinishAnimations();
+    *steady_now += 10'000;
+    VisitAnotherWindow(3'600'000);
+    *steady_now += 5'000;
+    form->close();
+    QCOMPARE(PlayedLine(), QByteArray("played 1 moves 15000 ms"));
+}
+
+// The first move's time runs from the press that began it; a press held while the player visits another window,
+// and let go after, counts only the time since the game's window came back in front.
+void KeepTest::aFirstMoveHeldAcrossAnotherWindowCountsNoTimeAway()
+{
+    StopTheClock();
+    const QPoint start = ViewPoint(3, {100, 100});
+    Press(start);
+    MoveTo(start + QPoint(40, 40));
+    VisitAnotherWindow(3'600'000);
+    *steady_now += 3'000;
+    const QPoint end = Shown(QPoint(slot_left(2), slot_top(2)) + QPoint(100, 100));
+    MoveTo(end);
+    Release(end);
+    FinishAnimations();
+    QCOMPARE(form->board().piece_slot_address[3], 2);
+    *steady_now += 2'000;
+    form->close();
+    QCOMPARE(PlayedLine(), QByteArray("played 1 moves 5000 ms"));
+}
+
+// The time played since the last move belongs to the player who played it: choosing another player keeps it in
+// the first player's board file, and choosing them again goes on from it.
+void KeepTest::choosingAnotherPlayerKeepsTheTimePlayed()
+{
+    Restart({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", ""}});
+    StopTheClock();
+    Drag(3, {100, 100}, {slot_left(2), slot_top(2)});
+    FinishAnimations();
+    *steady_now += 40'000;
+    Choose(first_player_entry + 1);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
+    QCOMPARE(PlayedLine(), QByteArray("played 1 moves 40000 ms"));
+    *steady_now += 600'000;  // Ann's time, on a board of her own that she has not begun
+    Choose(first_player_entry);
+    *steady_now += 5'000;
+    form->close();
+    QCOMPARE(PlayedLine(), QByteArray("played 1 moves 45000 ms"));
 }
 
 // At each solve, the moves and active time since the board's first move are said on the progress's second line,
