@@ -5,6 +5,7 @@
 #include "game_folders.h"
 #include "playing_fixture.h"
 #include "model/solver.h"
+#include "store/board_file.h"
 #include "store/solutions.h"
 #include "store/slideshow.h"
 #include "ui/puzzle_game_main_unit.h"
@@ -67,6 +68,8 @@ private slots:
     void flipHidesTheMarkerForALoosePiece();
     void aPressOnTheMarkerHidesIt();
     void theSlideshowHoldsThePieces();
+    void keysWhileARimTurnsThePieceKeepItInHand_data();
+    void keysWhileARimTurnsThePieceKeepItInHand();
 
 private:
     void SendToView(int piece, QEvent::Type type, QPoint in_view, Qt::MouseButton button, Qt::MouseButtons buttons,
@@ -940,6 +943,71 @@ void PlayTest::theSlideshowHoldsThePieces()
     const bool shown = form->DebugLabel->isVisible();
     Key(Qt::Key_D);
     QCOMPARE(form->DebugLabel->isVisible(), !shown);
+}
+
+void PlayTest::keysWhileARimTurnsThePieceKeepItInHand_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("then");   // degrees the rim is swept on after the keys, clockwise on screen
+    QTest::addColumn<int>("angle");  // where the piece comes to rest, as a multiple of 60 from 0 to 300
+    // The rim swept 40 degrees clockwise on screen, then the keys: a plain piece at 55 without keys.
+    QTest::newRow("L") << false << "L" << 15 << 0;
+    QTest::newRow("R") << false << "R" << 15 << 120;
+    QTest::newRow("F") << false << "F" << 15 << 0;
+    QTest::newRow("L eight times, more than a whole turn") << false << "LLLLLLLL" << 15 << 300;
+    QTest::newRow("L eight times, let go at once") << false << "LLLLLLLL" << 0 << 300;
+    QTest::newRow("R eight times on a mirrored piece") << true << "RRRRRRRR" << 15 << 180;
+    QTest::newRow("F, then L seven times") << false << "FLLLLLLL" << 15 << 60;
+}
+
+// R, L and F pressed while the pointer turns a piece by its rim act on the piece in hand, and the pointer goes on
+// turning it from where it then shows, without a jump; the piece comes to rest as it was last shown, drawn as its
+// state says, and the kept board file reads back as the board in play.
+void PlayTest::keysWhileARimTurnsThePieceKeepItInHand()
+{
+    QFETCH(bool, mirrored);
+    QFETCH(QString, keys);
+    QFETCH(int, then);
+    QFETCH(int, angle);
+    constexpr int piece = 5;
+    Drag(piece, {100, 100}, {slot_left(7), slot_top(7)});  // a move: the board is kept from here on
+    FinishAnimations();
+    if (mirrored)
+        form->FlipButtonClick();
+    const QPointF centre(measure_centre, measure_centre);
+    const double grip = std::atan2(rim_grip.y(), rim_grip.x()), radius = std::hypot(rim_grip.x(), rim_grip.y());
+    const auto rim_at = [&](double degrees) {
+        const double a = grip + qDegreesToRadians(degrees);
+        return ViewPoint(piece, centre + QPointF(radius * std::cos(a), radius * std::sin(a)));
+    };
+    Press(rim_at(0));
+    MoveTo(rim_at(20));
+    MoveTo(rim_at(40));
+    QVERIFY(form->drag().turning_by_drag);
+    bool flipped = mirrored;
+    for (QChar key : keys) {
+        Key(Qt::Key(key.unicode()));
+        flipped = flipped != (key == 'F');
+    }
+    QCOMPARE(form->drag().held_piece, piece);
+    QCOMPARE(form->board().piece_is_flipped[piece], flipped);
+    if (then) {
+        const int before = form->turn_angle();
+        MoveTo(rim_at(40 + then));
+        const int turned = ((form->turn_angle() - before) % 360 + 540) % 360 - 180;  // the shortest way round
+        QVERIFY2(std::abs(turned - (flipped ? -then : then)) <= 1, qPrintable(QString::number(turned)));
+    }
+    Release(last_pointer);
+    FinishAnimations();
+
+    QCOMPARE(form->board().piece_is_flipped[piece], flipped);
+    QCOMPARE((form->board().piece_angle[piece] % 360 + 360) % 360, angle);
+    QVERIFY(ShowsItsState(piece));
+    const BoardFileRead kept = ReadBoardFile(BoardFilePath(folders->data, "Player.txt"));
+    QVERIFY2(kept.outcome == BoardFileRead::Outcome::Read, qPrintable(kept.message));
+    QVERIFY(SameBoard(kept.play.boards[kept.play.at].board, form->board()));
+    QVERIFY(messages.empty());
 }
 
 QTEST_MAIN(PlayTest)

@@ -22,6 +22,10 @@ double DirectionOf(int dx, int dy)
     return std::atan2(double(dy), double(dx)) * 180.0 / M_PI;
 }
 
+// An angle the same way round, within (-180, 180]: however far the rim and the keys turn the piece in hand, it
+// comes to rest at an angle its board file holds.
+double WithinHalfTurn(double angle) { return angle - 360 * std::ceil((angle - 180) / 360); }
+
 int Next(int piece) { return piece >= piece_count ? 1 : piece + 1; }
 int Previous(int piece) { return piece <= 1 ? piece_count : piece - 1; }
 
@@ -144,9 +148,7 @@ void PlayInput::Move(int k, Point in_view, bool primary_alone)
     }
     MeasurePointer(k, pointer);
     drag_.pointer_angle = DirectionOf(drag_.pointer_dx, drag_.pointer_dy);
-    drag_.drag_turn_angle = drag_.pointer_angle - drag_.grab_angle_offset;
-    if (drag_.drag_turn_angle > 180)
-        drag_.drag_turn_angle -= 360;
+    drag_.drag_turn_angle = WithinHalfTurn(drag_.pointer_angle - drag_.grab_angle_offset);
     session_.ShowAngle(round_half_even(drag_.drag_turn_angle));
 }
 
@@ -203,9 +205,7 @@ void PlayInput::TurnInHand(int direction)
         const int degrees = TurnedBySixth(0, direction, board.piece_is_flipped[k]);
         const int by = degrees > 180 ? degrees - 360 : degrees;
         drag_.grab_angle_offset -= by;
-        drag_.drag_turn_angle += by;
-        if (drag_.drag_turn_angle > 180)
-            drag_.drag_turn_angle -= 360;
+        drag_.drag_turn_angle = WithinHalfTurn(drag_.drag_turn_angle + by);
         session_.ShowAngle(round_half_even(drag_.drag_turn_angle));
     } else {
         session_.TurnInHand(k, TurnedBySixth(board.piece_angle[k], direction, board.piece_is_flipped[k]));
