@@ -9,6 +9,9 @@
 #include "ui/slideshow_screen.h"
 #include "ui/styles.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
 
@@ -54,6 +57,8 @@ private slots:
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
     void englishReadsAsTheGameWritesIt();
+    void qtsOwnWordsSpeakTheLanguage_data();
+    void qtsOwnWordsSpeakTheLanguage();
 
 private:
     std::unique_ptr<GameLanguage> language;
@@ -205,6 +210,57 @@ void LanguagesTest::englishReadsAsTheGameWritesIt()
     QCOMPARE(StillPossibleText(1), QString("1 board still possible"));
     QCOMPARE(SolveText({"x", 1, 61000}, std::nullopt), QString("Solved in 1 min 1 s, 1 move"));
     QCOMPARE(SlideshowTitle(2, {}), QString("Player\u2019s solutions"));
+}
+
+void LanguagesTest::qtsOwnWordsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("save");
+    QTest::newRow("English") << "en_US" << "OK" << "Close" << "&Save";
+    QTest::newRow("German") << "de_DE" << "OK" << "Schließen" << "S&peichern";
+    QTest::newRow("French") << "fr_FR" << "OK" << "Fermer" << "&Enregistrer";
+    QTest::newRow("Spanish") << "es_ES" << "Aceptar" << "Cerrar" << "&Guardar";
+}
+
+// Qt's own words in the game's dialogs speak the game's language: the message box's button, the help's Close
+// and the Save of the dialog that saves a picture of the collection.
+void LanguagesTest::qtsOwnWordsSpeakTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, ok);
+    QFETCH(QString, close);
+    QFETCH(QString, save);
+    language = std::make_unique<GameLanguage>(QLocale(locale));
+    Restart({});
+    // Each dialog's word read as the dialog shows, and the dialog closed.
+    QString said;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        said = box->button(QMessageBox::Ok)->text();
+        box->done(QMessageBox::Ok);
+    });
+    form->display_message(MessageKind::Plain, QStringLiteral("Solution saved."));
+    QCOMPARE(said, ok);
+
+    Key(Qt::Key_F1);
+    QTRY_VERIFY(form->Help && form->Help->isVisible());
+    QCOMPARE(form->Help->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->text(), close);
+    form->Help->reject();
+
+    form->CollectionButton->click();
+    QTRY_VERIFY(form->collection() && form->collection()->isVisible());
+    said.clear();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        said = dialog->labelText(QFileDialog::Accept);
+        dialog->reject();
+    });
+    QCOMPARE(form->collection()->ask_file_name(QStringLiteral("Tessaloop 1.png")), QString());
+    QCOMPARE(said, save);
 }
 
 QTEST_MAIN(LanguagesTest)
