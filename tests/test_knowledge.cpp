@@ -6,6 +6,8 @@
 #include "playing_fixture.h"
 #include "store/solutions.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace tessaloop;
@@ -23,6 +25,7 @@ private slots:
     void stillPossibleFollowsATurn_data();
     void stillPossibleFollowsATurn();
     void progressFollowsThePlayer();
+    void aLateCountOfThePlayerBeforeIsNotShown();
     void theNewsOfASaveSpeaksOfTheLastSolveOnly();
 
 private:
@@ -205,6 +208,53 @@ void KnowledgeTest::progressFollowsThePlayer()
     form->PlayerNameEdit->setText("Ann");
     form->AddDeletePlayerButtonClick();
     QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+}
+
+// Players chosen one after the other faster than their files are counted: the progress line speaks only of the
+// player chosen, never of the one before, neither from their count shown before nor from one that ends late.
+void KnowledgeTest::aLateCountOfThePlayerBeforeIsNotShown()
+{
+    const QByteArray two_boards = SolutionRecord(all[0]).toUtf8() + "\n" + SolutionRecord(all[1]).toUtf8() + "\n";
+    Started({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", two_boards}});
+    const QString nothing_found("Found 0 of 1797 solutions (0 of 7188 boards)"), anns("(2 of 7188 boards)");
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
+    const auto choose = [&](int entry) {
+        form->PlayerSelectComboBox->setCurrentIndex(entry);
+        form->PlayerSelectComboBoxChange();
+    };
+    // The default player chosen while their count waits behind a task that holds the pool's one thread: what the
+    // line shows meanwhile, once every answer that has come is taken.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const auto shown_while_counting = [&] {
+        const int threads = pool->maxThreadCount();
+        QSemaphore running, gate;
+        pool->setMaxThreadCount(1);
+        pool->start([&] {
+            running.release();
+            gate.acquire();
+        });
+        running.acquire();
+        choose(first_player_entry);
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        const QString shown = form->ProgressLabel->text();
+        gate.release();
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
+        return shown;
+    };
+
+    choose(first_player_entry + 1);  // Ann: her count runs and ends, and its answer waits to be taken
+    QVERIFY(pool->waitForDone(60'000));
+    QString shown = shown_while_counting();
+    QVERIFY2(!shown.contains(anns), qPrintable(shown));
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
+
+    choose(first_player_entry + 1);  // Ann's count shown
+    QTRY_VERIFY(form->ProgressLabel->text().contains(anns));
+    shown = shown_while_counting();
+    QVERIFY2(!shown.contains(anns), qPrintable(shown));
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
 }
 
 // "Just saved" speaks of the last solve only: it goes when the board changes (a move, New game, undo) and does
