@@ -82,6 +82,7 @@ private slots:
     void theKeyboardsRingsAreFocusAndSelection();
     void everyStepIsSaid();
     void aSolveIsSaid();
+    void aTurnThatSolvesAFullBoardIsSaid();
     void theClashRingSaysWhere();
     void nothingIsSaidToNoReader();
 
@@ -446,6 +447,29 @@ void AccessibleTest::aSolveIsSaid()
     QTRY_VERIFY(form->ProgressLabel->text().contains("Just saved"));
     QVERIFY2(Said().startsWith("Solved. "), qPrintable(Said()));
     QVERIFY2(Said().contains("Just saved"), qPrintable(Said()));
+}
+
+// Every slot filled, one piece a sixth off: the rim turn that solves the board changes no slot's content, yet the
+// board says it is solved, and so does the announcement.
+void AccessibleTest::aTurnThatSolvesAFullBoardIsSaid()
+{
+    QTRY_VERIFY(form->solved_boards());
+    const Solution solution = FindSolution([](const Solution &s) { return !s.piece_is_flipped[13]; });
+    ChangeBoard(*form, [&](BoardState &board) {
+        SeatSolution(board, solution);
+        board.piece_angle[13] = (solution.piece_angle[13] + 300) % 360;
+    });
+    QVERIFY(!form->OutputLabel->isVisible());
+    QTRY_VERIFY(!form->ProgressLabel->text().isEmpty());
+    Listen();
+    TurnBy(13, 60);
+    FinishAnimations();
+    QVERIFY(form->OutputLabel->isVisible());
+    const QList<Heard> board = Take(QAccessible::DescriptionChanged, form->Board);
+    QVERIFY(!board.isEmpty());
+    QCOMPARE(board.last().description, QString("Solved."));
+    QVERIFY(!Take(QAccessible::DescriptionChanged, form->Piece(13)).isEmpty());
+    QVERIFY2(Said().startsWith("Solved. "), qPrintable(Said()));
 }
 
 // The clash ring is a notification that names where it shows; the clashing pieces say so too.
