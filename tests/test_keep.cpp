@@ -35,6 +35,7 @@ private slots:
     void aFirstMoveHeldAcrossAnotherWindowCountsNoTimeAway();
     void choosingAnotherPlayerKeepsTheTimePlayed();
     void eachSolveIsTimedAndRecordedInTheJournal();
+    void aJournalDamagedAgainIsSaidAgain();
 
 private:
     // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
@@ -361,6 +362,30 @@ void KeepTest::eachSolveIsTimedAndRecordedInTheJournal()
     form->Redo();  // the solved board again: no new solve, nothing said or recorded
     QCOMPARE(form->ProgressLabel->text().split('\n').size(), 1);
     QCOMPARE(GameFolders::Read(journal).count('\n'), 4);
+}
+
+// A journal found damaged is kept aside and said each time, the second time in the same run too; a new journal is
+// begun with the solve each time.
+void KeepTest::aJournalDamagedAgainIsSaidAgain()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    const QString journal = JournalPath(folders->data, "Player.txt");
+    PlaySolution(*form, all[0]);
+    QVERIFY(QFileInfo::exists(journal));
+    const auto said_damaged = [this] {
+        return std::count_if(messages.begin(), messages.end(), [](const auto &message) {
+            return message.second.startsWith("Your journal of solves is not a journal this version of the game can read");
+        });
+    };
+    for (int damage = 1; damage <= 2; ++damage) {
+        GameFolders::Write(journal, "Tessaloop journal 99\n");
+        form->NewGameButton->click();
+        PlaySolution(*form, all[damage]);
+        QCOMPARE(said_damaged(), damage);
+        QVERIFY(GameFolders::Read(journal).startsWith("Tessaloop journal 1\nsolve "));
+        const QStringList aside = QDir(QFileInfo(journal).path()).entryList({"*.journal.damaged-*"}, QDir::Files);
+        QCOMPARE(aside.size(), damage);
+    }
 }
 
 QTEST_MAIN(KeepTest)
