@@ -280,7 +280,6 @@ void PlaySession::Restore(const tessaloop::KeptPlay &kept)
                                       {kept.boards[i].board, kept.boards[i].stamp}));
     history_.setIndex(kept.at);
     restoring_ = false;
-    lent_.reset();
     ResumeCounts({kept.moves, kept.played_ms});
     ShowBoard({kept.boards[kept.at].board, kept.boards[kept.at].stamp});
 }
