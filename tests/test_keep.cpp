@@ -29,6 +29,8 @@ private slots:
     void aSolvedBoardComesBackSolvedAndIsNotSavedAgain();
     void aDamagedBoardFileGivesAFreshBoardAndIsKeptAside();
     void theSlideshowIsNeverKept();
+    void theSlideshowsEndIsKeptWithTheHistory();
+    void aPlayerChosenDuringTheSlideshowKeepsTheBoardBefore();
     void aStartAndACloseChangeNoFile();
     void movesAndTimeComeBackWithTheBoard();
     void timeWithAnotherWindowInFrontIsNotCounted();
@@ -217,6 +219,74 @@ void KeepTest::theSlideshowIsNeverKept()
     form->close();
     Reopen();
     QVERIFY(SameBoard(form->board(), players));
+}
+
+// The slideshow's end is a step of the history, kept with it: after a restart Ctrl+Z still gives back the board the
+// player had. The slideshow's board counts no moves or time of the game it replaced; Ctrl+Z brings back those
+// counted before it, less the slideshow's time.
+void KeepTest::theSlideshowsEndIsKeptWithTheHistory()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    Restart({{"Player.txt", SolutionRecord(all[0]).toUtf8() + "\n"}});
+    StopTheClock();
+    ThreeMoves();  // five steps
+    *steady_now += 40'000;
+    const BoardState players = form->board();
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    *steady_now += 100'000;
+    form->ShowSolutionsTimerTimer();
+    const BoardState shown = form->board();
+    form->ShowSavedSolutionsButton->click();
+    QCOMPARE(PlayedLine(), QByteArray("played 0 moves 0 ms"));
+    form->Undo();
+    QVERIFY(SameBoard(form->board(), players));
+    QCOMPARE(PlayedLine(), QByteArray("played 5 moves 40000 ms"));
+    *steady_now += 2'000;
+    form->Redo();
+    QVERIFY(SameBoard(form->board(), shown));
+    QCOMPARE(PlayedLine(), QByteArray("played 0 moves 0 ms"));
+
+    form.reset();  // killed
+    Reopen();
+    QVERIFY(SameBoard(form->board(), shown));
+    QCOMPARE(form->History->count(), 6);
+    form->Undo();
+    QVERIFY(SameBoard(form->board(), players));
+    for (int step = 0; step < 5; ++step)
+        form->Undo();
+    QVERIFY(SameBoard(form->board(), FreshBoard()));
+    QVERIFY(!form->History->canUndo());
+}
+
+// Another player chosen while the slideshow runs has their own board back when it ends; the player before keeps the
+// board and history they had before it.
+void KeepTest::aPlayerChosenDuringTheSlideshowKeepsTheBoardBefore()
+{
+    Choose(0);
+    form->PlayerNameEdit->setText("Zed");
+    form->AddDeletePlayerButtonClick();
+    Drag(1, {100, 100}, {slot_left(9), slot_top(9)});
+    FinishAnimations();
+    const BoardState zeds = form->board();
+    Choose(first_player_entry);
+    GameFolders::Write(folders->data + "Player.txt", SolutionRecord(Solver().AllSolutions()[0]).toUtf8() + "\n");
+    ThreeMoves();
+    const BoardState players = form->board();
+
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    Choose(form->PlayerSelectComboBox->findText("Zed"));
+    form->ShowSavedSolutionsButton->click();
+    QVERIFY(!form->slideshow_running());
+    QVERIFY(SameBoard(form->board(), zeds));
+    QCOMPARE(form->History->count(), 1);
+
+    Choose(first_player_entry);
+    QVERIFY(SameBoard(form->board(), players));
+    QCOMPARE(form->History->count(), 5);
+    QVERIFY(messages.empty());
 }
 
 // The board comes back and goes again as it was: the file is not written anew, not even with the same bytes, when

@@ -149,6 +149,8 @@ private slots:
     void undoOfNewGameAfterASolveSavesNothing();
     void theBoardAndItsHistoryAreKeptAndPutBack();
     void movesAndTimeCountTowardASolve();
+    void aBoardLaidOutIsUndoneWithTheCountsBeforeIt_data();
+    void aBoardLaidOutIsUndoneWithTheCountsBeforeIt();
 
     // The pointer and the keys.
     void thePressDistanceDecidesBetweenCarryAndTurn_data();
@@ -494,8 +496,59 @@ void PartsTest::movesAndTimeCountTowardASolve()
     QCOMPARE(again.session.Kept().played_ms, 0);
     again.input.Undo();  // from the empty board to the board New game cleared: a move from the empty board
     QCOMPARE(again.session.moves(), 1);
-    again.session.StartFreshHistory();  // the slideshow's end
+    again.session.StartFreshHistory();
     QCOMPARE(again.session.moves(), 0);
+}
+
+void PartsTest::aBoardLaidOutIsUndoneWithTheCountsBeforeIt_data()
+{
+    QTest::addColumn<bool>("slideshow");
+    QTest::newRow("a board of the collection") << false;
+    QTest::newRow("the slideshow's last board") << true;
+}
+
+// A saved board laid out counts no moves or time toward a solve (none was played on it); its step undone gives back
+// the board before it with the moves and time it had, and redone, the laid-out board with none.
+void PartsTest::aBoardLaidOutIsUndoneWithTheCountsBeforeIt()
+{
+    QFETCH(bool, slideshow);
+    Parts parts;
+    qint64 now = 1'000'000;
+    parts.session.steady_clock = [&now] { return now; };
+    parts.Drag(1, SlotPlace(1));
+    parts.FinishMotion();
+    now += 10'000;
+    parts.Drag(2, {900, 300});
+    parts.FinishMotion();
+    now += 5'000;
+    const BoardState played = parts.board();
+    const SavedLine saved{AllSolutions()[7], true, QStringLiteral("2025-01-02   03:04")};
+    if (slideshow) {
+        parts.session.LendBoard();
+        parts.session.SetSaving(false);
+        parts.session.ReturnAllPiecesHome();
+        now += 60'000;  // the slideshow's time
+        parts.session.LayOutSavedSolution(saved);
+        parts.session.SetSaving(true);
+        parts.session.TakeBoardBack();
+    } else {
+        parts.session.LayOutFound(saved);
+    }
+    QCOMPARE(parts.session.moves(), 0);
+    now += 20'000;
+    QCOMPARE(parts.session.played_ms(), 0);
+    QCOMPARE(parts.session.history()->count(), 3);
+
+    parts.input.Undo();
+    QVERIFY(SameBoard(parts.board(), played));
+    QCOMPARE(parts.session.moves(), 2);
+    QCOMPARE(parts.session.played_ms(), 15'000);
+    now += 1'000;
+    QCOMPARE(parts.session.Kept().played_ms, 16'000);
+    parts.input.Redo();
+    QCOMPARE(parts.session.moves(), 0);
+    QCOMPARE(parts.session.played_ms(), 0);
+    QCOMPARE(parts.SavedLines(), 0);
 }
 
 void PartsTest::thePressDistanceDecidesBetweenCarryAndTurn_data()

@@ -68,6 +68,14 @@ private slots:
     void aStepBringsBackTheStampItWasShownWith_data();
     void aStepBringsBackTheStampItWasShownWith();
 
+    // The slideshow borrows the board in play and gives it back.
+    void theSlideshowsEndIsOneStep_data();
+    void theSlideshowsEndIsOneStep();
+    void aSlideshowThatLeavesTheBoardAsItWasAddsNoStep_data();
+    void aSlideshowThatLeavesTheBoardAsItWasAddsNoStep();
+    void theSlideshowStartedWhileAPieceMoves_data();
+    void theSlideshowStartedWhileAPieceMoves();
+
 private:
     void Play(const QString &script);
     void Compare(const Seen &actual, const Seen &expected);
@@ -246,7 +254,7 @@ void UndoTest::undoDuringAGlideEndsTheGlideFirst()
 }
 
 // Undo and redo are off with nothing to take back, while a player is added or deleted (where Ctrl+Z is the
-// name box's own) and during the slideshow, which leaves a fresh history behind it. Choosing a player keeps it.
+// name box's own) and during the slideshow, whose end is a step of its own. Choosing a player keeps it.
 void UndoTest::undoIsOffWhereItMeansNothing()
 {
     QVERIFY(!form->UndoButton->isEnabled() && !form->RedoButton->isEnabled());
@@ -279,8 +287,8 @@ void UndoTest::undoIsOffWhereItMeansNothing()
     QCOMPARE(form->slideshow_index(), 0);
     form->ShowSavedSolutionsButton->click();
     QVERIFY(!form->slideshow_running());
-    QVERIFY(!form->UndoButton->isEnabled() && !form->RedoButton->isEnabled());
-    QCOMPARE(form->History->count(), 0);
+    QVERIFY(form->UndoButton->isEnabled() && !form->RedoButton->isEnabled());
+    QCOMPARE(form->History->count(), 2);  // the drop, and the slideshow's board laid out
 }
 
 // ---- Keys pressed while a piece is held, glides or turns ----
@@ -531,6 +539,158 @@ void UndoTest::aStepBringsBackTheStampItWasShownWith()
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     Compare(See(*form), solved);
     QCOMPARE(Files(), files);  // nothing saved anew, nothing said
+}
+
+// ---- The slideshow ----
+
+void UndoTest::theSlideshowsEndIsOneStep_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("by its button") << "button";
+    QTest::newRow("by New game") << "new";
+    QTest::newRow("by the file emptied") << "emptied";
+    QTest::newRow("by the file removed") << "removed";
+}
+
+// The slideshow leaves its last board on the board, as one step of the history from the board in play before it:
+// Ctrl+Z brings the player's board back with its history, and Ctrl+Shift+Z the slideshow's board again.
+void UndoTest::theSlideshowsEndIsOneStep()
+{
+    QFETCH(QString, ending);
+    const QString file = folders->data + "Player.txt";
+    GameFolders::Write(file, SolutionRecord(Solver().AllSolutions()[0]).toUtf8() + "\n");
+    Play("drag 3 11; turn 3 120; drag 5 2");
+    const Seen before_last = See(*form);
+    Play("loose 9 900 300");
+    const Seen half_played = See(*form);
+
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    const BoardState shown = form->board();
+    QVERIFY(!SameBoard(shown, half_played.board));
+    if (ending == "button") {
+        form->ShowSavedSolutionsButton->click();
+    } else if (ending == "new") {
+        form->NewGameButtonClick();
+    } else {
+        if (ending == "emptied")
+            GameFolders::Write(file, "");
+        else
+            QVERIFY(QFile::remove(file));
+        form->ShowSolutionsTimerTimer();
+    }
+    QVERIFY(!form->slideshow_running());
+    if (ending == "new") {
+        QCOMPARE(form->History->count(), 6);  // and New game a step after it
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    }
+    QVERIFY(SameBoard(form->board(), shown));  // the pieces stay where the slideshow left them
+    QCOMPARE(form->History->count(), ending == "new" ? 6 : 5);
+    QCOMPARE(form->History->index(), 5);
+    QVERIFY(form->UndoButton->isEnabled());
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Compare(See(*form), half_played);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Compare(See(*form), before_last);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Compare(See(*form), half_played);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(SameBoard(form->board(), shown));
+}
+
+void UndoTest::aSlideshowThatLeavesTheBoardAsItWasAddsNoStep_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("stopped before its first board") << "stopped";
+    QTest::newRow("an empty file") << "empty";
+    QTest::newRow("a missing file") << "missing";
+    QTest::newRow("its board the one in play") << "same";
+}
+
+// A slideshow that shows no board of its own (stopped before its first, or ended by an empty or missing file), or
+// only the board in play, gives the player's board back as it was, with its history, redo included.
+void UndoTest::aSlideshowThatLeavesTheBoardAsItWasAddsNoStep()
+{
+    QFETCH(QString, how);
+    const QString file = folders->data + "Player.txt";
+    const Solution solution = Solver().AllSolutions()[0];
+    if (how == "same") {
+        for (int p = 1; p <= piece_count; ++p)
+            Play(QStringLiteral("place %1 %2 %3%4")
+                     .arg(p)
+                     .arg(solution.piece_slot_address[p])
+                     .arg(solution.piece_angle[p])
+                     .arg(solution.piece_is_flipped[p] ? " mirrored" : ""));
+        Play("loose 1 900 300");  // a step to take back, so that there is one to redo
+    } else {
+        GameFolders::Write(file, how == "empty" ? QByteArray() : SolutionRecord(solution).toUtf8() + "\n");
+        if (how == "missing")
+            QVERIFY(QFile::remove(file));
+        Play("drag 3 11; turn 3 120; drag 5 2");
+    }
+    form->Undo();
+    const Seen before = See(*form);
+    const int steps = form->History->count();
+    const int at = form->History->index();
+    QVERIFY(form->History->canRedo());
+
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    if (how == "same")
+        form->ShowSolutionsTimerTimer();
+    if (how == "stopped" || how == "same")
+        form->ShowSavedSolutionsButton->click();
+    else
+        form->ShowSolutionsTimerTimer();
+    QVERIFY(!form->slideshow_running());
+    Compare(See(*form), before);
+    QCOMPARE(form->History->count(), steps);
+    QCOMPARE(form->History->index(), at);
+    QVERIFY(form->UndoButton->isEnabled() && form->RedoButton->isEnabled());
+}
+
+void UndoTest::theSlideshowStartedWhileAPieceMoves_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("a piece in hand") << true;
+    QTest::newRow("a piece gliding") << false;
+}
+
+// A piece in the pointer's hand goes back as it lay, and a glide ends as a step of its own, before the slideshow
+// borrows the board: Ctrl+Z gives that board back.
+void UndoTest::theSlideshowStartedWhileAPieceMoves()
+{
+    QFETCH(bool, held);
+    GameFolders::Write(folders->data + "Player.txt", SolutionRecord(Solver().AllSolutions()[0]).toUtf8() + "\n");
+    Play("drag 3 11");
+    const Seen before = See(*form);
+    if (held) {
+        Press(ViewPoint(9, {100, 100}));
+        MoveTo(Shown({900, 300}));
+    } else {
+        Drag(9, {100, 100}, {slot_left(4) + 6, slot_top(4) - 4});
+        QVERIFY(form->MoveToNearestSlotAnimationTimer->isActive());
+    }
+    form->ShowSavedSolutionsButton->click();
+    if (held)
+        Release(last_pointer);
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    form->ShowSavedSolutionsButton->click();
+    QCOMPARE(form->History->count(), held ? 2 : 3);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    if (held) {
+        Compare(See(*form), before);
+    } else {
+        QCOMPARE(form->board().slot_content[4], 9);
+        QCOMPARE(form->Piece(9)->pos(), QPoint(slot_left(4), slot_top(4)));
+        QCOMPARE(form->board().slot_content[11], 3);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Compare(See(*form), before);
+    }
 }
 
 QTEST_MAIN(UndoTest)

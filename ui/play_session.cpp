@@ -15,18 +15,24 @@ namespace {
 constexpr const char *congratulation_words = QT_TRANSLATE_NOOP("PlaySession", "Congratulations. You have solved the puzzle.");
 static_assert(std::string_view(congratulation_words) == congratulation_text);
 
-// One step of the history: the board before a gesture and after it came to rest, each as it was shown.
+// One step of the history: the board before a gesture and after it came to rest, each as it was shown. A board laid
+// out (the slideshow's last, one of the collection) holds the counts toward the next solve that it replaced: undone,
+// they come back; redone, the counts begin anew.
 class BoardChange : public QUndoCommand {
 public:
     using Shown = PlaySession::ShownBoard;
-    BoardChange(PlaySession *session, Shown before, Shown after)
-        : session_(session), before_(std::move(before)), after_(std::move(after))
+    using Counts = PlaySession::Counts;
+    BoardChange(PlaySession *session, Shown before, Shown after, std::optional<Counts> laid_over = std::nullopt)
+        : session_(session), before_(std::move(before)), after_(std::move(after)), laid_over_(laid_over)
     {
     }
     void undo() override
     {
-        if (!session_->restoring())
-            session_->ShowBoard(before_);
+        if (session_->restoring())
+            return;
+        session_->ShowBoard(before_);
+        if (laid_over_)
+            session_->ResumeCounts(*laid_over_);
     }
     void redo() override
     {
@@ -34,6 +40,8 @@ public:
         if (!std::exchange(pushed_, true) || session_->restoring())
             return;
         session_->ShowBoard(after_);
+        if (laid_over_)
+            session_->ResumeCounts({});
     }
     const Shown &before() const { return before_; }
     const Shown &after() const { return after_; }
@@ -41,6 +49,7 @@ public:
 private:
     PlaySession *session_;
     Shown before_, after_;
+    std::optional<Counts> laid_over_;
     bool pushed_ = false;
 };
 
@@ -156,7 +165,8 @@ void PlaySession::CommitGesture()
             CountMove(before.board, gesture_began_);
         if (std::exchange(solve_to_time_, false))
             solve = TakeSolve();
-        history_.push(new BoardChange(this, std::move(before), ShownBoard{puzzle_.board, puzzle_.shown_stamp}));
+        history_.push(new BoardChange(this, std::move(before), ShownBoard{puzzle_.board, puzzle_.shown_stamp},
+                                      std::exchange(counts_before_lay_out_, std::nullopt)));
         if (!saved_in_gesture_)
             emit newsExpired();  // the news spoke of a board the player has left
         if (solve && solve->moves > 0)
@@ -219,6 +229,14 @@ void PlaySession::CountMove(const BoardState &before, qint64 began)
     moves_ = std::min(moves_ + 1, most_moves);
 }
 
+void PlaySession::ResumeCounts(const Counts &counts)
+{
+    StopCounting();
+    moves_ = counts.moves;
+    if (moves_ > 0)
+        play_clock_.Start(counts.played_ms, steady_clock());
+}
+
 void PlaySession::StopCounting()
 {
     moves_ = 0;
@@ -262,10 +280,7 @@ void PlaySession::Restore(const tessaloop::KeptPlay &kept)
                                       {kept.boards[i].board, kept.boards[i].stamp}));
     history_.setIndex(kept.at);
     restoring_ = false;
-    StopCounting();
-    moves_ = kept.moves;
-    if (moves_ > 0)
-        play_clock_.Start(kept.played_ms, steady_clock());
+    ResumeCounts({kept.moves, kept.played_ms});
     ShowBoard({kept.boards[kept.at].board, kept.boards[kept.at].stamp});
 }
 
@@ -320,6 +335,7 @@ void PlaySession::ReturnAllPiecesHome()
 void PlaySession::LayOutFound(const SavedLine &saved)
 {
     BeginGesture();
+    counts_before_lay_out_ = counts();
     const bool saving = std::exchange(saving_, false);  // found already: laid out, not saved again
     LayOutSavedSolution(saved);
     saving_ = saving;
@@ -330,8 +346,31 @@ void PlaySession::LayOutFound(const SavedLine &saved)
     StopCounting();
 }
 
+void PlaySession::LendBoard()
+{
+    lent_ = Lent{{puzzle_.board, puzzle_.shown_stamp}, counts()};
+    StopCounting();  // the slideshow's time is not the game's
+}
+
+void PlaySession::TakeBoardBack()
+{
+    if (!lent_)
+        return;
+    Lent lent = *std::exchange(lent_, std::nullopt);
+    if (!lent.laid_out || SameBoard(lent.shown.board, puzzle_.board)) {
+        ShowBoard(lent.shown);
+        ResumeCounts(lent.counts);
+        return;
+    }
+    history_.push(
+        new BoardChange(this, std::move(lent.shown), ShownBoard{puzzle_.board, puzzle_.shown_stamp}, lent.counts));
+    emit restChanged();
+}
+
 void PlaySession::LayOutSavedSolution(const SavedLine &saved)
 {
+    if (lent_)
+        lent_->laid_out = true;
     Apply(LayOut{saved.solution});
     puzzle_.solved_stamp = saved.has_stamp ? saved.stamp.toStdString() : unknown_date.toStdString();
     emit viewShown(View::ErrorCircleImage, false);

@@ -50,11 +50,19 @@ public:
     // From a board's first move to its solve, every step of the history counts as a move (an undo and a redo too),
     // and the time counts while the window is active. The count begins with a move from a board with no piece in a
     // slot. At the solve they are said (solveTimed; a solve not counted from an empty board says nothing) and the
-    // count waits for the next move from an empty board; New game, a fresh history and a board brought back begin
-    // them anew.
+    // count waits for the next move from an empty board; New game, a fresh history, a board laid out and a board
+    // brought back begin them anew.
     void SetWindowActive(bool active);
     int moves() const { return moves_; }
     qint64 played_ms() const;
+    // The counts as they stand, and counts put back (running again when there are moves), as undo of a board laid
+    // out puts back those before it.
+    struct Counts {
+        int moves = 0;
+        qint64 played_ms = 0;
+    };
+    Counts counts() const { return {moves_, played_ms()}; }
+    void ResumeCounts(const Counts &counts);
 
     // ---- The current piece ----
     // The piece pressed or chosen becomes current: on top of the pile, with the centre mark, shown at its angle.
@@ -102,8 +110,16 @@ public:
     // A saved board laid out at once, as the slideshow shows it: seated piece by piece and judged, never saved.
     void LayOutSavedSolution(const tessaloop::SavedLine &saved);
     // The same as one step of the history, a board of the player's collection: a fresh board, whose moves toward
-    // the next solve count from the next.
+    // the next solve count from the next; undone, the counts of the board before it come back.
     void LayOutFound(const tessaloop::SavedLine &saved);
+
+    // ---- The slideshow ----
+    // The slideshow borrows the board: the board in play is put aside as it lies, with its counts, which stop. Given
+    // back, the last board the slideshow laid out stays, as one step of the history from the board put aside (a
+    // laid-out board, as LayOutFound's); where it laid out none, or only the board in play, the board put aside
+    // comes back as it was, with its counts and no step.
+    void LendBoard();
+    void TakeBoardBack();
 
 signals:
     // What the model shows, hides, labels, moves and raises, in the order it does so.
@@ -152,5 +168,13 @@ private:
     qint64 gesture_began_ = 0;       // when the gesture in progress began, by the steady clock
     bool solve_to_time_ = false;     // the gesture in progress solved the board: timed once it is a step
     bool board_made_fresh_ = false;  // the gesture in progress is New game: its step begins the counts anew
+    std::optional<Counts> counts_before_lay_out_;  // the gesture in progress lays a board out: the counts it replaced
+    // The board in play while the slideshow borrows it, its counts, and whether the slideshow has laid one out.
+    struct Lent {
+        ShownBoard shown;
+        Counts counts;
+        bool laid_out = false;
+    };
+    std::optional<Lent> lent_;
     QUndoStack history_;
 };

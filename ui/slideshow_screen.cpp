@@ -27,11 +27,13 @@ void SlideshowScreen::ButtonClick()
     if (title_showing())
         return;  // the title is still showing
     const int entry = chosen_entry();
+    const QString title = running_ ? QString() : SlideshowTitle(entry, players_.players_lines());
+    if (!title.isEmpty())
+        session_.LendBoard();  // the board in play as it lies, given back when the slideshow ends
     session_.ClearCurrentPiece();
     controls_.output->SetGround(slideshow_ground);
     controls_.date->SetGround(slideshow_ground);
     if (!running_) {
-        const QString title = SlideshowTitle(entry, players_.players_lines());
         if (title.isEmpty())
             return;
         controls_.output->setText(title);
@@ -72,7 +74,7 @@ void SlideshowScreen::Switch()
         controls_.image->hide();
         controls_.output->hide();
         controls_.date->hide();
-        session_.StartFreshHistory();  // the board the slideshow leaves is where a fresh history starts
+        session_.TakeBoardBack();  // its last board stays, as a step from the board in play before it
         emit modeChanged();
         return;
     }
