@@ -427,31 +427,43 @@ void CollectionTest::aCopiedOrSavedPictureShowsThePiecesAsTheBoardLaysThemOut()
                         ++covering[std::size_t((at.y() + y) * area.width() + at.x() + x)];
         }
     }
-    const QImage bare = BoardPainter(artwork::DecodePieces(1).parts, 1.0).Empty(1.0).convertToFormat(QImage::Format_ARGB32);
+    // The board's lines where the window's board shows them: opaque, clear, or the edge of a line.
+    const QImage lines = form->Board->Picture().copy(area).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(lines.size(), area.size());
     const QImage expected_pieces = pieces.convertToFormat(QImage::Format_ARGB32);
+    auto far = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))})
+               > 24;
+    };
     for (const auto &[name, picture] : {std::pair{"copied", copied}, std::pair{"saved", saved}}) {
         const QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), area.size());
-        int on_pieces = 0, differing = 0;
+        std::map<QRgb, int> bare;  // the colours where neither a piece nor a line lies: the board's ground
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (covering[std::size_t(y * area.width() + x)] == 0 && qAlpha(lines.pixel(x, y)) == 0)
+                    ++bare[shown.pixel(x, y)];
+        const QRgb ground = std::max_element(bare.begin(), bare.end(),
+                                             [](auto a, auto b) { return a.second < b.second; })->first;
+        int on_pieces = 0, on_ground = 0, differing = 0;
         for (int y = 0; y < area.height(); ++y)
             for (int x = 0; x < area.width(); ++x) {
                 const int cover = covering[std::size_t(y * area.width() + x)];
-                const QRgb piece = expected_pieces.pixel(x, y);
-                QRgb expected;
-                if (cover == 0)
-                    expected = bare.pixel(x, y);
-                else if (cover == 1 && qAlpha(piece) == 255)
-                    expected = piece, ++on_pieces;
-                else
-                    continue;  // the edges of pieces, drawn over the ground or each other
-                const QRgb got = shown.pixel(x, y);
-                differing += std::max({std::abs(qRed(got) - qRed(expected)), std::abs(qGreen(got) - qGreen(expected)),
-                                       std::abs(qBlue(got) - qBlue(expected))})
-                             > 24;
+                const QRgb piece = expected_pieces.pixel(x, y), got = shown.pixel(x, y);
+                if (cover == 1 && qAlpha(piece) == 255) {
+                    ++on_pieces;
+                    differing += far(got, piece);
+                } else if (cover == 0 && qAlpha(lines.pixel(x, y)) == 0) {
+                    ++on_ground;
+                    differing += got != ground;
+                } else if (cover == 0 && qAlpha(lines.pixel(x, y)) == 255) {
+                    differing += !far(got, ground);  // a line
+                }  // else the edge of a piece or a line, drawn over the ground or each other
             }
-        QVERIFY2(on_pieces > 13 * 15000, qPrintable(QString::number(on_pieces)));
-        QVERIFY2(differing < on_pieces / 500,
-                 qPrintable(QString("%1: %2 of %3 pixels differ").arg(name).arg(differing).arg(on_pieces)));
+        QVERIFY2(on_pieces > 13 * 15000 && on_ground > 50000,
+                 qPrintable(QString("%1 on pieces, %2 on the ground").arg(on_pieces).arg(on_ground)));
+        QVERIFY2(differing < (on_pieces + on_ground) / 1000,
+                 qPrintable(QString("%1: %2 of %3 pixels differ").arg(name).arg(differing).arg(on_pieces + on_ground)));
     }
 }
 
@@ -518,12 +530,9 @@ void CollectionTest::everyCellsTooltipNamesItsOwnSolve()
     const std::vector<Solution> found = WriteFound(6);
     // The journal in another order than the file; the last board's solve is not in it, and a solve of no saved
     // board is.
-    QByteArray journal = "Tessaloop journal 1\n";
     for (int k : {3, 0, 4, 1, 2})
-        journal += JournalLine(SolveRecord{Stamp(k).toStdString(), 21 + k, (k + 1) * 60'000 + 1000});
-    journal += JournalLine(SolveRecord{"2026-12-14   11:59", 99, 5000});
-    QDir(folders->data).mkpath(".boards");
-    GameFolders::Write(JournalPath(folders->data, "Ann.txt"), journal);
+        QVERIFY(RecordSolve(folders->data, "Ann.txt", {Stamp(k).toStdString(), 21 + k, (k + 1) * 60'000 + 1000}).recorded);
+    QVERIFY(RecordSolve(folders->data, "Ann.txt", {"2026-12-14   11:59", 99, 5000}).recorded);
     CollectionWindow *collection = Open();
     QListView *grid = collection->grid();
     collection->show_box()->setCurrentIndex(1);   // Found
