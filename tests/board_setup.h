@@ -48,6 +48,18 @@ void ChangeBoard(TPuzzleGameForm &form, Edit edit)
     form.ShowBoard(board);
 }
 
+// The picture of a piece drawn afresh, as a view of its size on the screen would first draw it.
+inline QImage FreshPicture(TPuzzleGameForm &form, int piece)
+{
+    DrawnView *view = form.Piece(piece);
+    const qreal ratio = view->devicePixelRatioF();
+    QImage fresh(view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    fresh.setDevicePixelRatio(ratio);
+    fresh.fill(Qt::transparent);
+    form.PieceRedraw(piece, fresh, qreal(view->width()) / tessaloop::piece_view_size);
+    return fresh;
+}
+
 // A solved board laid out piece by piece, as a player finishes it: each piece placed as a hint places it, its glide
 // run to the end.
 inline void PlaySolution(TPuzzleGameForm &form, const tessaloop::Solution &solution)

@@ -30,6 +30,10 @@ void ScreensTest::theWindowFitsTheLaptop()
     for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (control->isVisible() && control != form->Board)
             QVERIFY2(form->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    // The name box's text is shown at the window's scale from the start, as the captions are.
+    const qreal name_size = form->PlayerNameEdit->font().pointSizeF();
+    QVERIFY2(qFuzzyCompare(name_size, QApplication::font(form->PlayerNameEdit).pointSizeF() * form->scale()),
+             qPrintable(QStringLiteral("%1 pt").arg(name_size)));
 
     // It plays: a piece dragged onto a slot glides into it and is seated there.
     Drag(4, {100, 100}, {slot_left(9) + 10, slot_top(9) - 10});

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls after start-up and in its first frame, the artwork against the model, the drawn views, the
-// tray, the icon.
+// tray, the icon, the pictures and the name box's text at every scale.
 #include "board_setup.h"
 #include "game_folders.h"
 #include "model/puzzle.h"
@@ -67,6 +67,8 @@ private slots:
     void theDiagnosticsCaptionShowsInFull();
     void theWindowNeverHidesAControl();
     void everythingScalesWithTheWindow();
+    void aResizedWindowsPiecesAreDrawnAfreshAtTheirNewSize();
+    void theNameBoxsTextFollowsTheScale();
     void messagesWaitTheirTurn();
     void aCentredMessageStandsOverTheMiddleOfTheWindow();
 
@@ -616,6 +618,53 @@ void WindowTest::everythingScalesWithTheWindow()
     QCOMPARE(form->FlipButton->geometry(), QRect(768 + 280, 224, 132, 44));
     QCOMPARE(form->Piece(5)->pos(), QPoint(slot_left(7) + 280, slot_top(7)));
     QCOMPARE(form->board().piece_place[5], (Point{slot_left(7), slot_top(7)}));
+}
+
+// Made smaller, and large again, the window shows every piece drawn for the size its view now has: its picture is
+// the very picture a fresh draw at that size makes, a piece at rest, turned, mirrored or current alike.
+void WindowTest::aResizedWindowsPiecesAreDrawnAfreshAtTheirNewSize()
+{
+    Change([](BoardState &board) {
+        Seat(board, 5, 7);
+        board.piece_angle[5] = 120;
+        board.piece_angle[3] = 60;
+        board.piece_is_flipped[9] = true;
+        board.current_piece = 11;
+    });
+    for (int k = 1; k <= piece_count; ++k)
+        form->Piece(k)->Picture();  // every picture built at the size first shown
+    for (QSize window : {QSize(1152, 688), QSize(864, 516), QSize(1296, 774), QSize(1440, 860)}) {
+        form->resize(window);
+        QCoreApplication::processEvents();
+        const double scale = form->scale();
+        QCOMPARE(scale, window.width() / double(client_width));
+        for (int k = 1; k <= piece_count; ++k) {
+            DrawnView *view = form->Piece(k);
+            const QString which = QStringLiteral("piece %1 at scale %2").arg(k).arg(scale);
+            QVERIFY2(view->size() == form->WindowRect(QRectF(0, 0, piece_view_size, piece_view_size)).size(),
+                     qPrintable(which));
+            const QImage shown = view->Picture();
+            const QImage fresh = FreshPicture(*form, k);
+            QVERIFY2(shown.size() == fresh.size(), qPrintable(which));
+            QVERIFY2(shown == fresh, qPrintable(which));
+        }
+    }
+}
+
+// The name box's text grows and shrinks with the window, as the buttons' captions do, and always fits the box.
+void WindowTest::theNameBoxsTextFollowsTheScale()
+{
+    QVERIFY(form->PlayerNameEdit);
+    const qreal at_one = form->PlayerNameEdit->font().pointSizeF();
+    QCOMPARE(at_one, QApplication::font(form->PlayerNameEdit).pointSizeF());
+    for (QSize window : {QSize(1152, 688), QSize(720, 430), QSize(1440, 860)}) {
+        form->resize(window);
+        const double scale = form->scale();
+        const QFont font = form->PlayerNameEdit->font();
+        QVERIFY2(qFuzzyCompare(font.pointSizeF(), at_one * scale),
+                 qPrintable(QStringLiteral("%1 pt at scale %2").arg(font.pointSizeF()).arg(scale)));
+        QVERIFY(QFontMetrics(font).height() <= form->PlayerNameEdit->height());
+    }
 }
 
 // Messages raised by one handler are shown once it is done, each in turn, every one of them: also one raised while

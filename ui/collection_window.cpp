@@ -26,8 +26,6 @@ using namespace tessaloop;
 
 namespace {
 
-constexpr qreal cell_scale = 0.16;     // of the board's units, in a cell
-constexpr int cell_padding = 6;        // pixels around a cell's picture
 constexpr int caption_height = 16;     // the number under it
 constexpr int pictures_kept = 600;     // cells' pictures kept at once: several screens full
 constexpr qreal empty_opacity = 0.25;  // the lines of a board still to find
@@ -118,8 +116,8 @@ CollectionDelegate::CollectionDelegate(QObject *parent) : QStyledItemDelegate(pa
 
 QSize CollectionDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    const QSize picture = (QSizeF(BoardArea().size()) * cell_scale).toSize();
-    return {picture.width() + 2 * cell_padding, picture.height() + caption_height + 2 * cell_padding};
+    const QSize picture = (QSizeF(BoardArea().size()) * picture_scale).toSize();
+    return {picture.width() + 2 * picture_padding, picture.height() + caption_height + 2 * picture_padding};
 }
 
 void CollectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -129,7 +127,7 @@ void CollectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (!solution)
         return;
     if (!painter_)
-        painter_ = std::make_unique<BoardPainter>(artwork::DecodePieces(1).parts, cell_scale);
+        painter_ = std::make_unique<BoardPainter>(artwork::DecodePieces(1).parts, picture_scale);
     const int number = model->NumberAt(index);
     QImage *picture = solution->found() ? pictures_.object(number) : nullptr;
     if (solution->found() && !picture) {
@@ -145,7 +143,7 @@ void CollectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->fillRect(cell, option.palette.highlight());
     else if (option.state & QStyle::State_MouseOver)
         painter->fillRect(cell, option.palette.midlight());
-    const QPoint corner = cell.topLeft() + QPoint(cell_padding, cell_padding);
+    const QPoint corner = cell.topLeft() + QPoint(picture_padding, picture_padding);
     painter->drawImage(corner, picture ? *picture : empty_);
     const QRect caption(cell.left(), corner.y() + painter_->size().height(), cell.width(), caption_height);
     painter->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)

@@ -50,6 +50,9 @@ private:
 // A cell: the board's picture, drawn when first shown and kept, or the faint empty board; and the number.
 class CollectionDelegate : public QStyledItemDelegate {
 public:
+    static constexpr qreal picture_scale = 0.16;  // of the board's units, in a cell
+    static constexpr int picture_padding = 6;     // pixels between a cell's edges and its picture
+
     explicit CollectionDelegate(QObject *parent = nullptr);
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
