@@ -2,6 +2,7 @@
 // The board in play and its history come back: after the window is gone (closed, or never closed at all, as when
 // the game is killed), after a change of player and back; a damaged board file gives a fresh board and says so.
 #include "board_setup.h"
+#include "failing_sync.h"
 #include "model/solver.h"
 #include "playing_fixture.h"
 #include "store/board_file.h"
@@ -32,6 +33,7 @@ private slots:
     void aStartAndACloseChangeNoFile();
     void movesAndTimeComeBackWithTheBoard();
     void eachSolveIsTimedAndRecordedInTheJournal();
+    void aBoardThatCannotBeKeptIsSaidInOneSentence();
 
 private:
     // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
@@ -293,6 +295,19 @@ void KeepTest::eachSolveIsTimedAndRecordedInTheJournal()
     form->Redo();  // the solved board again: no new solve, nothing said or recorded
     QCOMPARE(form->ProgressLabel->text().split('\n').size(), 1);
     QCOMPARE(GameFolders::Read(journal).count('\n'), 4);
+}
+
+// A board that cannot be kept (the disk full) is said once, in one sentence naming the file and the reason.
+void KeepTest::aBoardThatCannotBeKeptIsSaidInOneSentence()
+{
+    {
+        const FailingSync full(ENOSPC);
+        ThreeMoves();
+    }
+    QTRY_COMPARE(messages.size(), std::size_t(1));
+    const QString said = messages[0].second;
+    QVERIFY2(said.count("could not be kept") == 1, qPrintable(said));
+    QVERIFY2(said.contains(BoardFile("Player.txt")) && said.contains("No space left on device"), qPrintable(said));
 }
 
 QTEST_MAIN(KeepTest)

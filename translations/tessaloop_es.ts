@@ -125,17 +125,6 @@
     </message>
 </context>
 <context>
-    <name>BoardKeeper</name>
-    <message>
-        <source>The board in play could not be kept in
-%1
-%2</source>
-        <translation>No se pudo guardar el tablero en juego en
-%1
-%2</translation>
-    </message>
-</context>
-<context>
     <name>Collection</name>
     <message>
         <source>Solution %1, still to find</source>
