@@ -56,7 +56,6 @@ public:
     void SetWindowActive(bool active);
     void MarkHint();  // the gesture in progress is the hint's step
     int moves() const { return moves_; }
-    int hints() const { return hints_; }
     qint64 played_ms() const;
 
     // ---- The current piece ----
