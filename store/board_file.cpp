@@ -22,7 +22,8 @@ struct BoardFileWords {
 
 namespace {
 
-const QByteArray file_mark = QByteArrayLiteral("Tessaloop board 2");
+const QByteArray file_mark = QByteArrayLiteral("Tessaloop board 3");         // the moves counted with their hints
+const QByteArray unhelped_file_mark = QByteArrayLiteral("Tessaloop board 2");  // written for moves without hints
 const QByteArray first_file_mark = QByteArrayLiteral("Tessaloop board 1");  // read too: it has no "played" line
 constexpr int highest_x = client_width - piece_view_size;
 constexpr int highest_y = client_height - piece_view_size;
@@ -159,11 +160,13 @@ QByteArray BoardFileText(const KeptPlay &play)
     const int first = dropped_before, last = count - (over - dropped_before);  // kept: [first, last)
     QByteArray text;
     text.reserve(64 + qsizetype(last - first) * 400);
-    text += file_mark + '\n';
+    text += (play.hints > 0 ? file_mark : unhelped_file_mark) + '\n';
     LineWriter line;
     line << "at " << play.at - first << " of " << last - first;
     line.EndIn(text);
     line << "played " << play.moves << " moves " << play.played_ms << " ms";
+    if (play.hints > 0)
+        line << " " << play.hints << " hints";
     line.EndIn(text);
     for (int k = first; k < last; ++k)
         AppendBoard(text, play.boards[std::size_t(k)]);
@@ -176,9 +179,9 @@ std::optional<KeptPlay> ParseBoardFile(QByteArrayView bytes)
         return std::nullopt;
     Lines lines(bytes);
     QByteArrayView line;
-    if (!lines.Next(&line) || (line != file_mark && line != first_file_mark))
+    if (!lines.Next(&line) || (line != file_mark && line != unhelped_file_mark && line != first_file_mark))
         return std::nullopt;
-    const bool played_line = line == file_mark;
+    const bool played_line = line != first_file_mark, hints = line == file_mark;
     LineReader reader(lines.Next(&line) ? line : QByteArrayView());
     int at = 0, count = 0;
     if (!reader.Field("at", 0, kept_boards - 1, &at) || !reader.Take(" ") || !reader.Field("of", 1, kept_boards, &count)
@@ -189,7 +192,11 @@ std::optional<KeptPlay> ParseBoardFile(QByteArrayView bytes)
     if (played_line) {
         LineReader played(lines.Next(&line) ? line : QByteArrayView());
         if (!played.Field("played", 0, most_moves, &play.moves) || !played.Take(" moves ")
-            || !played.Number(0LL, longest_played_ms, &play.played_ms) || !played.Take(" ms") || !played.AtEnd())
+            || !played.Number(0LL, longest_played_ms, &play.played_ms) || !played.Take(" ms"))
+            return std::nullopt;
+        if (hints && (!played.Take(" ") || !played.Number(1, play.moves, &play.hints) || !played.Take(" hints")))
+            return std::nullopt;
+        if (!played.AtEnd())
             return std::nullopt;
     }
     play.boards.resize(std::size_t(count));

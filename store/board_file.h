@@ -20,9 +20,9 @@ namespace tessaloop {
 // A text file of lines, each ended by a line feed (no carriage return, no byte-order mark, no blank line, one
 // space between words, numbers in plain decimal without a sign or leading zeros, an angle alone may be negative):
 //
-//   Tessaloop board 2                       the game's mark and the format's version
+//   Tessaloop board 3                       the game's mark and the format's version
 //   at 1 of 3                               the board in play (counted from 0) and how many boards follow
-//   played 41 moves 192345 ms               the moves and the active time since the board's first move
+//   played 41 moves 192345 ms 4 hints       the moves, the active time and the hints since the board's first move
 //   board "" current 0 slot 0 raised 0 pile 1 2 3 4 5 6 7 8 9 10 11 12 13
 //   1 0 0 0 0 460                           13 piece lines, pieces 1 to 13 in order:
 //   2 5 120 1 20 150                          piece, slot (0 = loose), angle, mirrored (0 or 1), place x y
@@ -31,8 +31,10 @@ namespace tessaloop {
 //   board "2024-03-07   09:05" current 7 slot 12 raised 3 pile 2 4 ... 7
 //   ...
 //
-// The moves and the time (in milliseconds while the window was active) are those counted toward the next solve, 0
-// before a board's first move. A file of version 1 has no "played" line, and is read with both at 0.
+// The moves, the time (in milliseconds while the window was active) and the hints (how many of the moves the hint
+// played, 1 to the moves) are those counted toward the next solve, 0 before a board's first move. A play without
+// hints is written as version 2, whose "played" line ends at "ms", so that a game that reads only versions 1 and 2
+// still brings it back. A file of version 1 has no "played" line, and is read with all three at 0.
 //
 // Each board is a header line and its 13 piece lines, oldest first. The header gives the stamp shown with the
 // board's congratulation (in quotes, "" while the board is not shown solved), the current piece and its slot (0 =
@@ -63,6 +65,7 @@ struct KeptPlay {
     int at = 0;
     int moves = 0;           // toward the next solve: the moves since the board's first move
     qint64 played_ms = 0;    // and the time the window was active since then
+    int hints = 0;           // and of those moves, the steps the hint played
     bool operator==(const KeptPlay &) const = default;
 };
 inline constexpr int kept_steps = 200;  // the history kept: the last 200 steps (201 boards), redo included
@@ -84,7 +87,7 @@ QString BoardFilePath(const QString &data_dir, const QString &solutions_file_nam
 // slot's place.
 QByteArray BoardFileText(const KeptPlay &play);
 
-// The play a file's bytes hold; nothing for anything that is not exactly a board file of version 2 or 1.
+// The play a file's bytes hold; nothing for anything that is not exactly a board file of version 3, 2 or 1.
 std::optional<KeptPlay> ParseBoardFile(QByteArrayView bytes);
 
 struct BoardFileRead {

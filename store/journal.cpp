@@ -46,6 +46,8 @@ QByteArray JournalLine(const SolveRecord &record)
     text.append(record.stamp.data(), qsizetype(record.stamp.size()));
     LineWriter line;
     line << "\" " << record.moves << " moves " << static_cast<long long>(record.played_ms) << " ms";
+    if (record.helped())
+        line << " " << record.hints << " hints";
     line.EndIn(text);
     return text;
 }
@@ -57,7 +59,12 @@ std::optional<SolveRecord> ParseJournalLine(QByteArrayView line)
     LineReader reader(line);
     if (!reader.Take("solve ") || !reader.Stamp(&record.stamp) || !reader.Take(" ")
         || !reader.Number(0, most_moves, &record.moves) || !reader.Take(" moves ")
-        || !reader.Number(0LL, longest_played_ms, &played) || !reader.Take(" ms") || !reader.AtEnd())
+        || !reader.Number(0LL, longest_played_ms, &played) || !reader.Take(" ms"))
+        return std::nullopt;
+    if (!reader.AtEnd()
+        && (!reader.Take(" ") || !reader.Number(1, record.moves, &record.hints) || !reader.Take(" hints")))
+        return std::nullopt;
+    if (!reader.AtEnd())
         return std::nullopt;
     record.played_ms = played;
     return record;
@@ -73,9 +80,10 @@ void JournalReader::Line(QByteArrayView line)
     }
     if (const std::optional<SolveRecord> record = ParseJournalLine(line)) {
         ++summary_.solves;
+        summary_.helped += record->helped();
         if (each_solve)
             each_solve(*record);
-        if (!summary_.best || Faster(*record, *summary_.best))
+        if (!record->helped() && (!summary_.best || Faster(*record, *summary_.best)))
             summary_.best = record;
     }
 }
@@ -144,7 +152,7 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
         return entry;
     };
     if (!IsKeptStamp(record.stamp) || record.moves < 0 || record.moves > most_moves || record.played_ms < 0
-        || record.played_ms > longest_played_ms)
+        || record.played_ms > longest_played_ms || record.hints < 0 || record.hints > record.moves)
         //: The end of "The solve could not be recorded in your journal <file>: "
         return not_recorded(JournalWords::tr("its stamp or counts are not ones the game makes."));
 
@@ -212,12 +220,20 @@ QString SolveCountsText(const SolveRecord &record)
     const QString moves = record.moves == 1 ? JournalWords::tr("1 move")
                                             : JournalWords::tr("%1 moves", nullptr, record.moves)
                                                   .arg(TextLocale().toString(record.moves));
-    //: The time a solve took, and its moves: "3 min 12 s, 41 moves"
-    return JournalWords::tr("%1, %2").arg(PlayedText(record.played_ms), moves);
+    if (!record.helped())
+        //: The time a solve took, and its moves: "3 min 12 s, 41 moves"
+        return JournalWords::tr("%1, %2").arg(PlayedText(record.played_ms), moves);
+    const QString hints = record.hints == 1 ? JournalWords::tr("1 hint")
+                                            : JournalWords::tr("%1 hints", nullptr, record.hints)
+                                                  .arg(TextLocale().toString(record.hints));
+    //: The time a solve took, its moves, and how many of them the hint played: "1 min 5 s, 21 moves, 4 hints"
+    return JournalWords::tr("%1, %2, %3").arg(PlayedText(record.played_ms), moves, hints);
 }
 
 QString SolveText(const SolveRecord &record, const std::optional<SolveRecord> &best_before)
 {
+    if (record.helped())  // never measured against the best: it is not the player's own
+        return JournalWords::tr("Solved in %1").arg(SolveCountsText(record));
     if (best_before && Faster(record, *best_before))
         return JournalWords::tr("Solved in %1 — a new best").arg(SolveCountsText(record));
     if (best_before)

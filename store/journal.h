@@ -20,16 +20,21 @@ namespace tessaloop {
 //
 //   Tessaloop journal 1
 //   solve "2026-12-15   21:13" 41 moves 192345 ms
+//   solve "2026-12-16   08:40" 21 moves 65012 ms 4 hints
 //
 // The stamp is the one the solve's congratulation showed (printable ASCII without a quote, at most 40 characters),
 // the moves are those from the board's first move to its solve (an undo or redo counting as one), and the time is
-// the time the window was active meanwhile, in milliseconds. A line that is not exactly so (cut short by a kill, or
-// edited by hand) is passed over; the lines after it still count.
+// the time the window was active meanwhile, in milliseconds. A solve in which the hint played any step is helped:
+// its line ends with how many of the moves were hints (1 to its moves), and it is never the best. A line that is not
+// exactly so (cut short by a kill, or edited by hand) is passed over; the lines after it still count. So a game that
+// reads only the first form passes over the helped lines, and finds the same best.
 
 struct SolveRecord {
     std::string stamp;
     int moves = 0;
     qint64 played_ms = 0;
+    int hints = 0;  // of the moves, the steps the hint played: a solve with any is helped
+    bool helped() const { return hints > 0; }  // never the player's best
     bool operator==(const SolveRecord &) const = default;
 };
 
@@ -40,10 +45,12 @@ QByteArray JournalLine(const SolveRecord &record);  // with its line feed
 std::optional<SolveRecord> ParseJournalLine(QByteArrayView line);  // a line without its line feed
 
 // What a journal's text holds: whether it is a journal at all (its first line the mark; an empty text is a journal
-// not yet begun), how many solves it records, and the fastest (the fewer moves among equal times, then the first).
+// not yet begun), how many solves it records, and the fastest not helped (the fewer moves among equal times, then
+// the first).
 struct JournalSummary {
     bool journal = true;
     int solves = 0;
+    int helped = 0;  // of the solves, those the hint helped
     std::optional<SolveRecord> best;
     bool ends_with_break = true;  // the text is empty or its last line is whole
 };
@@ -71,7 +78,7 @@ std::map<std::string, SolveRecord> ReadJournalSolves(const QString &path);
 
 struct JournalEntry {
     bool recorded = false;
-    std::optional<SolveRecord> best_before;  // the fastest solve the journal held before this one
+    std::optional<SolveRecord> best_before;  // the fastest solve not helped the journal held before this one
     QString message;  // why it was not recorded, or that a damaged journal was kept aside; empty when all is well
 };
 // Adds the solve at the end of the player's journal while holding the data folder's lock, the journal read afresh
@@ -81,12 +88,13 @@ struct JournalEntry {
 // it was.
 JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record);
 
-// "3 min 12 s, 41 moves"
+// "3 min 12 s, 41 moves"; a helped solve's "1 min 5 s, 21 moves, 4 hints"
 QString SolveCountsText(const SolveRecord &record);
 // "45 s", "3 min 12 s", "2 min", "1 h 5 s": whole seconds, a part that is 0 left out
 QString PlayedText(qint64 played_ms);
 // "Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s"; "… — a new best" when it is faster than every solve
-// before it; without a best where it is the first.
+// before it; without a best where it is the first. A helped solve is never measured against the best: "Solved in
+// 1 min 5 s, 21 moves, 4 hints".
 QString SolveText(const SolveRecord &record, const std::optional<SolveRecord> &best_before);
 
 } // namespace tessaloop

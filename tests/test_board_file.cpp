@@ -108,6 +108,13 @@ void BoardFileTest::roundTrip_data()
     counted.moves = most_moves;
     counted.played_ms = longest_played_ms;
     QTest::newRow("the most moves and the longest time") << counted << counted;
+    KeptPlay helped = TwoBoards();
+    helped.moves = 21;
+    helped.played_ms = 65'000;
+    helped.hints = 4;
+    QTest::newRow("moves helped by hints") << helped << helped;
+    helped.hints = helped.moves = most_moves;
+    QTest::newRow("every move a hint, the most moves") << helped << helped;
     QTest::newRow("pieces seated turned and mirrored, one loose") << two << two;
     KeptPlay turned = kept::RandomPlay(40, 40, 3);
     QTest::newRow("forty moves of every kind") << turned << turned;
@@ -177,6 +184,13 @@ void BoardFileTest::theTextIsAsDocumented()
     played.moves = 41;
     played.played_ms = 192'345;
     QCOMPARE(LinesOf(BoardFileText(played))[2], QByteArray("played 41 moves 192345 ms"));
+    // Moves the hint helped with: the third version, which counts them; a play without hints stays the second,
+    // which games before it read too.
+    played.hints = 4;
+    const QByteArrayList helped = LinesOf(BoardFileText(played));
+    QCOMPARE(helped[0], QByteArray("Tessaloop board 3"));
+    QCOMPARE(helped[2], QByteArray("played 41 moves 192345 ms 4 hints"));
+    QCOMPARE(helped.mid(3), LinesOf(BoardFileText(TwoBoards())).mid(3));
 
     const KeptPlay solved = kept::SolvedPlay(*Solver().FirstCompletion(Solution{}));
     const BoardState &last = solved.boards.back().board;
@@ -304,6 +318,17 @@ void BoardFileTest::damagedFilesAreKeptAside_data()
     QTest::newRow("a time of 20 digits that wraps around")
         << "file" << WithLine(good, 2, "played 3 moves 18446744073709551617 ms") << unreadable;
     QTest::newRow("a time in seconds") << "file" << WithLine(good, 2, "played 3 moves 12 s") << unreadable;
+    QTest::newRow("a newer version") << "file" << WithLine(good, 0, "Tessaloop board 4") << unreadable;
+    QTest::newRow("hints in the second version") << "file" << WithLine(good, 2, "played 5 moves 0 ms 4 hints")
+                                                 << unreadable;
+    const QByteArray third = WithLine(good, 0, "Tessaloop board 3");
+    QTest::newRow("the third version without hints") << "file" << WithLine(third, 2, "played 5 moves 0 ms")
+                                                     << unreadable;
+    QTest::newRow("the third version with no hints") << "file" << WithLine(third, 2, "played 5 moves 0 ms 0 hints")
+                                                     << unreadable;
+    QTest::newRow("more hints than moves") << "file" << WithLine(third, 2, "played 5 moves 0 ms 6 hints")
+                                           << unreadable;
+    QTest::newRow("hints without their word") << "file" << WithLine(third, 2, "played 5 moves 0 ms 4") << unreadable;
     QTest::newRow("a huge count") << "file" << WithLine(good, 1, "at 1 of 18446744073709551618") << unreadable;
     // 2^32 + 500: a reader that wraps around would find the piece's place.
     QTest::newRow("a place that wraps around to one inside")

@@ -30,6 +30,12 @@ SolveRecord Solve(int moves, qint64 played_ms, std::string stamp = "2026-12-15  
     return {std::move(stamp), moves, played_ms};
 }
 
+// A solve in which the hint played `hints` of the steps.
+SolveRecord Helped(int moves, qint64 played_ms, int hints, std::string stamp = "2026-12-15   21:13")
+{
+    return {std::move(stamp), moves, played_ms, hints};
+}
+
 QByteArray Best(const JournalSummary &summary)
 {
     return summary.best ? JournalLine(*summary.best) : QByteArray("none");
@@ -47,6 +53,7 @@ private slots:
     void theBestIsTheFastestWholeLine();
     void aLongJournalIsReadAPartAtATime();
     void solvesAreAddedAndTheBestBeforeIsSaid();
+    void aHelpedSolveIsRecordedAndNeverTheBest();
     void whatIsNotAJournalIsKeptAside_data();
     void whatIsNotAJournalIsKeptAside();
     void aSolveThatCannotBeAddedLeavesTheJournalAsItWas_data();
@@ -74,6 +81,13 @@ void JournalTest::aLineIsReadOnlyAsTheGameWritesIt_data()
     QTest::newRow("cut short") << QByteArray("solve \"x\" 4 moves 5") << false;
     QTest::newRow("two spaces") << QByteArray("solve \"x\"  4 moves 5 ms") << false;
     QTest::newRow("the mark") << QByteArray("Tessaloop journal 1") << false;
+    QTest::newRow("helped by hints") << QByteArray("solve \"x\" 21 moves 65000 ms 4 hints") << true;
+    QTest::newRow("helped by one hint") << QByteArray("solve \"x\" 21 moves 65000 ms 1 hints") << true;
+    QTest::newRow("every move a hint") << QByteArray("solve \"x\" 13 moves 6000 ms 13 hints") << true;
+    QTest::newRow("more hints than moves") << QByteArray("solve \"x\" 13 moves 6000 ms 14 hints") << false;
+    QTest::newRow("no hints written out") << QByteArray("solve \"x\" 13 moves 6000 ms 0 hints") << false;
+    QTest::newRow("hints without their word") << QByteArray("solve \"x\" 13 moves 6000 ms 4") << false;
+    QTest::newRow("hints with a leading zero") << QByteArray("solve \"x\" 13 moves 6000 ms 04 hints") << false;
 }
 
 // A line reads back as the solve written, and only a line exactly as the game writes one reads at all.
@@ -110,6 +124,14 @@ void JournalTest::theBestIsTheFastestWholeLine_data()
     QTest::newRow("another version") << "Tessaloop journal 2\n" + fast << false << 0 << QByteArray("none") << true;
     QTest::newRow("a mark cut short") << QByteArray("Tessaloop jour") << false << 0 << QByteArray("none") << false;
     QTest::newRow("junk") << QByteArray("\x89PNG\r\n\x1a\n") << false << 0 << QByteArray("none") << true;
+    // A solve the hint helped is recorded, and never the best, however fast; the lines without hints are the solves
+    // of the player's own, as every journal written before hints were counted holds them.
+    const QByteArray helped_fastest = JournalLine(Helped(13, 6'000, 13, "h"));
+    QTest::newRow("a helped solve, faster than all") << mark + slow + helped_fastest + fast << true << 3 << fast
+                                                     << true;
+    QTest::newRow("helped solves alone: no best") << mark + helped_fastest + JournalLine(Helped(21, 65'000, 4))
+                                                  << true << 2 << QByteArray("none") << true;
+    QTest::newRow("a helped line cut short") << mark + slow + helped_fastest.chopped(8) << true << 1 << slow << false;
 }
 
 // The best is the fastest solve of the whole lines under the mark; what is not a journal counts nothing.
@@ -191,6 +213,29 @@ void JournalTest::solvesAreAddedAndTheBestBeforeIsSaid()
     QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(9, 400'000, "e")).recorded);
     QCOMPARE(GameFolders::Read(path), mark + "solve \"e\" 9 moves 400000 ms\n");
     QCOMPARE(QDir(folders.data + ".boards").entryList(QDir::Files | QDir::Hidden), QStringList{"Ann.journal"});
+}
+
+// A helped solve is added with its hints and said with the best before it; the solves after it are measured
+// against the player's own best, never against it.
+void JournalTest::aHelpedSolveIsRecordedAndNeverTheBest()
+{
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(41, 192'345)).recorded);
+    JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Helped(13, 6'000, 13, "h"));
+    QVERIFY(entry.recorded);
+    QCOMPARE(JournalLine(*entry.best_before), JournalLine(Solve(41, 192'345)));
+    entry = RecordSolve(folders.data, "Ann.txt", Solve(20, 100'000, "c"));
+    QCOMPARE(JournalLine(*entry.best_before), JournalLine(Solve(41, 192'345)));
+    QCOMPARE(SolveText(Solve(20, 100'000, "c"), entry.best_before), QString("Solved in 1 min 40 s, 20 moves — a new best"));
+    QCOMPARE(GameFolders::Read(JournalPath(folders.data, "Ann.txt")),
+             mark + "solve \"2026-12-15   21:13\" 41 moves 192345 ms\nsolve \"h\" 13 moves 6000 ms 13 hints\n"
+                    "solve \"c\" 20 moves 100000 ms\n");
+    // The collection finds a helped solve by its stamp, with its hints.
+    QCOMPARE(ReadJournalSolves(JournalPath(folders.data, "Ann.txt")).at("h"), Helped(13, 6'000, 13, "h"));
+    // Counts no solve of the game's can have are not recorded.
+    QVERIFY(!RecordSolve(folders.data, "Ann.txt", Helped(13, 6'000, 14, "x")).recorded);
+    QVERIFY(!RecordSolve(folders.data, "Ann.txt", Helped(13, 6'000, -1, "x")).recorded);
 }
 
 void JournalTest::whatIsNotAJournalIsKeptAside_data()
@@ -321,6 +366,12 @@ void JournalTest::theTexts_data()
                                                    << "Solved in 1 h 5 s, 1,204 moves — a new best";
     QTest::newRow("an hour and minutes") << Solve(20, 4'320'000) << std::optional(Solve(14, 60'000))
                                          << "Solved in 1 h 12 min, 20 moves — your best: 1 min";
+    QTest::newRow("helped, the first solve") << Helped(21, 65'000, 4) << none << "Solved in 1 min 5 s, 21 moves, 4 hints";
+    QTest::newRow("helped by one hint") << Helped(21, 65'000, 1) << none << "Solved in 1 min 5 s, 21 moves, 1 hint";
+    QTest::newRow("helped, faster than the best: never a new best")
+        << Helped(13, 6'000, 13) << std::optional(Solve(30, 110'400)) << "Solved in 6 s, 13 moves, 13 hints";
+    QTest::newRow("helped, slower than the best") << Helped(1204, 3'605'000, 1100) << std::optional(Solve(14, 60'000))
+                                                  << "Solved in 1 h 5 s, 1,204 moves, 1,100 hints";
 }
 
 void JournalTest::theTexts()

@@ -2,6 +2,7 @@
 // The board in play and its history come back: after the window is gone (closed, or never closed at all, as when
 // the game is killed), after a change of player and back; a damaged board file gives a fresh board and says so.
 #include "board_setup.h"
+#include "failing_sync.h"
 #include "model/solver.h"
 #include "playing_fixture.h"
 #include "store/board_file.h"
@@ -38,6 +39,9 @@ private slots:
     void choosingAnotherPlayerKeepsTheTimePlayed();
     void eachSolveIsTimedAndRecordedInTheJournal();
     void aJournalDamagedAgainIsSaidAgain();
+    void aSolveHelpedByHintsIsSaidAsHelpedAndNeverTheBest();
+    void hintsComeBackWithTheBoardAndStayCountedWhenTakenBack();
+    void aBoardThatCannotBeKeptIsSaidInOneSentence();
 
 private:
     // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
@@ -99,6 +103,24 @@ private:
     {
         return BoardFilePath(folders->data, solutions_file_name);
     }
+    // A solve of the player's own from the empty board, a piece at a time, the clock moving on between the moves.
+    void SolveByHand(const Solution &solution, qint64 per_move)
+    {
+        for (int p = 1; p <= piece_count; ++p) {
+            form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+            FinishAnimations();
+            if (p < piece_count)
+                *steady_now += per_move;
+        }
+    }
+    // H pressed, and its step brought to rest, the clock moving on after it.
+    void PressHint(qint64 then = 0)
+    {
+        Key(Qt::Key_H);
+        FinishAnimations();
+        *steady_now += then;
+    }
+    QString SolveLine() const { return form->ProgressLabel->text().split('\n').value(1); }
 };
 
 // The window is destroyed without being closed, as a killed game's is: every move was kept when it came to rest.
@@ -395,15 +417,8 @@ void KeepTest::eachSolveIsTimedAndRecordedInTheJournal()
     const std::vector<Solution> all = Solver().AllSolutions();
     StopTheClock();
     const QString journal = JournalPath(folders->data, "Player.txt");
-    const auto solve = [&](const Solution &solution, qint64 per_move) {
-        for (int p = 1; p <= piece_count; ++p) {
-            form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
-            FinishAnimations();
-            if (p < piece_count)
-                *steady_now += per_move;
-        }
-    };
-    const auto solve_line = [&] { return form->ProgressLabel->text().split('\n').value(1); };
+    const auto solve = [&](const Solution &solution, qint64 per_move) { SolveByHand(solution, per_move); };
+    const auto solve_line = [&] { return SolveLine(); };
     QTRY_VERIFY(form->ProgressLabel->text().startsWith("Found 0 of 1797"));
 
     solve(all[0], 16'000);  // 12 pauses of 16 s
@@ -456,6 +471,74 @@ void KeepTest::aJournalDamagedAgainIsSaidAgain()
         const QStringList aside = QDir(QFileInfo(journal).path()).entryList({"*.journal.damaged-*"}, QDir::Files);
         QCOMPARE(aside.size(), damage);
     }
+}
+
+// A solve in which the hint played any step is said and recorded with its hints, and never becomes the best,
+// however fast: thirteen presses of H from the empty board solve it in seconds, and the player's own best stays.
+void KeepTest::aSolveHelpedByHintsIsSaidAsHelpedAndNeverTheBest()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    StopTheClock();
+    const QString journal = JournalPath(folders->data, "Player.txt");
+    QTRY_VERIFY(form->ProgressLabel->text().startsWith("Found 0 of 1797"));  // the solve's line comes second
+    SolveByHand(all[0], 16'000);
+    QCOMPARE(SolveLine(), QString("Solved in 3 min 12 s, 13 moves"));
+
+    form->NewGameButton->click();
+    PressHint(500);
+    PressHint(500);
+    form->NewGameButton->click();  // the hints go with the board they helped
+    for (int press = 1; press < piece_count; ++press)
+        PressHint(500);
+    PressHint();
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(SolveLine(), QString("Solved in 6 s, 13 moves, 13 hints"));
+    const QByteArrayList lines = GameFolders::Read(journal).split('\n');
+    QCOMPARE(lines.size(), 4);  // the mark, two solves, and after the last line's break
+    QCOMPARE(lines[2], "solve \"2024-03-07   09:05\" 13 moves 6000 ms 13 hints");
+
+    // The next solve of the player's own is measured against their own best, not against the helped one.
+    form->NewGameButton->click();
+    SolveByHand(all[1], 10'000);
+    QCOMPARE(SolveLine(), QString("Solved in 2 min, 13 moves — a new best"));
+}
+
+// The hints counted toward a solve are kept with the board and come back after a restart; a hint taken back still
+// counts, since its answer was seen.
+void KeepTest::hintsComeBackWithTheBoardAndStayCountedWhenTakenBack()
+{
+    StopTheClock();
+    QTRY_VERIFY(form->HintButton->isEnabled());
+    for (int press = 0; press < 5; ++press)
+        PressHint(1'000);
+    form->Undo();
+    QCOMPARE(PlayedLine(), QByteArray("played 6 moves 5000 ms 5 hints"));
+    form.reset();  // killed mid-solve
+
+    Reopen();
+    QTRY_VERIFY(form->ProgressLabel->text().startsWith("Found 0 of 1797"));  // the solve's line comes second
+    int presses = 0;
+    while (!form->OutputLabel->isVisible()) {
+        QVERIFY(++presses <= piece_count);
+        PressHint();
+    }
+    QCOMPARE(SolveLine(), QString("Solved in 5 s, %1 moves, %2 hints").arg(6 + presses).arg(5 + presses));
+    QVERIFY(GameFolders::Read(JournalPath(folders->data, "Player.txt"))
+                .endsWith(" " + QByteArray::number(6 + presses) + " moves 5000 ms " + QByteArray::number(5 + presses)
+                          + " hints\n"));
+}
+
+// A board that cannot be kept (the disk full) is said once, in one sentence naming the file and the reason.
+void KeepTest::aBoardThatCannotBeKeptIsSaidInOneSentence()
+{
+    {
+        const FailingSync full(ENOSPC);
+        ThreeMoves();
+    }
+    QTRY_COMPARE(messages.size(), std::size_t(1));
+    const QString said = messages[0].second;
+    QVERIFY2(said.count("could not be kept") == 1, qPrintable(said));
+    QVERIFY2(said.contains(BoardFile("Player.txt")) && said.contains("No space left on device"), qPrintable(said));
 }
 
 QTEST_MAIN(KeepTest)

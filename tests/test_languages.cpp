@@ -23,6 +23,7 @@ namespace {
 QStringList LongestProgressLines()
 {
     const SolveRecord slow{"2026-12-14   10:05", 1204, 7199000}, best{"2026-12-14   09:05", 988, 6599000};
+    const SolveRecord helped{"2026-12-14   11:05", 1204, 7199000, 1204};
     return {QCoreApplication::translate("Progress", "Found %1 of %2 solutions (%3 of %4 boards)")
                 .arg(1797)
                 .arg(1797)
@@ -30,6 +31,7 @@ QStringList LongestProgressLines()
                 .arg(7188),
             SolveText(slow, best),
             SolveText(best, slow),
+            SolveText(helped, best),
             QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::MirrorImage)),
             QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::BoardHeld))};
 }
@@ -209,6 +211,7 @@ void LanguagesTest::englishReadsAsTheGameWritesIt()
     QCOMPARE(StillPossibleText(7188), QString("7,188 boards still possible"));
     QCOMPARE(StillPossibleText(1), QString("1 board still possible"));
     QCOMPARE(SolveText({"x", 1, 61000}, std::nullopt), QString("Solved in 1 min 1 s, 1 move"));
+    QCOMPARE(SolveText({"x", 1204, 61000, 1204}, std::nullopt), QString("Solved in 1 min 1 s, 1,204 moves, 1,204 hints"));
     QCOMPARE(SlideshowTitle(2, {}), QString("Player\u2019s solutions"));
 }
 

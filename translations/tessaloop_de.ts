@@ -125,17 +125,6 @@
     </message>
 </context>
 <context>
-    <name>BoardKeeper</name>
-    <message>
-        <source>The board in play could not be kept in
-%1
-%2</source>
-        <translation>Der Spielstand konnte nicht in dieser Datei gespeichert werden:
-%1
-%2</translation>
-    </message>
-</context>
-<context>
     <name>Collection</name>
     <message>
         <source>Solution %1, still to find</source>
@@ -456,6 +445,22 @@ Jetzt kann nur der Standardspieler spielen.</translation>
     <message>
         <source>Solved in %1</source>
         <translation>Gelöst in %1</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 Tipp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hints</source>
+        <translation>
+            <numerusform>%1 Tipp</numerusform>
+            <numerusform>%1 Tipps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The time a solve took, its moves, and how many of them the hint played: &quot;1 min 5 s, 21 moves, 4 hints&quot;</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

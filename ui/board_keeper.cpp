@@ -70,7 +70,7 @@ void BoardKeeper::Keep()
         return;
     }
     if (!std::exchange(failure_said_, true))  // said once: the game goes on, and the next rest tries again
-        emit message(tr("The board in play could not be kept in\n%1\n%2").arg(board_file_, error));
+        emit message(error);  // the store's sentence names the file and the reason
 }
 
 // As with the board, a player whose file is gone (deleted meanwhile, or never made) keeps no journal.

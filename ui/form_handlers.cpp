@@ -101,7 +101,7 @@ void TPuzzleGameForm::HintButtonClick()
     if (!input_->HistoryAllowed() || input_->APieceMoves())
         return;
     if (const std::optional<Move> hint = knowledge_->Hint(board()))
-        input_->PlayMove(*hint);
+        input_->PlayHint(*hint);
 }
 
 // The collection opens in a window of its own, or closes when it is open (C, or its button).

@@ -216,8 +216,20 @@ void PlayInput::TurnInHand(int direction)
 
 void PlayInput::PlayMove(const tessaloop::Move &move)
 {
+    Play(move, false);
+}
+
+void PlayInput::PlayHint(const tessaloop::Move &move)
+{
+    Play(move, true);
+}
+
+void PlayInput::Play(const tessaloop::Move &move, bool hint)
+{
     BringToRest();
     session_.BeginGesture();
+    if (hint)
+        session_.MarkHint();
     const BoardState before = session_.gesture_start()->board;
     const MoveOutcome outcome = session_.Apply(move);
     const int piece = outcome.piece;

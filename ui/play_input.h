@@ -59,8 +59,9 @@ public:
     void Undo();
     void Redo();
     void NewGame();
-    // A move played as a player plays it, with its glide or turn: the keys' moves and the hint's.
+    // A move played as a player plays it, with its glide or turn: the keys' moves; and the hint's, counted as one.
     void PlayMove(const tessaloop::Move &move);
+    void PlayHint(const tessaloop::Move &move);
 
     // ---- The board at rest ----
     void BringToRest();
@@ -70,6 +71,7 @@ signals:
     void marksChanged();  // keyboard play began or ended, or its chosen slot changed
 
 private:
+    void Play(const tessaloop::Move &move, bool hint);
     void MeasurePointer(int k, tessaloop::Point pointer);
     tessaloop::Point PointerAt(int k, tessaloop::Point in_view) const;
     bool HoldHasMoved() const;

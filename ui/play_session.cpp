@@ -148,6 +148,7 @@ void PlaySession::BeginGesture()
     saved_in_gesture_ = false;
     solve_to_time_ = false;
     board_made_fresh_ = false;
+    hint_in_gesture_ = false;
     emit restChanged();
 }
 
@@ -162,7 +163,7 @@ void PlaySession::CommitGesture()
         if (std::exchange(board_made_fresh_, false))
             StopCounting();
         else
-            CountMove(before.board, gesture_began_);
+            CountMove(before.board, gesture_began_, hint_in_gesture_);
         if (std::exchange(solve_to_time_, false))
             solve = TakeSolve();
         history_.push(new BoardChange(this, std::move(before), ShownBoard{puzzle_.board, puzzle_.shown_stamp},
@@ -205,6 +206,11 @@ void PlaySession::StartFreshHistory()
 
 // ---- Moves and time toward a solve ----
 
+void PlaySession::MarkHint()
+{
+    hint_in_gesture_ = gesture_start_.has_value();
+}
+
 void PlaySession::SetWindowActive(bool active)
 {
     play_clock_.SetActive(active, steady_clock());
@@ -218,7 +224,7 @@ qint64 PlaySession::played_ms() const
 // A step of the history from `before`. The count begins with a move from a board with no piece in a slot, and the
 // time with the gesture of that move: a solve is timed only when it was played from the empty board (not when a
 // piece is lifted from a solved board and put back).
-void PlaySession::CountMove(const BoardState &before, qint64 began)
+void PlaySession::CountMove(const BoardState &before, qint64 began, bool hint)
 {
     if (moves_ == 0) {
         for (int p = 1; p <= piece_count; ++p)
@@ -227,12 +233,15 @@ void PlaySession::CountMove(const BoardState &before, qint64 began)
         play_clock_.Start(0, began);
     }
     moves_ = std::min(moves_ + 1, most_moves);
+    if (hint)
+        hints_ = std::min(hints_ + 1, moves_);
 }
 
 void PlaySession::ResumeCounts(const Counts &counts)
 {
     StopCounting();
     moves_ = counts.moves;
+    hints_ = counts.hints;
     if (moves_ > 0)
         play_clock_.Start(counts.played_ms, steady_clock());
 }
@@ -240,12 +249,14 @@ void PlaySession::ResumeCounts(const Counts &counts)
 void PlaySession::StopCounting()
 {
     moves_ = 0;
+    hints_ = 0;
     play_clock_.Stop();
 }
 
 SolveRecord PlaySession::TakeSolve()
 {
-    const SolveRecord record{KeepableStamp(puzzle_.shown_stamp), moves_, std::min(played_ms(), longest_played_ms)};
+    const SolveRecord record{KeepableStamp(puzzle_.shown_stamp), moves_, std::min(played_ms(), longest_played_ms),
+                             hints_};
     StopCounting();
     return record;
 }
@@ -263,6 +274,7 @@ tessaloop::KeptPlay PlaySession::Kept() const
     kept.at = history_.index();
     kept.moves = moves_;
     kept.played_ms = std::min(played_ms(), longest_played_ms);
+    kept.hints = hints_;
     // The board in play as it lies now: the piece last pressed on top, current.
     if (kept.boards.empty())
         kept.boards.push_back({});
@@ -280,7 +292,7 @@ void PlaySession::Restore(const tessaloop::KeptPlay &kept)
                                       {kept.boards[i].board, kept.boards[i].stamp}));
     history_.setIndex(kept.at);
     restoring_ = false;
-    ResumeCounts({kept.moves, kept.played_ms});
+    ResumeCounts({kept.moves, kept.played_ms, kept.hints});
     ShowBoard({kept.boards[kept.at].board, kept.boards[kept.at].stamp});
 }
 

@@ -51,8 +51,10 @@ public:
     // and the time counts while the window is active. The count begins with a move from a board with no piece in a
     // slot. At the solve they are said (solveTimed; a solve not counted from an empty board says nothing) and the
     // count waits for the next move from an empty board; New game, a fresh history, a board laid out and a board
-    // brought back begin them anew.
+    // brought back begin them anew. A step the hint played is counted as a hint too, and stays counted when it is
+    // taken back: its answer was seen.
     void SetWindowActive(bool active);
+    void MarkHint();  // the gesture in progress is the hint's step
     int moves() const { return moves_; }
     qint64 played_ms() const;
     // The counts as they stand, and counts put back (running again when there are moves), as undo of a board laid
@@ -60,8 +62,9 @@ public:
     struct Counts {
         int moves = 0;
         qint64 played_ms = 0;
+        int hints = 0;
     };
-    Counts counts() const { return {moves_, played_ms()}; }
+    Counts counts() const { return {moves_, played_ms(), hints_}; }
     void ResumeCounts(const Counts &counts);
 
     // ---- The current piece ----
@@ -160,10 +163,12 @@ private:
     std::optional<std::map<tessaloop::View, bool>> held_visibility_;
     bool restoring_ = false;  // the history is being rebuilt: its steps put back no board
 
-    void CountMove(const tessaloop::BoardState &before, qint64 began);
+    void CountMove(const tessaloop::BoardState &before, qint64 began, bool hint = false);
     void StopCounting();
     tessaloop::SolveRecord TakeSolve();  // the solve's record, and the counts begun anew
     int moves_ = 0;                  // toward the next solve
+    int hints_ = 0;                  // of those moves, the hint's steps
+    bool hint_in_gesture_ = false;   // the gesture in progress is the hint's step
     tessaloop::PlayClock play_clock_;
     qint64 gesture_began_ = 0;       // when the gesture in progress began, by the steady clock
     bool solve_to_time_ = false;     // the gesture in progress solved the board: timed once it is a step

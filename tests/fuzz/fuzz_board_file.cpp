@@ -57,11 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const KeptBoard &kept : play->boards)
         if (!Showable(kept.board) || kept.stamp.size() > std::size_t(longest_stamp))
             std::abort();
-    if (play->moves < 0 || play->moves > most_moves || play->played_ms < 0 || play->played_ms > longest_played_ms)
+    if (play->moves < 0 || play->moves > most_moves || play->played_ms < 0 || play->played_ms > longest_played_ms
+        || play->hints < 0 || play->hints > play->moves)
         std::abort();
     // A file of the first version counted nothing, and is written again as the present version.
     const bool first_version = bytes.startsWith("Tessaloop board 1\n");
-    if (first_version && (play->moves != 0 || play->played_ms != 0))
+    if (first_version && (play->moves != 0 || play->played_ms != 0 || play->hints != 0))
         std::abort();
     const QByteArray text = BoardFileText(*play);
     if (!first_version && text != bytes)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the journal's reader with any bytes, whole and a part at a time. Every line it reads writes back as the
-// same line, the best is one of the solves it counted and within the counts' bounds, and reading the text in parts
-// of any size (as the game reads a long journal) gives the same answer as reading it whole.
+// same line, within the counts' bounds (a helped solve's hints among its moves), the best is one of the solves it
+// counted and never a helped one, and reading the text in parts of any size (as the game reads a long journal)
+// gives the same answer as reading it whole.
 #include "store/board_file.h"
 #include "store/journal.h"
 
@@ -18,14 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArrayView line = end < 0 ? rest : rest.first(end);
         if (const std::optional<SolveRecord> record = ParseJournalLine(line)) {
             if (JournalLine(*record) != line.toByteArray() + '\n' || record->moves < 0 || record->moves > most_moves
-                || record->played_ms < 0 || record->played_ms > longest_played_ms)
+                || record->played_ms < 0 || record->played_ms > longest_played_ms || record->hints < 0
+                || record->hints > record->moves)
                 std::abort();
         }
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
     }
 
     const JournalSummary whole = ReadJournalText(bytes);
-    if (whole.journal && (whole.solves < 0 || (whole.solves > 0) != whole.best.has_value()))
+    if (whole.journal
+        && (whole.helped < 0 || whole.helped > whole.solves || (whole.solves > whole.helped) != whole.best.has_value()
+            || (whole.best && whole.best->helped())))
         std::abort();
 
     // The same text in parts, as ReadInParts hands them over: what was not taken, then the next part. The part's
@@ -49,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (whole.journal) {
         // A line longer than the longest journal line may be passed over in parts where it is whole; it never reads.
-        if (parts.solves != whole.solves || parts.best != whole.best || parts.ends_with_break != whole.ends_with_break)
+        if (parts.solves != whole.solves || parts.helped != whole.helped || parts.best != whole.best
+            || parts.ends_with_break != whole.ends_with_break)
             std::abort();
     }
     return 0;
