@@ -109,6 +109,9 @@ private:
 // reason, when neither can be.
 bool MakePlayersFile(const QString &path, bool *created, QString *reason)
 {
+    *reason = LeadsOutside(path);  // a link to a file elsewhere would never take a save
+    if (!reason->isEmpty())
+        return false;
     const FileFacts existing = FactsAbout(path);
     if (existing.plain)
         return true;

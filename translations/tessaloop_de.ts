@@ -267,6 +267,10 @@
         <source>The file %1 is read-only.</source>
         <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
+    <message>
+        <source>%1 leads out of the folder of players and saved solutions, through a link, to %2: the game writes nothing there, and leaves the link as it is.</source>
+        <translation>%1 führt über eine Verknüpfung aus dem Ordner für Spieler und gespeicherte Lösungen hinaus, nach %2: Das Spiel schreibt dort nichts und lässt die Verknüpfung unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>

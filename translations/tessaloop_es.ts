@@ -267,6 +267,10 @@
         <source>The file %1 is read-only.</source>
         <translation>El archivo %1 es de solo lectura.</translation>
     </message>
+    <message>
+        <source>%1 leads out of the folder of players and saved solutions, through a link, to %2: the game writes nothing there, and leaves the link as it is.</source>
+        <translation>%1 lleva fuera de la carpeta de jugadores y soluciones guardadas, por un enlace, a %2: el juego no escribe nada allí y deja el enlace como está.</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>

@@ -267,6 +267,10 @@
         <source>The file %1 is read-only.</source>
         <translation>Le fichier %1 est en lecture seule.</translation>
     </message>
+    <message>
+        <source>%1 leads out of the folder of players and saved solutions, through a link, to %2: the game writes nothing there, and leaves the link as it is.</source>
+        <translation>%1 mène hors du dossier des joueurs et des solutions enregistrées, par un lien, vers %2&#xa0;: le jeu n’y écrit rien et laisse le lien tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>

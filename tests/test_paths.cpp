@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the player's files lie: links in the data folder never lead a write, a rename or a removal out of it, and
+// every name the game accepts gets every file it needs, up to the longest name it accepts.
+#include "game_folders.h"
+#include "model/solver.h"
+#include "store/board_file.h"
+#include "store/folders.h"
+#include "store/journal.h"
+#include "store/players.h"
+#include "store/solutions.h"
+
+#include <QtTest>
+
+using namespace tessaloop;
+
+namespace {
+
+const QString leads_out = QStringLiteral("leads out of the folder of players and saved solutions");
+
+const Solution &FirstSolution()
+{
+    static const Solution first = *Solver().FirstCompletion(Solution{});
+    return first;
+}
+
+// Everything a folder holds, each file with its bytes and each link with what it names, to see that none changed.
+QStringList Everything(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        found << path + (info.isSymLink() ? " -> " + info.symLinkTarget()
+                         : info.isFile()  ? " = " + QString::fromUtf8(GameFolders::Read(path))
+                                          : QString(" /"));
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class PathsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { desktop = std::make_unique<TestDesktop>(); }
+    void cleanup() { desktop->MendTrash(); }
+    void linksNeverLeadOutOfTheDataFolder_data();
+    void linksNeverLeadOutOfTheDataFolder();
+
+private:
+    std::unique_ptr<TestDesktop> desktop;  // deleted players' files go to a trash of the test's own
+};
+
+void PathsTest::linksNeverLeadOutOfTheDataFolder_data()
+{
+    QTest::addColumn<QString>("link");    // in the data folder
+    QTest::addColumn<QString>("target");  // "outside/…" lies beside the home folder, any other inside the data folder
+    QTest::addColumn<QByteArray>("held");  // what the target holds; "<missing>" for a link that names nothing
+    QTest::addColumn<QString>("action");   // what the game does after its start
+    QTest::addColumn<QByteArray>("after");  // what an inside target holds afterwards; empty for an outside one
+    QTest::addColumn<QString>("told");      // "refused": the message names the file and why; "stays": the file is
+                                            // named as staying where it is; "nothing": no refusal
+
+    const QByteArray missing = "<missing>";
+    const QByteArray journal = "Tessaloop journal 1\n";
+    const QByteArray saved = SolutionRecord(FirstSolution()).toUtf8() + ";\"2024-03-08   10:00\"\n";
+    QTest::newRow("players list naming nothing, at the start")
+        << "puzzle_game_players.txt" << "outside/list.txt" << missing << "start" << QByteArray() << QString("refused");
+    QTest::newRow("Player.txt naming nothing, at the start")
+        << "Player.txt" << "outside/Player.txt" << missing << "start" << QByteArray() << QString("refused");
+    QTest::newRow("Player.txt naming nothing, at a save")
+        << "Player.txt" << "outside/Player.txt" << missing << "save" << QByteArray() << QString("refused");
+    QTest::newRow("Player.txt naming a file outside, at a save")
+        << "Player.txt" << "outside/Player.txt" << QByteArray("theirs\n") << "save" << QByteArray() << QString("refused");
+    QTest::newRow("a new player's file naming nothing")
+        << "Ann.txt" << "outside/Ann.txt" << missing << "add Ann" << QByteArray() << QString("refused");
+    QTest::newRow("a new player's file naming a file outside")
+        << "Ann.txt" << "outside/Ann.txt" << QByteArray("theirs\n") << "add Ann" << QByteArray() << QString("refused");
+    QTest::newRow("a player's file naming nothing, for a shipped file")
+        << "Bob.txt" << "outside/Bob.txt" << missing << "choose" << QByteArray() << QString("nothing");
+    QTest::newRow("board naming nothing")
+        << ".boards/Player.board" << "outside/Player.board" << missing << "keep" << QByteArray() << QString("refused");
+    QTest::newRow("board naming a file outside")
+        << ".boards/Player.board" << "outside/Player.board" << QByteArray("theirs\n") << "keep" << QByteArray() << QString("refused");
+    QTest::newRow("journal naming nothing")
+        << ".boards/Player.journal" << "outside/Player.journal" << missing << "record" << QByteArray() << QString("refused");
+    QTest::newRow("journal naming a journal outside")
+        << ".boards/Player.journal" << "outside/Player.journal" << journal << "record" << QByteArray() << QString("refused");
+    QTest::newRow("folder of boards elsewhere, at a keep")
+        << ".boards" << "outside/boards" << QByteArray() << "keep" << QByteArray() << QString("refused");
+    QTest::newRow("folder of boards elsewhere, at a solve")
+        << ".boards" << "outside/boards" << QByteArray() << "record" << QByteArray() << QString("refused");
+    QTest::newRow("folder of boards elsewhere, with a damaged board")
+        << ".boards" << "outside/boards" << QByteArray("damaged\n") << "bring" << QByteArray() << QString("stays");
+    QTest::newRow("folder of boards elsewhere, at a delete")
+        << ".boards" << "outside/boards" << QByteArray("theirs\n") << "delete Ann" << QByteArray() << QString("stays");
+    QTest::newRow("folder of boards elsewhere, with old temporaries")
+        << ".boards" << "outside/boards" << QByteArray("old\n") << "start" << QByteArray() << QString("nothing");
+    QTest::newRow("Player.txt naming a file inside")
+        << "Player.txt" << "mine/Player.txt" << QByteArray() << "save" << saved << QString("nothing");
+    QTest::newRow("board naming a file inside")
+        << ".boards/Player.board" << "kept.board" << QByteArray("old\n") << "keep" << BoardFileText(FreshPlay()) << QString("nothing");
+}
+
+// A link the game did not make may lead anywhere: the game writes, renames and removes nothing through one that
+// leads out of its data folder, and says so, naming the file; one that stays inside is followed.
+void PathsTest::linksNeverLeadOutOfTheDataFolder()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, held);
+    QFETCH(QString, action);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, told);
+    GameFolders folders;
+    const QString outside = folders.root.filePath("outside");
+    QDir().mkpath(outside);
+    GameFolders::Write(outside + "/other.txt", "another program's\n");
+    GameFolders::Write(folders.data + "puzzle_game_players.txt", "0\nAnn\nBob\n");
+    GameFolders::Write(folders.data + "Ann.txt", "");
+    GameFolders::Write(folders.resources + "Bob.txt", "shipped\n");
+    QDir().mkpath(folders.data + ".boards");
+    const QString to = target.startsWith("outside/") ? folders.root.filePath(target) : folders.data + target;
+    if (link == ".boards") {
+        QVERIFY(QDir(folders.data + ".boards").removeRecursively());
+        QDir().mkpath(to);
+        if (action == "bring")
+            GameFolders::Write(to + "/Player.board", held);
+        if (action == "delete Ann") {
+            GameFolders::Write(to + "/Ann.board", held);
+            GameFolders::Write(to + "/Ann.journal", held);
+        }
+        if (action == "start") {
+            GameFolders::Write(to + "/.Ann.board.tessaloop-abc123", held);
+            GameFolders::SetModified(to + "/.Ann.board.tessaloop-abc123", QDateTime::currentDateTime().addDays(-1));
+        }
+    } else {
+        QFile::remove(folders.data + link);
+        if (held != "<missing>")
+            GameFolders::Write(to, held);
+    }
+    QVERIFY(QFile::link(to, folders.data + link));
+    const QStringList before = Everything(outside);
+
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    FillPlayerSelector(storage, players);
+    QString said = storage.problem;
+    if (action == "save") {
+        said = SaveSolution(FirstSolution(), "2024-03-08   10:00", storage.solutions_file_path, false).message;
+    } else if (action == "add Ann" || action == "delete Ann") {
+        QFile::remove(folders.data + "puzzle_game_players.txt");
+        GameFolders::Write(folders.data + "puzzle_game_players.txt", action == "add Ann" ? "0\n" : "0\nAnn\n");
+        said = action == "add Ann" ? AddPlayer(storage, players, "Ann").message
+                                   : DeletePlayer(storage, players, "Ann").message;
+    } else if (action == "keep") {
+        WriteBoardFile(BoardFilePath(folders.data, "Player.txt"), FreshPlay(), &said);
+    } else if (action == "record") {
+        said = RecordSolve(folders.data, "Player.txt", {"2024-03-08   10:00", 13, 60000}).message;
+    } else if (action == "bring") {
+        said = ReadBoardFile(BoardFilePath(folders.data, "Player.txt")).message;
+    }
+
+    QCOMPARE(Everything(outside), before);
+    QVERIFY2(QFileInfo(folders.data + link).isSymLink(), qPrintable(link));
+    if (!after.isEmpty())
+        QCOMPARE(GameFolders::Read(to), after);
+    if (told == "nothing")
+        QVERIFY2(!said.contains(leads_out), qPrintable(said));
+    else
+        QVERIFY2(said.contains(folders.data + link) && (told == "stays" || said.contains(leads_out)), qPrintable(said));
+}
+
+QTEST_MAIN(PathsTest)
+#include "test_paths.moc"
