@@ -7,6 +7,7 @@
 
 #include "board_file.h"
 #include "folder_lock.h"
+#include "game_text.h"
 #include "journal.h"
 #include "trash.h"
 
@@ -143,8 +144,11 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
     if (IsGamesOwnFileName(name + QStringLiteral(".txt")))
         return Refusal(PlayersWords::tr("Player name %1 is reserved by the game.\nPlease choose another name.").arg(name));
     const QString file_name = SolutionsFileNameFor(name);
-    if (EncodeName(file_name).size() > longest_file_name)
-        return Refusal(PlayersWords::tr("Player name %1 is too long.\nPlease choose a shorter name.").arg(name));
+    if (EncodeName(file_name).size() - QStringLiteral(".txt").size() > longest_name_bytes)
+        return Refusal(PlayersWords::tr("Player name %1 is too long.\nA name may be up to %2 plain letters, digits or "
+                                        "spaces long; other characters count as two to four.\nPlease choose a shorter "
+                                        "name.")
+                           .arg(name, TextLocale().toString(longest_name_bytes)));
 
     ListChange change(storage);
     if (!change.ready())

@@ -50,6 +50,8 @@ private slots:
     void cleanup() { desktop->MendTrash(); }
     void linksNeverLeadOutOfTheDataFolder_data();
     void linksNeverLeadOutOfTheDataFolder();
+    void aNameAtTheLongestGetsEveryFile_data();
+    void aNameAtTheLongestGetsEveryFile();
 
 private:
     std::unique_ptr<TestDesktop> desktop;  // deleted players' files go to a trash of the test's own
@@ -173,6 +175,76 @@ void PathsTest::linksNeverLeadOutOfTheDataFolder()
         QVERIFY2(!said.contains(leads_out), qPrintable(said));
     else
         QVERIFY2(said.contains(folders.data + link) && (told == "stays" || said.contains(leads_out)), qPrintable(said));
+}
+
+void PathsTest::aNameAtTheLongestGetsEveryFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    const QString four_bytes = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+    QTest::newRow("219 plain letters") << QString(219, u'x') << true;
+    QTest::newRow("220 plain letters") << QString(220, u'x') << false;
+    QTest::newRow("248 plain letters, whose journal's name did not fit") << QString(248, u'x') << false;
+    QTest::newRow("251 plain letters, whose board's name did not fit") << QString(251, u'x') << false;
+    QTest::newRow("109 two-byte letters and a plain one") << QString(109, u'\u00e9') + u'x' << true;
+    QTest::newRow("110 two-byte letters") << QString(110, u'\u00e9') << false;
+    QTest::newRow("73 three-byte letters") << QString(73, u'\u540d') << true;
+    QTest::newRow("74 three-byte letters") << QString(74, u'\u540d') << false;
+    QTest::newRow("54 four-byte letters and three plain ones") << four_bytes.repeated(54) + "abc" << true;
+    QTest::newRow("55 four-byte letters") << four_bytes.repeated(55) << false;
+    // A name that reads as another's escaped file name has its own "%" escaped: "%2F" is written "%252F".
+    QTest::newRow("escaped to 219 bytes") << "%2F" + QString(214, u'x') << true;
+    QTest::newRow("escaped to 220 bytes") << "%2F" + QString(215, u'x') << false;
+}
+
+// A name as long as the game accepts gets its saved solutions, its kept board and its journal, each written through
+// its temporary and each kept aside whole under its own name when found damaged, and all put away at a delete, in
+// the trash or beside themselves. A longer name is refused when added, and the message says how long a name may be.
+void PathsTest::aNameAtTheLongestGetsEveryFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    GameFolders folders;
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    const PlayerEdit added = AddPlayer(storage, players, name);
+    if (!accepted) {
+        QCOMPARE(added.outcome, PlayerEdit::Outcome::Refused);
+        QVERIFY2(added.message.contains("A name may be up to 219 plain letters, digits or spaces long"),
+                 qPrintable(added.message));
+        QCOMPARE(GameFolders::Read(folders.data + "puzzle_game_players.txt"), QByteArray("0\n"));
+        return;
+    }
+    QCOMPARE(added.outcome, PlayerEdit::Outcome::Done);
+    const QString file = storage.solutions_file_name;
+    QCOMPARE(SaveSolution(FirstSolution(), "2024-03-08   10:00", storage.solutions_file_path, false).outcome,
+             SaveResult::Outcome::Saved);
+    const QString board = BoardFilePath(storage.data_dir, file), journal = JournalPath(storage.data_dir, file);
+    QString error;
+    for (int write = 0; write < 2; ++write)  // made, then replaced through its temporary
+        QVERIFY2(WriteBoardFile(board, FreshPlay(), &error), qPrintable(error));
+    QCOMPARE(GameFolders::Read(board), BoardFileText(FreshPlay()));
+    JournalEntry entry = RecordSolve(storage.data_dir, file, {"2024-03-08   10:00", 13, 60000});
+    QVERIFY2(entry.recorded, qPrintable(entry.message));
+
+    // Found damaged, each is kept aside under its whole name and the date.
+    GameFolders::Write(board, "damaged\n");
+    const BoardFileRead read = ReadBoardFile(board);
+    QCOMPARE(read.outcome, BoardFileRead::Outcome::Damaged);
+    QVERIFY2(read.message.contains("it is kept as " + board + ".damaged-"), qPrintable(read.message));
+    GameFolders::Write(journal, "damaged\n");
+    entry = RecordSolve(storage.data_dir, file, {"2024-03-08   10:00", 13, 60000});
+    QVERIFY2(entry.recorded, qPrintable(entry.message));
+    QVERIFY2(entry.message.contains("it is kept as " + journal + ".damaged-"), qPrintable(entry.message));
+
+    // Deleted where no trash can take them, they are renamed beside themselves.
+    QVERIFY2(WriteBoardFile(board, FreshPlay(), &error), qPrintable(error));
+    desktop->BreakTrash();
+    const PlayerEdit deleted = DeletePlayer(storage, players, name);
+    QCOMPARE(deleted.outcome, PlayerEdit::Outcome::Done);
+    QVERIFY2(!deleted.message.contains("stay"), qPrintable(deleted.message));
+    for (const QString &path : {storage.data_dir + file, board, journal})
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
 }
 
 QTEST_MAIN(PathsTest)

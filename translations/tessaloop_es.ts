@@ -532,12 +532,6 @@ Please choose another name.</source>
 Elige otro nombre, por favor.</translation>
     </message>
     <message>
-        <source>Player name %1 is too long.
-Please choose a shorter name.</source>
-        <translation>El nombre de jugador %1 es demasiado largo.
-Elige un nombre más corto, por favor.</translation>
-    </message>
-    <message>
         <source>Player with %1 name already exists.
 Please choose another name or delete old %1 player.</source>
         <translation>Ya existe un jugador llamado %1.
@@ -586,6 +580,14 @@ Consejo: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     <message>
         <source>The player&apos;s journal of solves stays in %1</source>
         <translation>El diario de resoluciones del jugador sigue en %1</translation>
+    </message>
+    <message>
+        <source>Player name %1 is too long.
+A name may be up to %2 plain letters, digits or spaces long; other characters count as two to four.
+Please choose a shorter name.</source>
+        <translation>El nombre de jugador %1 es demasiado largo.
+Un nombre puede tener hasta %2 letras simples, cifras o espacios; los demás caracteres cuentan como dos a cuatro.
+Elige un nombre más corto, por favor.</translation>
     </message>
 </context>
 <context>
