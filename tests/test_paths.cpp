@@ -50,6 +50,7 @@ private slots:
     void cleanup() { desktop->MendTrash(); }
     void linksNeverLeadOutOfTheDataFolder_data();
     void linksNeverLeadOutOfTheDataFolder();
+    void aDataFolderThatIsALinkIsTheGamesAll();
     void aNameAtTheLongestGetsEveryFile_data();
     void aNameAtTheLongestGetsEveryFile();
 
@@ -175,6 +176,30 @@ void PathsTest::linksNeverLeadOutOfTheDataFolder()
         QVERIFY2(!said.contains(leads_out), qPrintable(said));
     else
         QVERIFY2(said.contains(folders.data + link) && (told == "stays" || said.contains(leads_out)), qPrintable(said));
+}
+
+// A player may keep the whole data folder elsewhere, behind a link of its name: everything is written there.
+void PathsTest::aDataFolderThatIsALinkIsTheGamesAll()
+{
+    GameFolders folders;
+    const QString elsewhere = folders.root.filePath("elsewhere");
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(folders.home + "/Library/Application Support/Fenwarra");
+    QVERIFY(QFile::link(elsewhere, folders.data.chopped(1)));
+    LineList players;
+    Storage storage = StartStorage(folders.executable, folders.home, players);
+    QVERIFY2(storage.problem.isEmpty(), qPrintable(storage.problem));
+    QCOMPARE(AddPlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Done);
+    QCOMPARE(SaveSolution(FirstSolution(), "2024-03-08   10:00", storage.solutions_file_path, false).outcome,
+             SaveResult::Outcome::Saved);
+    QString error;
+    QVERIFY2(WriteBoardFile(BoardFilePath(storage.data_dir, "Ann.txt"), FreshPlay(), &error), qPrintable(error));
+    const JournalEntry entry = RecordSolve(storage.data_dir, "Ann.txt", {"2024-03-08   10:00", 13, 60000});
+    QVERIFY2(entry.recorded, qPrintable(entry.message));
+    QCOMPARE(GameFolders::Read(elsewhere + "/puzzle_game_players.txt"), QByteArray("1\nAnn\n"));
+    QVERIFY(GameFolders::Read(elsewhere + "/Ann.txt").startsWith(SolutionRecord(FirstSolution()).toUtf8()));
+    QCOMPARE(GameFolders::Read(elsewhere + "/.boards/Ann.board"), BoardFileText(FreshPlay()));
+    QVERIFY(GameFolders::Read(elsewhere + "/.boards/Ann.journal").startsWith("Tessaloop journal 1\n"));
 }
 
 void PathsTest::aNameAtTheLongestGetsEveryFile_data()
