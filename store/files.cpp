@@ -12,7 +12,9 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,8 +182,95 @@ bool FileExists(const QString &path)
     return FactsAbout(path).exists;
 }
 
+// ---- The data folder ----
+
+namespace {
+
+std::mutex data_folder_mutex;
+QByteArray data_folder;  // its bytes, without a final "/"; empty until the start-up sets it
+
+// The real place of a folder, every link in it followed; empty when it is not there.
+QByteArray RealPlace(const QByteArray &folder)
+{
+    char *real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return {};
+    const QByteArray place(real);
+    ::free(real);
+    return place;
+}
+
+// The name a link holds; false when `name` is not a link.
+bool LinkTarget(const QByteArray &name, QByteArray *target)
+{
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return false;
+    target->resize(qMax<qsizetype>(status.st_size, 255) + 1);
+    const ssize_t length = ::readlink(name.constData(), target->data(), size_t(target->size()));
+    if (length < 0 || length >= target->size())
+        return false;
+    target->truncate(length);
+    return true;
+}
+
+// Where a change at `name` lands: in the real place of its folder, and with `follow` where the links at its own
+// name lead (a link naming nothing leads to where the file it names would be made). Empty when a folder on the way
+// is not there, where no change can land at all.
+QByteArray Landing(QByteArray name, bool follow)
+{
+    for (int depth = 0; depth < 40; ++depth) {  // the system's own bound on links in a row
+        const qsizetype slash = name.lastIndexOf('/');
+        const QByteArray own = name.mid(slash + 1);
+        if (own == "." || own == "..")
+            return RealPlace(name);
+        const QByteArray folder = RealPlace(slash < 0 ? "." : slash == 0 ? "/" : name.left(slash));
+        if (folder.isEmpty())
+            return {};
+        name = folder + (folder.endsWith('/') ? "" : "/") + own;
+        QByteArray target;
+        if (!follow || !LinkTarget(name, &target))
+            return name;
+        name = target.startsWith('/') ? target : folder + '/' + target;
+    }
+    return name;
+}
+
+} // namespace
+
+void KeepWritesIn(const QString &data_dir)
+{
+    QByteArray folder = EncodeName(data_dir);
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    const std::lock_guard lock(data_folder_mutex);
+    data_folder = folder;
+}
+
+QString LeadsOutside(const QString &path, bool follow)
+{
+    QByteArray folder;
+    {
+        const std::lock_guard lock(data_folder_mutex);
+        folder = data_folder;
+    }
+    const QByteArray name = EncodeName(path);
+    if (folder.isEmpty() || !name.startsWith(folder + '/'))
+        return {};
+    const QByteArray inside = RealPlace(folder), landing = Landing(name, follow);
+    if (inside.isEmpty() || inside == "/" || landing.isEmpty() || landing == inside || landing.startsWith(inside + '/'))
+        return {};
+    return FilesWords::tr("%1 leads out of the folder of players and saved solutions, through a link, to %2: the game "
+                          "writes nothing there, and leaves the link as it is.")
+        .arg(path, DecodeName(landing));
+}
+
 bool MakeEmptyFile(const QString &path, QString *error)
 {
+    if (const QString outside = LeadsOutside(path); !outside.isEmpty()) {
+        *error = outside;
+        return false;
+    }
     const int handle = ::open(EncodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (handle < 0) {
         *error = SystemReason(errno);
@@ -342,6 +431,13 @@ bool WriteAll(int handle, QByteArrayView bytes)
 
 namespace {
 
+// A file the data folder names that lands outside it is never written.
+bool IsOutside(const QString &path, QString *error)
+{
+    *error = LeadsOutside(path);
+    return !error->isEmpty();
+}
+
 // A file marked read-only is the player's to keep, even where the folder would let us replace it.
 bool IsReadOnly(const QString &path, QString *error)
 {
@@ -360,24 +456,6 @@ const mode_t new_file_mode = [] {
     ::umask(mask);
     return 0666 & ~mask;
 }();
-
-// The file a path ends at: links are followed, as a link the player made is theirs to keep, and the file it names is
-// the one to replace.
-QByteArray FinalName(QByteArray name)
-{
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat status {};
-        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            break;
-        QByteArray target(qMax<qsizetype>(status.st_size, 255) + 1, Qt::Uninitialized);
-        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
-        if (length < 0 || length >= target.size())
-            break;
-        target.truncate(length);
-        name = target.startsWith('/') ? target : name.left(name.lastIndexOf('/') + 1) + target;
-    }
-    return name;
-}
 
 } // namespace
 
@@ -400,12 +478,17 @@ bool IsGamesTemporary(const QString &file_name)
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    if (IsReadOnly(path, error))
+    if (IsOutside(path, error) || IsReadOnly(path, error))
         return false;
     // QSaveFile names its temporary "<file>.XXXXXX", which a player's own "Player.txt.backup" matches too, so that
     // no start could tell a killed save's temporary from a player's file. The game's own temporary is hidden and
     // marked as the game's; it is made, synced and renamed over the file as QSaveFile does.
-    const QByteArray target = FinalName(EncodeName(path));
+    // Links are followed, as a link the player made is theirs to keep, and the file it names is the one to replace.
+    const QByteArray target = Landing(EncodeName(path), true);
+    if (target.isEmpty()) {  // a folder on the way is missing
+        *error = SystemReason(ENOENT);
+        return false;
+    }
     const qsizetype slash = target.lastIndexOf('/');
     const QString folder = slash < 0 ? QStringLiteral(".") : DecodeName(target.left(qMax<qsizetype>(slash, 1)));
     const QString name = DecodeName(target.mid(slash + 1));
@@ -436,7 +519,7 @@ bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error
 
 bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error)
 {
-    if (IsReadOnly(path, error))
+    if (IsOutside(path, error) || IsReadOnly(path, error))
         return false;
     bool made = false;
     QFile file;

@@ -43,13 +43,26 @@ FileFacts FactsAbout(const QString &path);
 FileFacts FactsAboutOpen(int handle);  // of a file the system has open
 bool FileExists(const QString &path);
 
-// Makes a new, empty plain file; false, with the reason, when there is one already or it cannot be made. And takes
+// Makes a new, empty plain file; false, with the reason, when there is one already, it cannot be made or it would
+// land outside the data folder. And takes
 // away a file the game has just made.
 bool MakeEmptyFile(const QString &path, QString *error);
 void RemoveMadeFile(const QString &path);
 
 // What a path holds that is not a plain file, for a message: "It is a pipe, not a plain file: ...".
 QString NotPlainFile(const FileFacts &facts);
+
+// ---- The data folder ----
+
+// The folder the game writes in: a path named inside it is written, made, renamed or removed only where it lands
+// inside it once every link on the way is followed, so that a link the game did not make never leads a change out
+// of it (a link to a file inside is followed). Reading follows links wherever they lead. Set by the storage
+// start-up; a path named outside it is not looked at.
+void KeepWritesIn(const QString &data_dir);
+// Empty when `path` lands inside the data folder, the links at its own name followed when `follow` is true (a
+// write into the file it names) and not when false (a rename or removal of the name itself); otherwise the
+// message, naming the file and where it leads.
+QString LeadsOutside(const QString &path, bool follow = true);
 
 // ---- Reading ----
 
@@ -77,11 +90,11 @@ bool LookThroughParts(QByteArray *buffer, qsizetype part, const std::function<qi
 // Writes `bytes` as the whole new content of `path`, atomically: they go to a temporary of the game's own naming
 // beside the file (TemporaryNameFor), which is synced to the disk and only then renamed over the file, keeping its
 // permissions. A failure leaves the old file whole, and a read-only file is never replaced. A link is followed, and
-// the file it names is replaced.
+// the file it names is replaced, where it lands inside the data folder (LeadsOutside).
 bool WriteWholeFile(const QString &path, const QByteArray &bytes, QString *error);
 
 // Adds `bytes` at the end of a plain file (making the file when there is none) and waits until they are on the
-// disk. On any failure the file is cut back to the size it had, or removed again when it was made, so that it
+// disk, where the file lands inside the data folder. On any failure the file is cut back to the size it had, or removed again when it was made, so that it
 // stays whole. The caller holds the data folder's lock, so that no other copy of the game writes the file
 // meanwhile.
 bool AppendToFile(const QString &path, QByteArrayView bytes, QString *error);

@@ -85,7 +85,7 @@ FolderLock::~FolderLock()
     if (file_ < 0)
         return;  // a lock taken over is let go by its QLockFile
     // Removed while still locked: no other copy takes the file for abandoned and removes it meanwhile.
-    ::unlink(QFile::encodeName(path_).constData());
+    ::unlink(EncodeName(path_).constData());
     ::close(file_);
 }
 
@@ -95,7 +95,7 @@ FolderLock::~FolderLock()
 // own line's, instead of two.
 bool FolderLock::Make()
 {
-    const QByteArray path = QFile::encodeName(path_);
+    const QByteArray path = EncodeName(path_);
     const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0) {
         reason_ = errno;

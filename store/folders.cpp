@@ -143,7 +143,8 @@ void RemoveStaleTemporaries(const QString &data_dir)
     for (const QString &folder : {data_dir, QDir(data_dir).filePath(board_folder_name)}) {
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
         for (const QFileInfo &file : files)
-            if (IsGamesTemporary(file.fileName()) && file.lastModified() < stale)
+            if (IsGamesTemporary(file.fileName()) && file.lastModified() < stale
+                && LeadsOutside(file.filePath(), false).isEmpty())  // a folder of boards elsewhere is left alone
                 QFile::remove(file.filePath());
     }
 }
@@ -163,6 +164,7 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
         return storage;
     }
     storage.players_file_path = storage.data_dir + players_file_name;
+    KeepWritesIn(storage.data_dir);
 
     // Another copy of the game may be starting or saving too: the files are made and copied under the lock.
     const FolderLock lock(storage.data_dir);
@@ -173,9 +175,9 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
     }
     RemoveStaleTemporaries(storage.data_dir);
     CopyIfNewer(storage.resources_dir + players_file_name, storage.players_file_path);
-    const QFileInfo players_file(storage.players_file_path);
+    const FileFacts players_file = FactsAbout(storage.players_file_path);
     // A missing list is created holding "0"; so is a list that holds no line at all.
-    if (!players_file.exists() || (players_file.isFile() && players_file.size() == 0)) {
+    if (!players_file.exists || (players_file.plain && players_file.size == 0)) {
         players_lines.lines = {QStringLiteral("0")};
         if (!players_lines.Save(storage.players_file_path, &storage.problem))
             storage.problem = FoldersWords::tr("Error: cannot write the players list:\n%1\n%2")
@@ -189,12 +191,11 @@ Storage StartStorage(const QString &executable_path, const QString &home, LineLi
             FoldersWords::tr("Error: the players list cannot be read:\n%1\n%2\nOnly the default player can play now.")
                 .arg(storage.players_file_path, reason);
     CopyIfNewer(storage.resources_dir + default_player_file_name, storage.solutions_file_path);
-    if (!FileExists(storage.solutions_file_path)) {
-        QFile empty(storage.solutions_file_path);
-        if (!empty.open(QIODevice::WriteOnly) && storage.problem.isEmpty())
-            storage.problem = FoldersWords::tr("Error: cannot create the file of saved solutions:\n%1\n%2")
-                                  .arg(storage.solutions_file_path, empty.errorString());
-    }
+    QString reason_not_made;
+    if (!FileExists(storage.solutions_file_path) && !MakeEmptyFile(storage.solutions_file_path, &reason_not_made)
+        && storage.problem.isEmpty())
+        storage.problem = FoldersWords::tr("Error: cannot create the file of saved solutions:\n%1\n%2")
+                              .arg(storage.solutions_file_path, reason_not_made);
     return storage;
 }
 

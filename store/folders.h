@@ -31,6 +31,12 @@ QString DataDirFor(const QString &home_folder);
 // reads as such an escaped name. Every other name is used exactly as stored.
 QString SolutionsFileNameFor(const QString &player_name);
 
+// The most bytes a named player's file name holds before its ".txt": every file the game makes for the player fits
+// a file name's room, the longest being their journal once kept aside or put away beside itself, which adds
+// ".journal" and ".damaged-yyyyMMdd-HHmmss" and a number up to "-100" (or ".deleted-…" as long).
+inline constexpr int longest_file_ending = 8 + 24 + 4;
+inline constexpr int longest_name_bytes = longest_file_name - longest_file_ending;  // 219
+
 // The players list and the default player's file: no named player's file may be one of them.
 bool IsGamesOwnFileName(const QString &file_name);
 

@@ -212,6 +212,8 @@ QString ReadGameFile(const QString &path, qint64 longest, const QString &kind, Q
 QString MakeFolderOf(const QString &path)
 {
     const QByteArray folder = path.contains(u'/') ? EncodeName(path.left(path.lastIndexOf(u'/'))) : ".";
+    if (const QString outside = LeadsOutside(DecodeName(folder)); !outside.isEmpty())
+        return outside;
     if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
         return SystemReason(errno);
     struct stat status {};
@@ -224,6 +226,8 @@ QString MakeFolderOf(const QString &path)
 
 QString KeepAside(const QString &path)
 {
+    if (!LeadsOutside(path, false).isEmpty())
+        return {};
     const QByteArray from = EncodeName(path);
     const qsizetype slash = from.lastIndexOf('/');
     const QByteArray folder = from.left(slash + 1);

@@ -85,12 +85,12 @@ private:
 QString ReadGameFile(const QString &path, qint64 longest, const QString &kind, QByteArray *bytes);
 
 // Makes the folder a game's file lies in when it is missing (its parent must be there). Empty when the folder is
-// there; otherwise why not.
+// there; otherwise why not: it cannot be made, or it leads out of the data folder (LeadsOutside).
 QString MakeFolderOf(const QString &path);
 
 // Renames whatever is at `path` beside itself to "<file>.damaged-<yyyyMMdd-HHmmss>" (a long name shortened so that
-// the new one fits, a number added where one second keeps several), never over anything. The new path, or the
-// empty one when it cannot be renamed.
+// the new one fits, a number added where one second keeps several), never over anything and never where its folder
+// leads out of the data folder. The new path, or the empty one when it cannot be renamed.
 QString KeepAside(const QString &path);
 
 } // namespace tessaloop

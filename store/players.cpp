@@ -7,6 +7,7 @@
 
 #include "board_file.h"
 #include "folder_lock.h"
+#include "game_text.h"
 #include "journal.h"
 #include "trash.h"
 
@@ -109,6 +110,9 @@ private:
 // reason, when neither can be.
 bool MakePlayersFile(const QString &path, bool *created, QString *reason)
 {
+    *reason = LeadsOutside(path);  // a link to a file elsewhere would never take a save
+    if (!reason->isEmpty())
+        return false;
     const FileFacts existing = FactsAbout(path);
     if (existing.plain)
         return true;
@@ -140,8 +144,11 @@ PlayerEdit AddPlayer(Storage &storage, LineList &players_lines, const QString &n
     if (IsGamesOwnFileName(name + QStringLiteral(".txt")))
         return Refusal(PlayersWords::tr("Player name %1 is reserved by the game.\nPlease choose another name.").arg(name));
     const QString file_name = SolutionsFileNameFor(name);
-    if (EncodeName(file_name).size() > longest_file_name)
-        return Refusal(PlayersWords::tr("Player name %1 is too long.\nPlease choose a shorter name.").arg(name));
+    if (EncodeName(file_name).size() - QStringLiteral(".txt").size() > longest_name_bytes)
+        return Refusal(PlayersWords::tr("Player name %1 is too long.\nA name may be up to %2 plain letters, digits or "
+                                        "spaces long; other characters count as two to four.\nPlease choose a shorter "
+                                        "name.")
+                           .arg(name, TextLocale().toString(longest_name_bytes)));
 
     ListChange change(storage);
     if (!change.ready())

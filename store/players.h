@@ -42,8 +42,9 @@ void ApplySolutionsFileRule(Storage &storage, const LineList &players_lines, int
 
 // Adding a player: the name is appended to the list and selected, and gets an empty file unless one is there.
 // Empty names and names holding "/", a line break or NUL are ignored; an exact (case-sensitive) duplicate, a
-// name whose file would be one of the game's own, and a name whose file cannot be made (longer than a file name
-// may be, or refused by the file system) are refused, and nothing is written.
+// name whose file would be one of the game's own, a name longer than longest_name_bytes (whose files could not all
+// be made), and a name whose file cannot be made (refused by the file system, or a link leading out of the data
+// folder) are refused, and nothing is written.
 struct PlayerEdit {
     enum class Outcome { Ignored, Refused, Done, Failed };
     Outcome outcome = Outcome::Ignored;

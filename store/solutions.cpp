@@ -7,8 +7,6 @@
 #include "folder_lock.h"
 #include "saved_records.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <map>
@@ -226,7 +224,7 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
 
     // Another copy of the game may be saving into the same file: the file is read, checked and added to while
     // holding the data folder's lock, so that no copy adds a line that another copy's save has added meanwhile.
-    const FolderLock lock(QFileInfo(solutions_file_path).absolutePath());
+    const FolderLock lock(solutions_file_path.left(solutions_file_path.lastIndexOf(u'/')));
     if (!lock.held()) {
         result.outcome = SaveResult::Outcome::Failed;
         result.message = lock.problem();

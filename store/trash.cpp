@@ -118,6 +118,8 @@ PutAway PutFileAway(const QString &path)
     PutAway away;
     if (!FileExists(path))
         return away;
+    if (!LeadsOutside(path, false).isEmpty())
+        return {PutAway::Place::Unmoved, path};  // it lies in a folder elsewhere, which is not the game's to change
     if (const QString trashed = MoveToHomeTrash(path); !trashed.isEmpty())
         return {PutAway::Place::Trash, trashed};
     if (const QString kept = KeepBesideItself(path); !kept.isEmpty())

@@ -42,6 +42,7 @@ private slots:
     void aSolveHelpedByHintsIsSaidAsHelpedAndNeverTheBest();
     void hintsComeBackWithTheBoardAndStayCountedWhenTakenBack();
     void aBoardThatCannotBeKeptIsSaidInOneSentence();
+    void aNameNotInUtf8KeepsItsBoardAndJournal();
 
 private:
     // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
@@ -539,6 +540,38 @@ void KeepTest::aBoardThatCannotBeKeptIsSaidInOneSentence()
     const QString said = messages[0].second;
     QVERIFY2(said.count("could not be kept") == 1, qPrintable(said));
     QVERIFY2(said.contains(BoardFile("Player.txt")) && said.contains("No space left on device"), qPrintable(said));
+}
+
+// A players list edited by hand in another encoding names a player in bytes that are not UTF-8: their board and
+// their journal are kept under the name's own bytes, as their saved solutions are, and the board comes back.
+void KeepTest::aNameNotInUtf8KeepsItsBoardAndJournal()
+{
+    const QByteArray name = "Zo\xEB";  // Latin-1
+    const QByteArray data = QFile::encodeName(folders->data);
+    const QByteArray board = data + ".boards/" + name + ".board", journal = data + ".boards/" + name + ".journal";
+    const struct RemovedAtEnd {  // no Qt class can name them
+        QByteArrayList paths;
+        ~RemovedAtEnd()
+        {
+            for (const QByteArray &path : paths)
+                ::unlink(path.constData());
+        }
+    } remove{{data + name + ".txt", board, journal}};
+    GameFolders::Write(folders->data + "puzzle_game_players.txt", "1\n" + name + "\n");
+    GameFolders::WriteNamed(data + name + ".txt", "");
+    Reopen();
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zo\uFFFD"));
+    ThreeMoves();
+    const BoardState played = form->board();
+    QVERIFY(GameFolders::ReadNamed(board).startsWith("Tessaloop board"));
+
+    Reopen();
+    QVERIFY(SameBoard(form->board(), played));
+    form->NewGameButton->click();
+    PlaySolution(*form, Solver().AllSolutions()[5]);
+    QVERIFY(GameFolders::ReadNamed(journal).startsWith("Tessaloop journal 1\nsolve "));
+    QVERIFY(GameFolders::ReadNamed(data + name + ".txt").startsWith(SolutionRecord(Solver().AllSolutions()[5]).toUtf8()));
+    QVERIFY(messages.empty() || messages.back().second == "Solution saved.");
 }
 
 QTEST_MAIN(KeepTest)

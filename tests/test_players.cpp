@@ -352,11 +352,14 @@ void PlayersTest::namesWhoseFileCannotBeMade_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("folder_in_the_way");  // a folder stands where the player's file would be made
     QTest::addColumn<QString>("message");         // how the refusal begins; empty when the name is taken
-    const QString too_long = "Player name %1 is too long.\nPlease choose a shorter name.";
+    const QString too_long = "Player name %1 is too long.\nA name may be up to 219 plain letters, digits or spaces long; "
+                             "other characters count as two to four.\nPlease choose a shorter name.";
     QTest::newRow("300 characters") << QString(300, u'x') << false << too_long.arg(QString(300, u'x'));
     QTest::newRow("256 bytes with .txt") << QString(252, u'x') << false << too_long.arg(QString(252, u'x'));
     QTest::newRow("256 bytes in 130 characters") << QString(126, u'\u00e9') << false << too_long.arg(QString(126, u'\u00e9'));
-    QTest::newRow("255 bytes with .txt") << QString(251, u'x') << false << QString();
+    QTest::newRow("255 bytes with .txt, too long for its journal")
+        << QString(251, u'x') << false << too_long.arg(QString(251, u'x'));
+    QTest::newRow("219 bytes, the longest name") << QString(219, u'x') << false << QString();
     QTest::newRow("a folder in its place") << "Ann" << true << "The file for player Ann cannot be made:\n";
 }
 

@@ -256,6 +256,10 @@
         <source>The file %1 is read-only.</source>
         <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
+    <message>
+        <source>%1 leads out of the folder of players and saved solutions, through a link, to %2: the game writes nothing there, and leaves the link as it is.</source>
+        <translation>%1 führt über eine Verknüpfung aus dem Ordner für Spieler und gespeicherte Lösungen hinaus, nach %2: Das Spiel schreibt dort nichts und lässt die Verknüpfung unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -533,12 +537,6 @@ Please choose another name.</source>
 Bitte wähle einen anderen Namen.</translation>
     </message>
     <message>
-        <source>Player name %1 is too long.
-Please choose a shorter name.</source>
-        <translation>Der Spielername %1 ist zu lang.
-Bitte wähle einen kürzeren Namen.</translation>
-    </message>
-    <message>
         <source>Player with %1 name already exists.
 Please choose another name or delete old %1 player.</source>
         <translation>Einen Spieler namens %1 gibt es schon.
@@ -587,6 +585,14 @@ Tipp: Achte auf Groß- und Kleinschreibung.</translation>
     <message>
         <source>The player&apos;s journal of solves stays in %1</source>
         <translation>Das Spielprotokoll des Spielers bleibt in %1.</translation>
+    </message>
+    <message>
+        <source>Player name %1 is too long.
+A name may be up to %2 plain letters, digits or spaces long; other characters count as two to four.
+Please choose a shorter name.</source>
+        <translation>Der Spielername %1 ist zu lang.
+Ein Name darf bis zu %2 einfache Buchstaben, Ziffern oder Leerzeichen lang sein; andere Zeichen zählen doppelt bis vierfach.
+Bitte wähle einen kürzeren Namen.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,10 @@
         <source>The file %1 is read-only.</source>
         <translation>El archivo %1 es de solo lectura.</translation>
     </message>
+    <message>
+        <source>%1 leads out of the folder of players and saved solutions, through a link, to %2: the game writes nothing there, and leaves the link as it is.</source>
+        <translation>%1 lleva fuera de la carpeta de jugadores y soluciones guardadas, por un enlace, a %2: el juego no escribe nada allí y deja el enlace como está.</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -533,12 +537,6 @@ Please choose another name.</source>
 Elige otro nombre, por favor.</translation>
     </message>
     <message>
-        <source>Player name %1 is too long.
-Please choose a shorter name.</source>
-        <translation>El nombre de jugador %1 es demasiado largo.
-Elige un nombre más corto, por favor.</translation>
-    </message>
-    <message>
         <source>Player with %1 name already exists.
 Please choose another name or delete old %1 player.</source>
         <translation>Ya existe un jugador llamado %1.
@@ -587,6 +585,14 @@ Consejo: escribe el nombre respetando mayúsculas y minúsculas.</translation>
     <message>
         <source>The player&apos;s journal of solves stays in %1</source>
         <translation>El diario de resoluciones del jugador sigue en %1</translation>
+    </message>
+    <message>
+        <source>Player name %1 is too long.
+A name may be up to %2 plain letters, digits or spaces long; other characters count as two to four.
+Please choose a shorter name.</source>
+        <translation>El nombre de jugador %1 es demasiado largo.
+Un nombre puede tener hasta %2 letras simples, cifras o espacios; los demás caracteres cuentan como dos a cuatro.
+Elige un nombre más corto, por favor.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,10 @@
         <source>The file %1 is read-only.</source>
         <translation>Le fichier %1 est en lecture seule.</translation>
     </message>
+    <message>
+        <source>%1 leads out of the folder of players and saved solutions, through a link, to %2: the game writes nothing there, and leaves the link as it is.</source>
+        <translation>%1 mène hors du dossier des joueurs et des solutions enregistrées, par un lien, vers %2&#xa0;: le jeu n’y écrit rien et laisse le lien tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>FolderLock</name>
@@ -533,12 +537,6 @@ Please choose another name.</source>
 Veuillez choisir un autre nom.</translation>
     </message>
     <message>
-        <source>Player name %1 is too long.
-Please choose a shorter name.</source>
-        <translation>Le nom de joueur %1 est trop long.
-Veuillez choisir un nom plus court.</translation>
-    </message>
-    <message>
         <source>Player with %1 name already exists.
 Please choose another name or delete old %1 player.</source>
         <translation>Un joueur nommé %1 existe déjà.
@@ -587,6 +585,14 @@ Astuce&#xa0;: respectez les majuscules et les minuscules du nom.</translation>
     <message>
         <source>The player&apos;s journal of solves stays in %1</source>
         <translation>Le journal des résolutions du joueur reste dans %1</translation>
+    </message>
+    <message>
+        <source>Player name %1 is too long.
+A name may be up to %2 plain letters, digits or spaces long; other characters count as two to four.
+Please choose a shorter name.</source>
+        <translation>Le nom de joueur %1 est trop long.
+Un nom peut compter jusqu’à %2 lettres simples, chiffres ou espaces&#xa0;; les autres caractères comptent pour deux à quatre.
+Veuillez choisir un nom plus court.</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 // BoardKeeper: the board in play written at rest and brought back per player.
 #include "board_keeper.h"
 
-#include <QFileInfo>
+#include "store/files.h"
 
 using namespace tessaloop;
 
@@ -58,7 +58,7 @@ void BoardKeeper::Bring(bool first)
 
 void BoardKeeper::Keep()
 {
-    if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
+    if (board_file_.isEmpty() || !keeping() || !FactsAbout(storage_.solutions_file_path).plain)
         return;
     // A board the file holds already is not written again: starting and closing the game change no file.
     KeptPlay play = session_.Kept();
@@ -76,7 +76,7 @@ void BoardKeeper::Keep()
 // As with the board, a player whose file is gone (deleted meanwhile, or never made) keeps no journal.
 void BoardKeeper::Record(const SolveRecord &record)
 {
-    if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
+    if (board_file_.isEmpty() || !keeping() || !FactsAbout(storage_.solutions_file_path).plain)
         return;
     const JournalEntry entry = RecordSolve(storage_.data_dir, storage_.solutions_file_name, record);
     emit solveRecorded(SolveText(record, entry.best_before));
