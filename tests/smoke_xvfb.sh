@@ -10,7 +10,8 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
 export HOME=$home
-exec xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+# On a session bus of its own, as a desktop gives it one: with none, libdbus would start one and write ~/.dbus.
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM
     "$0" &
