@@ -7,7 +7,8 @@ set -euo pipefail
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home GAME=$1 CHECK=$2 ROUNDS=${3:-12}
-exec xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+# On a session bus of its own, as a desktop gives it one: with none, libdbus would start one and write ~/.dbus.
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
     set -euo pipefail
     unset QT_QPA_PLATFORM
     data="$HOME/Library/Application Support/Fenwarra/Tessaloop"

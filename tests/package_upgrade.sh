@@ -36,14 +36,15 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# A player's session: a fresh home, a runtime folder, and the path Debian gives every user but root.
+# A player's session: a fresh home, a runtime folder, a session bus of its own (with none, libdbus would start
+# one where dbus-x11 is installed, and write ~/.dbus), and the path Debian gives every user but root.
 home=$work/home
 mkdir -p "$home" "$work/runtime"
 chmod 700 "$work/runtime"
 data="$home/Library/Application Support/Fenwarra/Tessaloop"
 play() {
-    env HOME="$home" XDG_RUNTIME_DIR="$work/runtime" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
-        xvfb-run -a -s "-screen 0 1920x1200x24" bash "$here/play_as_player.sh" "$@"
+    env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
+        PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1200x24" bash "$here/play_as_player.sh" "$@"
 }
 launcher_command() { sed -n 's/^Exec=//p' /usr/share/applications/com.fenwarra.Tessaloop.desktop | sed 's/ *%[a-zA-Z]//g'; }
 install_package() { installed_here=true; "${as_root[@]}" dpkg --install "$1" >/dev/null; }

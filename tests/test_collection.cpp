@@ -159,15 +159,18 @@ void CollectionTest::init()
 void CollectionTest::itOpensClosesAndFollowsThePlayer()
 {
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
-    // Opened while a piece is carried: the piece goes back as it lay, and the board's history takes no step.
+    // C while a piece is carried waits for the hand to let go (a window in front would take the release): the
+    // piece stays in the hand, which lets it go as one step, and only then does C open the collection.
     Press(ViewPoint(4, {100, 100}));
     MoveTo(ViewPoint(4, {100, 100}) + QPoint(150, -120));
     Key(Qt::Key_C);
-    CollectionWindow *collection = form->collection();
-    QCOMPARE(form->drag().held_piece, 0);
-    QCOMPARE(QPoint(form->ViewPlace(4).x, form->ViewPlace(4).y), QPoint(home_place(4).x, home_place(4).y));
+    QCOMPARE(form->drag().held_piece, 4);
+    QVERIFY(!form->collection() || !form->collection()->isVisible());
     Release(last_pointer);
-    QCOMPARE(form->History->count(), 0);
+    FinishAnimations();
+    QCOMPARE(form->History->count(), 1);
+    Key(Qt::Key_C);
+    CollectionWindow *collection = form->collection();
     QVERIFY(collection && collection->isVisible());
     QCOMPARE(collection->windowTitle(), QString("Collection — Ann"));
     QCOMPARE(collection->count_label()->text(), QString("%1 of 1797").arg(ProgressCount().section(' ', 0, 0)));

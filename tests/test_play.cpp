@@ -37,6 +37,8 @@ private slots:
     void betweenTwoSlotsTheLowerWins();
     void onlyThePrimaryButtonAloneDrags_data();
     void onlyThePrimaryButtonAloneDrags();
+    void aStateThatIsNoModifierKeyLetsTheHandDrag_data();
+    void aStateThatIsNoModifierKeyLetsTheHandDrag();
     void aPressDuringAGlideSeatsTheGlidingPieceFirst();
     void flip();
     void keys();
@@ -371,6 +373,31 @@ void PlayTest::onlyThePrimaryButtonAloneDrags()
         FinishAnimations();
         QCOMPARE(form->board().piece_angle[7], 0);
     }
+}
+
+void PlayTest::aStateThatIsNoModifierKeyLetsTheHandDrag_data()
+{
+    QTest::addColumn<int>("modifiers");  // what the pointer's own events say is held
+    QTest::newRow("a second keyboard group switched on") << int(Qt::GroupSwitchModifier);
+    QTest::newRow("the keypad's mark") << int(Qt::KeypadModifier);
+}
+
+// Only Shift, Ctrl, Alt and the logo key held stop a drag, as the pointer's own events say them: a keyboard
+// group switched on, or the keypad's mark, does not keep the hand from the pieces.
+void PlayTest::aStateThatIsNoModifierKeyLetsTheHandDrag()
+{
+    QFETCH(int, modifiers);
+    const auto keys = Qt::KeyboardModifiers(modifiers);
+    for (QPoint grip : {QPoint(100, 100), QPoint(180, 107)}) {  // near the middle, and on the rim
+        const Point before = form->ViewPlace(7);
+        SendToView(7, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton, keys);
+        SendToView(7, QEvent::MouseMove, grip + QPoint(-60, -90), Qt::NoButton, Qt::LeftButton, keys);
+        QVERIFY(form->drag().left_button_down);
+        QVERIFY(!(form->ViewPlace(7) == before) || form->turn_angle() != 0);
+        SendToView(7, QEvent::MouseButtonRelease, grip + QPoint(-60, -90), Qt::LeftButton, {}, keys);
+        FinishAnimations();
+    }
+    QCOMPARE(form->History->count(), 2);  // a move and a turn
 }
 
 // A press on another piece during a glide ends the glide as its last tick would: the piece stands on its slot,

@@ -5,6 +5,7 @@
 #include "model/solver.h"
 #include "playing_fixture.h"
 #include "store/solutions.h"
+#include "ui/collection_window.h"
 
 #include <QtTest>
 
@@ -62,6 +63,8 @@ private slots:
     // Keys pressed while a piece is held, glides or turns.
     void ctrlZWhileAPieceIsHeldTakesTheHoldBack();
     void flipWhileAPieceIsHeldMirrorsItInHand();
+    void aKeyThatChangesNothingLeavesTheHandAlone_data();
+    void aKeyThatChangesNothingLeavesTheHandAlone();
     void everyKeyAtEveryMomentKeepsTheHistoryExact_data();
     void everyKeyAtEveryMomentKeepsTheHistoryExact();
     void redoAnswersEveryKeyOfTheDesktop();
@@ -365,6 +368,59 @@ void UndoTest::flipWhileAPieceIsHeldMirrorsItInHand()
     Compare(See(*form), start);
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     Compare(See(*form), mirrored_in_3);
+}
+
+void UndoTest::aKeyThatChangesNothingLeavesTheHandAlone_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("carried");      // the hand has carried the piece before the key
+    QTest::addColumn<bool>("auto_repeat");  // the key comes as a key held down repeats it
+    for (const QString key : {"Tab", "Shift+Tab", "C", "F1", "Ctrl+Shift+Z", "Ctrl+Y", "Return", "Enter", "D", "H",
+                              "Esc", "Space", "Left", "Right", "Up", "Down", "PgUp", "PgDown", "7", "0", "X"})
+        QTest::addRow("%s", qPrintable(key)) << key << true << false;
+    QTest::newRow("Ctrl+Z, nothing to undo, the piece not yet carried") << "Ctrl+Z" << false << false;
+    QTest::newRow("Return held down, repeating") << "Return" << true << true;
+    QTest::newRow("Tab held down, repeating") << "Tab" << true << true;
+}
+
+// On a fresh board, with nothing to undo or redo and no slot chosen, piece 2 is held by its middle: a key that
+// has nothing to change leaves it in the hand, which carries it on into slot 2 as one step. A key held down, whose
+// release the window system has lost, repeats itself for as long as the player plays: it too leaves the hand alone.
+// C and F1 wait for the hand to let go: a window in front would take the release of the press.
+void UndoTest::aKeyThatChangesNothingLeavesTheHandAlone()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, carried);
+    QFETCH(bool, auto_repeat);
+    QTRY_VERIFY(form->solved_boards());  // so that H would act if it acted at all
+    const QPoint grip = ViewPoint(2, {100, 100});
+    Press(grip);
+    if (carried)
+        MoveTo(grip + QPoint(30, -40));
+    const QPoint held_at = form->Piece(2)->pos();
+    const QKeySequence sequence(key);
+    const Qt::Key code = Qt::Key(sequence[0].key());
+    const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+    if (auto_repeat) {
+        for (int press = 0; press < 3; ++press) {
+            QKeyEvent repeated(QEvent::KeyPress, code, modifiers, QString(), press > 0);
+            QCoreApplication::sendEvent(form->windowHandle(), &repeated);
+        }
+    } else {
+        Key(code, modifiers);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(form->drag().held_piece, 2);
+    QCOMPARE(form->Piece(2)->pos(), held_at);
+    QVERIFY(!form->Help || !form->Help->isVisible());
+    QVERIFY(!form->findChild<CollectionWindow *>() || !form->findChild<CollectionWindow *>()->isVisible());
+
+    MoveTo(Shown(QPointF(slot_left(2), slot_top(2)) + QPointF(100, 100)));
+    Release(last_pointer);
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[2], 2);
+    QCOMPARE(form->History->count(), 1);
+    QVERIFY(messages.empty());
 }
 
 void UndoTest::everyKeyAtEveryMomentKeepsTheHistoryExact_data()

@@ -64,6 +64,11 @@ bool TPuzzleGameForm::eventFilter(QObject *watched, QEvent *event)
 
 // ---- The pointer ----
 
+// The keys whose holding stops a drag, as the pointer's own event says them: a keyboard group switched on or the
+// keypad's mark is no key held.
+constexpr Qt::KeyboardModifiers modifier_keys =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
 // The pointer over piece k's view, in the game's units from the view's corner: turned into units once, here, so
 // that every rule of dragging and turning plays the same at every scale.
 Point TPuzzleGameForm::InView(int, QMouseEvent *event) const
@@ -73,7 +78,7 @@ Point TPuzzleGameForm::InView(int, QMouseEvent *event) const
 
 void TPuzzleGameForm::PieceMouseMove(int k, QMouseEvent *event)
 {
-    input_->Move(k, InView(k, event), event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier);
+    input_->Move(k, InView(k, event), event->buttons() == Qt::LeftButton && !(event->modifiers() & modifier_keys));
 }
 
 void TPuzzleGameForm::RedrawCurrentPiece()
@@ -111,7 +116,9 @@ void TPuzzleGameForm::CollectionButtonClick()
         collection_->close();
         return;
     }
-    input_->BringToRest();  // the collection takes the keys and the pointer: a piece in hand goes back as it lay
+    if (input_->Holding())
+        return;  // a window in front would take the release of the press: it waits for the hand to let go
+    input_->BringToRest();  // a glide or turn running is seated first
     if (!collection_) {
         collection_ = new CollectionWindow(this);
         connect(collection_, &CollectionWindow::layOut, this, [this](const SavedLine &saved) {
@@ -138,7 +145,9 @@ void TPuzzleGameForm::ShowCollectionPlayer()
 // The help opens once the key or click that asked for it has been handled, as a message box does.
 void TPuzzleGameForm::HelpButtonClick()
 {
-    input_->BringToRest();  // the help's box takes the pointer: a piece in hand goes back as it lay
+    if (input_->Holding())
+        return;  // the help's box would take the release of the press: it waits for the hand to let go
+    input_->BringToRest();  // a glide or turn running is seated first
     if (!Help)
         Help = new HelpBox(this, QDir::toNativeSeparators(storage().data_dir));  // made when first asked for
     if (!Help->isVisible())

@@ -275,6 +275,8 @@ void PlayInput::Undo()
     if (!HistoryAllowed())
         return;
     const bool hold_taken_back = HoldHasMoved();
+    if (Holding() && !hold_taken_back && !session_.history()->canUndo())
+        return;  // nothing to take back: the hand keeps its piece
     BringToRest();
     if (!hold_taken_back)
         session_.Undo();
@@ -282,8 +284,8 @@ void PlayInput::Undo()
 
 void PlayInput::Redo()
 {
-    if (!HistoryAllowed())
-        return;
+    if (!HistoryAllowed() || (Holding() && !session_.history()->canRedo()))
+        return;  // nothing to make again: the hand keeps its piece
     BringToRest();
     session_.Redo();
 }
@@ -308,7 +310,10 @@ void PlayInput::PlayKey(int key)
     if (!board_in_play())
         return;
     const bool turn_or_flip = key == Qt::Key_R || key == Qt::Key_L || key == Qt::Key_F;
-    if (turn_or_flip && IsPiece(drag_.held_piece)) {
+    const bool to_chosen_slot = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (Holding() && (key == Qt::Key_Tab || key == Qt::Key_Backtab || (to_chosen_slot && !IsSlot(chosen_slot_))))
+        return;  // nothing to change: the hand keeps its piece (a key held down repeats, and must not drop it)
+    if (turn_or_flip && Holding()) {
         // The piece in the pointer's hand is turned or mirrored there, and stays in the hand.
         if (key == Qt::Key_F)
             FlipInHand();
@@ -320,11 +325,11 @@ void PlayInput::PlayKey(int key)
         const int digit = key - Qt::Key_0;
         chosen_slot_ = after_one && digit <= 3 ? 10 + digit : digit == 0 ? 10 : digit;
         slot_key_after_one_ = chosen_slot_ == 1;
-    } else if (turn_or_flip || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return
-               || key == Qt::Key_Enter || key == Qt::Key_Home) {
+    } else if (turn_or_flip || key == Qt::Key_Tab || key == Qt::Key_Backtab || to_chosen_slot || key == Qt::Key_Home) {
+        const int held = drag_.held_piece;  // Return and Home play the piece in hand, from where it lay
         BringToRest();  // the keys play from the board at rest, with no piece in the pointer's hand
         const BoardState &board = session_.board();
-        const int piece = board.current_piece;
+        const int piece = IsPiece(held) ? held : board.current_piece;
         switch (key) {
         case Qt::Key_Tab:
             ChoosePiece(Next(piece));

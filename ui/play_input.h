@@ -43,11 +43,12 @@ public:
     bool keyboard_mode() const { return keyboard_mode_; }  // the keys play: their marks show
     int chosen_slot() const { return chosen_slot_; }       // the slot the digits chose, 0 for none
     bool APieceMoves() const;                              // a piece is in hand or on its way to rest
+    bool Holding() const { return tessaloop::IsPiece(drag_.held_piece); }  // a piece is in the pointer's hand
     bool HistoryAllowed() const;
 
     // ---- The pointer ----
     // A press, move or release on piece k's view, `in_view` units from its corner; a move says whether exactly
-    // the primary button, and no modifier, is held.
+    // the primary button, and no modifier key, is held.
     void Press(int k, tessaloop::Point in_view);
     void Move(int k, tessaloop::Point in_view, bool primary_alone);
     void Release(int k);
