@@ -29,18 +29,58 @@ std::optional<BoardKey> SolvedKey(const Solution &board, const SolvedBoards &sol
     return key;
 }
 
+void CountSavedLine(Progress &progress, QByteArrayView line, const SolvedBoards &solved)
+{
+    if (const auto key = SolvedKey(ReadSavedLine(DecodeLine(line)).solution, solved)) {
+        progress.boards.insert(*key);
+        progress.solutions.insert(SolutionClassOf(*key));
+    }
+}
+
 Progress CountProgress(const LineIndex &lines, const SolvedBoards &solved)
 {
     Progress progress;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.Bytes(i).isEmpty())
-            continue;
-        if (const auto key = SolvedKey(ReadSavedLine(lines.Line(i)).solution, solved)) {
-            progress.boards.insert(*key);
-            progress.solutions.insert(SolutionClassOf(*key));
-        }
-    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!lines.Bytes(i).isEmpty())
+            CountSavedLine(progress, lines.Bytes(i), solved);
     return progress;
+}
+
+// ---- Reading a file a part at a time ----
+
+qsizetype SavedLinesReader::Look(QByteArrayView text, bool file_end)
+{
+    LineScanner scanner(text, file_start_, file_end);
+    for (QByteArrayView line; scanner.Next(&line); ++lines_) {
+        if (line.isEmpty())
+            continue;
+        const QByteArray bytes = QByteArray::fromRawData(line.data(), line.size());
+        if (told_.contains(bytes))
+            continue;
+        if (told_.size() < most_remembered)
+            told_.insert(line.toByteArray());
+        each_(lines_, line);
+    }
+    // Until a line has been looked through, the text still begins at the file's start, where a mark may be.
+    file_start_ = file_start_ && scanner.at() == 0;
+    return scanner.at();
+}
+
+bool ReadSavedLines(const QString &path, const SavedLinesReader::Each &each, QString *error)
+{
+    SavedLinesReader reader(each);
+    QByteArray buffer;
+    const auto look = [&](QByteArrayView text, bool file_end) { return reader.Look(text, file_end); };
+    return ReadInParts(path, &buffer, look, error, longest_player_file);
+}
+
+bool CountProgressIn(const QString &path, const SolvedBoards &solved, Progress *progress, QString *error)
+{
+    Progress counted;
+    if (!ReadSavedLines(path, [&](qsizetype, QByteArrayView line) { CountSavedLine(counted, line, solved); }, error))
+        return false;
+    *progress = std::move(counted);
+    return true;
 }
 
 News AddToProgress(Progress &progress, const Solution &saved, const SolvedBoards &solved)

@@ -232,6 +232,14 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
         result.message = lock.problem();
         return result;
     }
+    // A file far longer than any the game writes is not looked through at all: the save is refused, and says why.
+    if (const FileFacts facts = FactsAbout(solutions_file_path); facts.plain && facts.size > longest_player_file) {
+        if (known)
+            known->Forget();
+        result.outcome = SaveResult::Outcome::Failed;
+        result.message = TooLongText(longest_player_file);
+        return result;
+    }
     // The file is looked through a part at a time, in memory kept from one save to the next: a long file is not
     // read into fresh memory every time, and no copy of it stays once the save is over. What the caller's earlier
     // saves learnt of the file spares reading what has not changed since.
@@ -245,7 +253,7 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
             known->StartReading(solutions_file_path, search);
         if (FileExists(solutions_file_path)) {
             const auto look = [&](QByteArrayView text, bool file_end) { return search.Look(text, file_end); };
-            if (!ReadInParts(solutions_file_path, &buffer.text, look, &result.message)) {
+            if (!ReadInParts(solutions_file_path, &buffer.text, look, &result.message, longest_player_file)) {
                 if (known)
                     known->Forget();
                 result.outcome = SaveResult::Outcome::Failed;
