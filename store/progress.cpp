@@ -48,17 +48,39 @@ Progress CountProgress(const LineIndex &lines, const SolvedBoards &solved)
 
 // ---- Reading a file a part at a time ----
 
+namespace {
+
+// The part of a line its board is read from, when the rest cannot change it: the fields before `;"`, when there
+// are at least 39 of them and none is blank or quoted (the reading rule then gives exactly those fields, whatever
+// follows). The whole line otherwise.
+QByteArrayView BoardPart(QByteArrayView line)
+{
+    const qsizetype quote = line.indexOf('"');
+    if (quote < 1 || line[quote - 1] != ';')
+        return line;
+    int separators = 0;
+    for (qsizetype i = 0; i < quote; ++i) {
+        if (uchar(line[i]) <= 32)
+            return line;
+        separators += line[i] == ';';
+    }
+    return separators > 39 - 1 ? line.first(quote) : line;
+}
+
+} // namespace
+
 qsizetype SavedLinesReader::Look(QByteArrayView text, bool file_end)
 {
     LineScanner scanner(text, file_start_, file_end);
     for (QByteArrayView line; scanner.Next(&line); ++lines_) {
         if (line.isEmpty())
             continue;
-        const QByteArray bytes = QByteArray::fromRawData(line.data(), line.size());
+        const QByteArrayView part = BoardPart(line);
+        const QByteArray bytes = QByteArray::fromRawData(part.data(), part.size());
         if (told_.contains(bytes))
             continue;
         if (told_.size() < most_remembered)
-            told_.insert(line.toByteArray());
+            told_.insert(part.toByteArray());
         each_(lines_, line);
     }
     // Until a line has been looked through, the text still begins at the file's start, where a mark may be.

@@ -29,9 +29,10 @@ Progress CountProgress(const LineIndex &lines, const SolvedBoards &solved);
 void CountSavedLine(Progress &progress, QByteArrayView line, const SolvedBoards &solved);
 
 // The lines of a saved-solutions file handed in a part at a time, as ReadInParts reads it, for the readers that
-// need each line once: every line that is not empty is told to `each` with its number (from 0), but for a line the
-// same as one told before, which tells nothing new (a file that repeats its lines over and over holds few different
-// ones: the first many thousand are remembered).
+// need each board once: every line that is not empty is told to `each` with its number (from 0), but for a line
+// whose board is one told before: the same line again, or the same 39 fields before its stamp (`;"`), which are all
+// the board is read from. A long file holds few boards (a full collection 11,188 records), each line many times or
+// with many stamps: the first many thousand records are remembered.
 class SavedLinesReader {
 public:
     using Each = std::function<void(qsizetype number, QByteArrayView line)>;
