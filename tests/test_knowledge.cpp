@@ -25,6 +25,7 @@ private slots:
     void stillPossibleFollowsATurn();
     void progressFollowsThePlayer();
     void theNewsOfASaveSpeaksOfTheLastSolveOnly();
+    void aLateCountNeverShowsAnotherPlayersProgress();
     void aHugeSavedSolutionsFileLeavesAWorkingWindow_data();
     void aHugeSavedSolutionsFileLeavesAWorkingWindow();
 
@@ -234,6 +235,26 @@ void KnowledgeTest::theNewsOfASaveSpeaksOfTheLastSolveOnly()
     PlaySolution(*form, all[7]);
     QVERIFY(messages.back().second.startsWith("This solution already exists"));
     QVERIFY(!news());
+}
+
+// Ann's long file is still being counted when the player chooses the default player again, whose empty file is
+// counted at once: Ann's count, answering last, is dropped, and the progress line speaks of the player chosen.
+void KnowledgeTest::aLateCountNeverShowsAnotherPlayersProgress()
+{
+    QByteArray long_file;
+    for (int n = 0; n < 200000; ++n)  // each line read in full: blanks between its fields
+        long_file += SolutionRecord(all[std::size_t(n) % all.size()]).replace(';', "; ").toUtf8() + '\n';
+    Started({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", long_file}});
+    const QString nothing_found("Found 0 of 1797 solutions (0 of 7188 boards)");
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
+    form->PlayerSelectComboBox->setCurrentIndex(3);
+    form->PlayerSelectComboBoxChange();
+    form->PlayerSelectComboBox->setCurrentIndex(2);
+    form->PlayerSelectComboBoxChange();
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
+    QThreadPool::globalInstance()->waitForDone();  // Ann's count has answered
+    QCoreApplication::processEvents();
+    QCOMPARE(form->ProgressLabel->text(), nothing_found);
 }
 
 void KnowledgeTest::aHugeSavedSolutionsFileLeavesAWorkingWindow_data()
