@@ -195,6 +195,7 @@ CollectionWindow::CollectionWindow(QWidget *parent) : QWidget(parent, Qt::Window
         control->installEventFilter(this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("CollectionStatus"));
+    status_->setWordWrap(true);  // a long message (a file that cannot be read, by its path) never widens the window
 
     auto *top = new QHBoxLayout;
     top->addWidget(count_);
