@@ -58,7 +58,7 @@ inline constexpr qint64 any_length = std::numeric_limits<qint64>::max();
 // The longest of a player's files that grow with play (their saved solutions, their journal of solves) that the game
 // reads. A file of saved solutions the game writes holds at most 11,188 different lines (every record a save can
 // add once), under 1.5 MB; the benchmarks' hand-made file of a million lines is about 125 MB. A longer file is junk
-// or a mistake: every reader of it says so and reads none of it, and leaves it as it is.
+// or a mistake: every reader refuses it at once, reads none of it and leaves it as it is.
 inline constexpr qint64 longest_player_file = qint64(1) << 28;  // bytes: 256 MiB
 
 // "It is longer than the game reads (… bytes at most): …", the reason a reader gives for such a file.
