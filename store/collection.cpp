@@ -15,22 +15,41 @@ struct CollectionWords {
 };
 } // namespace
 
-Collection ReadCollection(const LineIndex &lines, const SolvedBoards &solved)
+Collection EmptyCollection(const SolvedBoards &solved)
 {
     Collection collection;
     collection.solutions.resize(solved.solution_count());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.Bytes(i).isEmpty())
-            continue;
-        SavedLine saved = ReadSavedLine(lines.Line(i));
-        const std::optional<BoardKey> key = SolvedKey(saved.solution, solved);
-        const int number = key ? solved.SolutionNumber(*key) : 0;
-        if (number == 0 || collection.solutions[std::size_t(number - 1)].found())
-            continue;
-        collection.solutions[std::size_t(number - 1)] = {i, std::move(saved), std::nullopt};
-        ++collection.found;
-    }
     return collection;
+}
+
+void ReadCollectionLine(Collection &collection, qsizetype number, QByteArrayView line, const SolvedBoards &solved)
+{
+    SavedLine saved = ReadSavedLine(DecodeLine(line));
+    const std::optional<BoardKey> key = SolvedKey(saved.solution, solved);
+    const int solution = key ? solved.SolutionNumber(*key) : 0;
+    if (solution == 0 || collection.solutions[std::size_t(solution - 1)].found())
+        return;
+    collection.solutions[std::size_t(solution - 1)] = {number, std::move(saved), std::nullopt};
+    ++collection.found;
+}
+
+Collection ReadCollection(const LineIndex &lines, const SolvedBoards &solved)
+{
+    Collection collection = EmptyCollection(solved);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!lines.Bytes(i).isEmpty())
+            ReadCollectionLine(collection, i, lines.Bytes(i), solved);
+    return collection;
+}
+
+bool ReadCollectionFrom(const QString &path, const SolvedBoards &solved, Collection *collection, QString *error)
+{
+    *collection = EmptyCollection(solved);
+    const auto each = [&](qsizetype number, QByteArrayView line) { ReadCollectionLine(*collection, number, line, solved); };
+    if (ReadSavedLines(path, each, error))
+        return true;
+    *collection = EmptyCollection(solved);
+    return false;
 }
 
 void AddSolves(Collection &collection, const std::map<std::string, SolveRecord> &solves)

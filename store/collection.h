@@ -30,6 +30,11 @@ struct Collection {
 // Reads every line of a saved-solutions file; a line that does not hold a whole solved board is passed over, as the
 // progress count passes it over, and a solution found again on a later line keeps the line that found it first.
 Collection ReadCollection(const LineIndex &lines, const SolvedBoards &solved);
+Collection EmptyCollection(const SolvedBoards &solved);  // every solution still to find
+void ReadCollectionLine(Collection &collection, qsizetype number, QByteArrayView line, const SolvedBoards &solved);
+// The collection read from the player's file a part at a time (ReadSavedLines); false, with the reason, and every
+// solution still to find, where the file cannot be read.
+bool ReadCollectionFrom(const QString &path, const SolvedBoards &solved, Collection *collection, QString *error);
 
 // Gives each found solution the solve of its stamp.
 void AddSolves(Collection &collection, const std::map<std::string, SolveRecord> &solves);

@@ -343,14 +343,19 @@ bool OpenPlainFile(const QString &path, QFile &file, QString *error, bool *made 
 
 } // namespace
 
+QString TooLongText(qint64 longest)
+{
+    return FilesWords::tr("It is longer than the game reads (%1 bytes at most): the game reads none of it, and "
+                          "leaves it as it is.").arg(longest);
+}
+
 bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint64 longest)
 {
     QFile file;
     if (!OpenPlainFile(path, file, error))
         return false;
     const auto too_long = [&] {
-        *error = FilesWords::tr("It is longer than the game reads (%1 bytes at most): the game reads none of it, and "
-                               "leaves it as it is.").arg(longest);
+        *error = TooLongText(longest);
         return false;
     };
     if (file.size() > longest)
@@ -378,15 +383,30 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint6
 }
 
 bool ReadInParts(const QString &path, QByteArray *buffer,
-                 const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error)
+                 const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error,
+                 qint64 longest)
 {
     QFile file;
     if (!OpenPlainFile(path, file, error))
         return false;
-    const auto read = [&](char *bytes, qsizetype count) { return file.read(bytes, count); };
+    if (file.size() > longest) {
+        *error = TooLongText(longest);
+        return false;
+    }
+    // A file that grows while it is read is read no further than the bound.
+    qint64 total = 0;
+    bool too_long = false;
+    const auto read = [&](char *bytes, qsizetype count) -> qint64 {
+        const qint64 got = file.read(bytes, count);
+        if (got > 0 && (total += got) > longest) {
+            too_long = true;
+            return -1;
+        }
+        return got;
+    };
     if (LookThroughParts(buffer, read_part, read, look))
         return true;
-    *error = file.errorString();
+    *error = too_long ? TooLongText(longest) : file.errorString();
     return false;
 }
 

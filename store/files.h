@@ -68,6 +68,15 @@ QString LeadsOutside(const QString &path, bool follow = true);
 
 inline constexpr qint64 any_length = std::numeric_limits<qint64>::max();
 
+// The longest of a player's files that grow with play (their saved solutions, their journal of solves) that the game
+// reads. A file of saved solutions the game writes holds at most 11,188 different lines (every record a save can
+// add once), under 1.5 MB; the benchmarks' hand-made file of a million lines is about 125 MB. A longer file is junk
+// or a mistake: every reader refuses it at once, reads none of it and leaves it as it is.
+inline constexpr qint64 longest_player_file = qint64(1) << 28;  // bytes: 256 MiB
+
+// "It is longer than the game reads (… bytes at most): …", the reason a reader gives for such a file.
+QString TooLongText(qint64 longest);
+
 // Reads a whole plain file into *bytes, using their memory when it is large enough; false with the reason in *error
 // when it cannot be read, is not a plain file, or holds more than `longest` bytes (none of which are then read). A
 // pipe is never waited on.
@@ -76,10 +85,12 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, QString *error, qint6
 // Reads a plain file from its start a part at a time, into *buffer (whose memory is used again): `look` is given
 // what the buffer holds (what the last look left, then the part just read) and whether the file ends there, and
 // answers how many bytes at its front it is done with, or -1 to read no further. A long file so takes no more
-// memory than a part of it and its longest line. False, with the reason in *error, as for ReadWholeFile.
+// memory than a part of it and its longest line. False, with the reason in *error, as for ReadWholeFile (a file
+// found longer than `longest` while it is read included).
 inline constexpr qsizetype read_part = 1 << 18;  // bytes: a part is looked through while the caches hold it
 bool ReadInParts(const QString &path, QByteArray *buffer,
-                 const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error);
+                 const std::function<qsizetype(QByteArrayView text, bool file_end)> &look, QString *error,
+                 qint64 longest = any_length);
 // The same look through whatever `read` gives: up to the count of bytes asked for, 0 at the end, -1 on failure
 // (then false).
 bool LookThroughParts(QByteArray *buffer, qsizetype part, const std::function<qint64(char *bytes, qsizetype count)> &read,

@@ -132,7 +132,7 @@ void CopyIfNewer(const QString &source, const QString &target)
         return;
     QByteArray bytes;
     QString ignored;
-    if (!ReadWholeFile(source, &bytes, &ignored))
+    if (!ReadWholeFile(source, &bytes, &ignored, longest_player_file))
         return;
     WriteWholeFile(target, bytes, &ignored);  // a new file, so it carries the time of copying
 }

@@ -45,7 +45,8 @@ enum class Age { Older, Equal, Newer };
 Age CompareModificationTimes(const QDateTime &source, const QDateTime &target);
 
 // Copies a shipped file over the player's when the player has none or the shipped one is newer. The copy
-// gets the time of copying. A missing or unreadable source, or a failed copy, changes nothing.
+// gets the time of copying. A missing or unreadable source, one longer than longest_player_file, or a failed copy,
+// changes nothing.
 void CopyIfNewer(const QString &source, const QString &target);
 
 // Removes what killed saves left in the data folder and in its folder of kept boards: the temporaries of the game's

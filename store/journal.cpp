@@ -136,7 +136,8 @@ std::map<std::string, SolveRecord> ReadJournalSolves(const QString &path)
     const auto look = [&](QByteArrayView text, bool text_end) {
         return solves.size() >= std::size_t(most_journal_stamps) ? -1 : reader.Look(text, text_end);
     };
-    if (!FactsAbout(path).plain || !ReadInParts(path, &buffer, look, &ignored) || !reader.summary().journal)
+    if (!FactsAbout(path).plain || !ReadInParts(path, &buffer, look, &ignored, longest_player_file)
+        || !reader.summary().journal)
         return {};
     return solves;
 }
@@ -171,8 +172,8 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
         const auto look = [&](QByteArrayView text, bool text_end) { return reader.Look(text, text_end); };
         if (!facts.plain)
             damage = JournalWords::tr("is not a plain file");
-        else if (!ReadInParts(path, &buffer, look, &reason))
-            return not_recorded(reason);
+        else if (!ReadInParts(path, &buffer, look, &reason, longest_player_file))
+            return not_recorded(reason);  // a journal longer than the game reads is left as it is
         else if (!reader.summary().journal)
             damage = JournalWords::tr("is not a journal this version of the game can read");
         else

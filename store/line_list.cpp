@@ -120,16 +120,20 @@ LineIndex::LineIndex(QByteArray bytes)
     Reset(std::move(bytes));
 }
 
-void LineIndex::Reset(QByteArray bytes)
+bool LineIndex::Reset(QByteArray bytes, qsizetype most_lines)
 {
     bytes_ = std::move(bytes);
     spans_.clear();
     LineScanner scanner(bytes_);
     const char *start = bytes_.constData();
-    for (QByteArrayView line; scanner.Next(&line);)
-        spans_.emplace_back(line.data() - start, line.size());
     had_byte_order_mark = scanner.had_byte_order_mark();
     ended_with_break = scanner.ended_with_break();
+    for (QByteArrayView line; scanner.Next(&line);) {
+        if (size() == most_lines)
+            return false;
+        spans_.emplace_back(line.data() - start, line.size());
+    }
+    return true;
 }
 
 QByteArray LineIndex::TakeBytes()
@@ -140,11 +144,15 @@ QByteArray LineIndex::TakeBytes()
     return std::exchange(bytes_, QByteArray());
 }
 
+QString DecodeLine(QByteArrayView bytes)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decode(bytes);
+}
+
 QString LineIndex::Line(qsizetype i) const
 {
-    // The file's own mark has been dealt with: a mark-like character that begins a line is text and kept.
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decode(Bytes(i));
+    return DecodeLine(Bytes(i));
 }
 
 void LineList::Parse(const QByteArray &bytes)

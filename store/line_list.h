@@ -39,6 +39,14 @@ private:
     bool ended_with_break_ = true;
 };
 
+// A line's bytes as UTF-8 text. The file's own mark has been dealt with: a mark-like character that begins a line is
+// text and kept.
+QString DecodeLine(QByteArrayView bytes);
+
+// The most lines of a file of saved solutions that a slideshow indexes, at 16 bytes of memory each: four times the
+// benchmarks' million, far more than any file the game writes (longest_player_file says why).
+inline constexpr qsizetype most_indexed_lines = 1 << 22;
+
 // Where the lines of a whole file lie, found without decoding them: what a slideshow step needs from a long file
 // of saved solutions.
 class LineIndex {
@@ -52,7 +60,8 @@ public:
 
     // Indexes other bytes, keeping the memory of the list of lines; TakeBytes gives the old bytes back, so that
     // the next file may be read into their memory.
-    void Reset(QByteArray bytes);
+    // False, with only the first `most_lines` indexed, when the bytes hold more lines.
+    bool Reset(QByteArray bytes, qsizetype most_lines = most_indexed_lines);
     QByteArray TakeBytes();
 
 private:

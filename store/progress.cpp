@@ -29,18 +29,80 @@ std::optional<BoardKey> SolvedKey(const Solution &board, const SolvedBoards &sol
     return key;
 }
 
+void CountSavedLine(Progress &progress, QByteArrayView line, const SolvedBoards &solved)
+{
+    if (const auto key = SolvedKey(ReadSavedLine(DecodeLine(line)).solution, solved)) {
+        progress.boards.insert(*key);
+        progress.solutions.insert(SolutionClassOf(*key));
+    }
+}
+
 Progress CountProgress(const LineIndex &lines, const SolvedBoards &solved)
 {
     Progress progress;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.Bytes(i).isEmpty())
-            continue;
-        if (const auto key = SolvedKey(ReadSavedLine(lines.Line(i)).solution, solved)) {
-            progress.boards.insert(*key);
-            progress.solutions.insert(SolutionClassOf(*key));
-        }
-    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!lines.Bytes(i).isEmpty())
+            CountSavedLine(progress, lines.Bytes(i), solved);
     return progress;
+}
+
+// ---- Reading a file a part at a time ----
+
+namespace {
+
+// The part of a line its board is read from, when the rest cannot change it: the fields before `;"`, when there
+// are at least 39 of them and none is blank or quoted (the reading rule then gives exactly those fields, whatever
+// follows). The whole line otherwise.
+QByteArrayView BoardPart(QByteArrayView line)
+{
+    const qsizetype quote = line.indexOf('"');
+    if (quote < 1 || line[quote - 1] != ';')
+        return line;
+    int separators = 0;
+    for (qsizetype i = 0; i < quote; ++i) {
+        if (uchar(line[i]) <= 32)
+            return line;
+        separators += line[i] == ';';
+    }
+    return separators > 39 - 1 ? line.first(quote) : line;
+}
+
+} // namespace
+
+qsizetype SavedLinesReader::Look(QByteArrayView text, bool file_end)
+{
+    LineScanner scanner(text, file_start_, file_end);
+    for (QByteArrayView line; scanner.Next(&line); ++lines_) {
+        if (line.isEmpty())
+            continue;
+        const QByteArrayView part = BoardPart(line);
+        const QByteArray bytes = QByteArray::fromRawData(part.data(), part.size());
+        if (told_.contains(bytes))
+            continue;
+        if (told_.size() < most_remembered)
+            told_.insert(part.toByteArray());
+        each_(lines_, line);
+    }
+    // Until a line has been looked through, the text still begins at the file's start, where a mark may be.
+    file_start_ = file_start_ && scanner.at() == 0;
+    return scanner.at();
+}
+
+bool ReadSavedLines(const QString &path, const SavedLinesReader::Each &each, QString *error)
+{
+    SavedLinesReader reader(each);
+    QByteArray buffer;
+    const auto look = [&](QByteArrayView text, bool file_end) { return reader.Look(text, file_end); };
+    return ReadInParts(path, &buffer, look, error, longest_player_file);
+}
+
+bool CountProgressIn(const QString &path, const SolvedBoards &solved, Progress *progress, QString *error)
+{
+    Progress counted;
+    if (!ReadSavedLines(path, [&](qsizetype, QByteArrayView line) { CountSavedLine(counted, line, solved); }, error))
+        return false;
+    *progress = std::move(counted);
+    return true;
 }
 
 News AddToProgress(Progress &progress, const Solution &saved, const SolvedBoards &solved)

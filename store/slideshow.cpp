@@ -74,14 +74,20 @@ bool SlideshowFile::Refresh(const QString &path, QString *error)
         return true;
     // Read into the memory of the lines read before, which they no longer need.
     QByteArray bytes = lines_.TakeBytes();
-    if (!ReadWholeFile(path, &bytes, error)) {
+    if (!ReadWholeFile(path, &bytes, error, longest_player_file)) {
         path_.clear();
         return false;
     }
     path_ = path;
     read_ = bytes.size() == file.size ? file : FileIdentity();
     end_ = bytes.right(known_end_length);
-    lines_.Reset(std::move(bytes));
+    if (!lines_.Reset(std::move(bytes))) {
+        path_.clear();
+        lines_.TakeBytes();
+        *error = SlideshowWords::tr("It holds more lines than the game reads (%1 at most): the game reads none of it, "
+                                    "and leaves it as it is.").arg(most_indexed_lines);
+        return false;
+    }
     return true;
 }
 
@@ -90,7 +96,7 @@ bool SlideshowFile::ReadAddedEnd(const QString &path)
 {
     const PlainFileReader reader(path);
     const FileIdentity file = reader.Identity();
-    if (!MayHaveGrown(read_, file) || !reader.EndStillThere(read_.size, end_))
+    if (!MayHaveGrown(read_, file) || file.size > longest_player_file || !reader.EndStillThere(read_.size, end_))
         return false;
     QByteArray added(file.size - read_.size, Qt::Uninitialized);
     if (!reader.ReadAt(read_.size, added.size(), added.data()))
@@ -99,8 +105,7 @@ bool SlideshowFile::ReadAddedEnd(const QString &path)
     bytes += added;
     read_ = file;
     end_ = bytes.right(known_end_length);
-    lines_.Reset(std::move(bytes));
-    return true;
+    return lines_.Reset(std::move(bytes));  // one with too many lines is read again whole, and refused
 }
 
 QString SlideshowCounter(int index, int line_count)

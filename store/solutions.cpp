@@ -230,6 +230,14 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
         result.message = lock.problem();
         return result;
     }
+    // A file far longer than any the game writes is not looked through at all: the save is refused, and says why.
+    if (const FileFacts facts = FactsAbout(solutions_file_path); facts.plain && facts.size > longest_player_file) {
+        if (known)
+            known->Forget();
+        result.outcome = SaveResult::Outcome::Failed;
+        result.message = TooLongText(longest_player_file);
+        return result;
+    }
     // The file is looked through a part at a time, in memory kept from one save to the next: a long file is not
     // read into fresh memory every time, and no copy of it stays once the save is over. What the caller's earlier
     // saves learnt of the file spares reading what has not changed since.
@@ -243,7 +251,7 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
             known->StartReading(solutions_file_path, search);
         if (FileExists(solutions_file_path)) {
             const auto look = [&](QByteArrayView text, bool file_end) { return search.Look(text, file_end); };
-            if (!ReadInParts(solutions_file_path, &buffer.text, look, &result.message)) {
+            if (!ReadInParts(solutions_file_path, &buffer.text, look, &result.message, longest_player_file)) {
                 if (known)
                     known->Forget();
                 result.outcome = SaveResult::Outcome::Failed;
@@ -282,89 +290,110 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
 
 // ---- Reading a saved line ----
 
-QStringList SplitSavedLine(const QString &line)
+namespace {
+
+// Walks the fields of a saved line by the reading rule, giving each to `each` with its number until it answers
+// false. A field is a view of the line, but for a quoted one holding a doubled quote, which is made in `made`.
+template <typename Each>
+void WalkSavedFields(QStringView line, Each each)
 {
-    QStringList fields;
     const qsizetype end = [&] {
         const qsizetype nul = line.indexOf(QChar(0));
         return nul < 0 ? line.size() : nul;
     }();
     auto blank = [&](qsizetype i) { return i < end && line[i].unicode() <= 32; };
+    QString made;
+    int index = 0;
     qsizetype i = 0;
     while (blank(i))
         ++i;
     while (i < end) {
-        QString field;
+        QStringView field;
         if (line[i] == u'"') {
-            ++i;
-            while (i < end) {
+            const qsizetype start = ++i;
+            bool doubled = false;
+            while (i < end && !(line[i] == u'"' && !(i + 1 < end && line[i + 1] == u'"'))) {
                 if (line[i] == u'"') {
-                    if (i + 1 < end && line[i + 1] == u'"') {
-                        field += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
+                    if (!doubled)
+                        made = line.sliced(start, i - start).toString();
+                    doubled = true;
+                    made += u'"';
+                    i += 2;
+                    continue;
                 }
-                field += line[i++];
+                if (doubled)
+                    made += line[i];
+                ++i;
             }
+            field = doubled ? QStringView(made) : line.sliced(start, i - start);
+            if (i < end)
+                ++i;  // the closing quote
         } else {
             const qsizetype start = i;
             while (i < end && line[i].unicode() > 32 && line[i] != u';')
                 ++i;
-            field = line.mid(start, i - start);
+            field = line.sliced(start, i - start);
         }
-        fields << field;
+        if (!each(index++, field))
+            return;
         while (blank(i))
             ++i;
         if (i < end && line[i] == u';') {
-            if (i + 1 >= end)
-                fields << QString();  // a ";" at the very end leaves an empty last field
+            if (i + 1 >= end && !each(index++, QStringView()))
+                return;  // a ";" at the very end leaves an empty last field
             do
                 ++i;
             while (blank(i));
         }
     }
-    return fields;
 }
 
-namespace {
-
-int32_t ReadNumber(const QStringList &fields, int index)
+int32_t ReadNumber(QStringView field)
 {
-    if (index >= fields.size())
-        return 0;
     bool ok = false;
-    const int value = fields[index].toInt(&ok, 10);
+    const int value = field.toInt(&ok, 10);
     return ok ? value : 0;
 }
 
-bool ReadFlag(const QStringList &fields, int index)
+bool ReadFlag(QStringView field)
 {
-    if (index >= fields.size())
-        return false;
     bool ok = false;
-    const qlonglong value = fields[index].toLongLong(&ok, 10);
+    const qlonglong value = field.toLongLong(&ok, 10);
     if (ok)
         return value != 0;
-    return fields[index].compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    return field.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
+QStringList SplitSavedLine(const QString &line)
+{
+    QStringList fields;
+    WalkSavedFields(line, [&](int, QStringView field) {
+        fields << field.toString();
+        return true;
+    });
+    return fields;
+}
+
+// Read without making a text of each field: a long file is read a line at a time.
 SavedLine ReadSavedLine(const QString &line)
 {
-    const QStringList fields = SplitSavedLine(line);
     SavedLine saved;
-    for (int p = 1; p <= piece_count; ++p) {
-        saved.solution.piece_slot_address[p] = ReadNumber(fields, p - 1);
-        saved.solution.piece_angle[p] = ReadNumber(fields, 13 + p - 1);
-        saved.solution.piece_is_flipped[p] = ReadFlag(fields, 26 + p - 1);
-    }
-    saved.has_stamp = fields.size() > 39;
-    if (saved.has_stamp)
-        saved.stamp = fields[39];
+    WalkSavedFields(line, [&](int index, QStringView field) {
+        if (index < 13)
+            saved.solution.piece_slot_address[index + 1] = ReadNumber(field);
+        else if (index < 26)
+            saved.solution.piece_angle[index - 13 + 1] = ReadNumber(field);
+        else if (index < 39)
+            saved.solution.piece_is_flipped[index - 26 + 1] = ReadFlag(field);
+        else {
+            saved.has_stamp = true;  // field 39; those after it are ignored
+            saved.stamp = field.toString();
+            return false;
+        }
+        return true;
+    });
     return saved;
 }
 

@@ -19,14 +19,17 @@ inline const QPoint rim_grip(-42, -43);
 
 class PlayingFixture : public QObject {
 protected:
-    // A new window on a fresh home whose data folder holds `files`.
-    void Restart(const QMap<QString, QByteArray> &files)
+    // A new window on a fresh home whose data folder holds `files`, and whatever `prepare` makes in it.
+    void Restart(const QMap<QString, QByteArray> &files,
+                 const std::function<void(const QString &data)> &prepare = {})
     {
         form.reset();
         messages.clear();
         folders = std::make_unique<GameFolders>();
         for (auto [name, bytes] : files.asKeyValueRange())
             GameFolders::Write(folders->data + name, bytes);
+        if (prepare)
+            prepare(folders->data);
         form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{folders->executable, folders->home});
         form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
         form->clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };

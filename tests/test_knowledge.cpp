@@ -4,6 +4,7 @@
 #include "board_setup.h"
 #include "model/solver.h"
 #include "playing_fixture.h"
+#include "store/files.h"
 #include "store/solutions.h"
 
 #include <QSemaphore>
@@ -27,9 +28,12 @@ private slots:
     void progressFollowsThePlayer();
     void aLateCountOfThePlayerBeforeIsNotShown();
     void theNewsOfASaveSpeaksOfTheLastSolveOnly();
+    void aLateCountNeverShowsAnotherPlayersProgress();
+    void aHugeSavedSolutionsFileLeavesAWorkingWindow_data();
+    void aHugeSavedSolutionsFileLeavesAWorkingWindow();
 
 private:
-    void Started(const QMap<QString, QByteArray> &files = {});
+    void Started(const QMap<QString, QByteArray> &files = {}, const std::function<void(const QString &)> &prepare = {});
     std::vector<Solution> all = Solver().AllSolutions();
 };
 
@@ -39,9 +43,9 @@ void KnowledgeTest::init()
 }
 
 // A window whose solved boards have been found.
-void KnowledgeTest::Started(const QMap<QString, QByteArray> &files)
+void KnowledgeTest::Started(const QMap<QString, QByteArray> &files, const std::function<void(const QString &)> &prepare)
 {
-    Restart(files);
+    Restart(files, prepare);
     QTRY_VERIFY(form->solved_boards());
 }
 
@@ -281,6 +285,82 @@ void KnowledgeTest::theNewsOfASaveSpeaksOfTheLastSolveOnly()
     PlaySolution(*form, all[7]);
     QVERIFY(messages.back().second.startsWith("This solution already exists"));
     QVERIFY(!news());
+}
+
+// Ann's long file is still being counted when the player chooses the default player again, whose empty file is
+// counted at once: Ann's count, answering last, is dropped, and the progress line speaks of the player chosen.
+void KnowledgeTest::aLateCountNeverShowsAnotherPlayersProgress()
+{
+    QByteArray long_file;
+    for (int n = 0; n < 200000; ++n)  // each line read in full: blanks between its fields
+        long_file += SolutionRecord(all[std::size_t(n) % all.size()]).replace(';', "; ").toUtf8() + '\n';
+    Started({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", long_file}});
+    const QString nothing_found("Found 0 of 1797 solutions (0 of 7188 boards)");
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
+    form->PlayerSelectComboBox->setCurrentIndex(3);
+    form->PlayerSelectComboBoxChange();
+    form->PlayerSelectComboBox->setCurrentIndex(2);
+    form->PlayerSelectComboBoxChange();
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
+    QThreadPool::globalInstance()->waitForDone();  // Ann's count has answered
+    QCoreApplication::processEvents();
+    QCOMPARE(form->ProgressLabel->text(), nothing_found);
+}
+
+void KnowledgeTest::aHugeSavedSolutionsFileLeavesAWorkingWindow_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("64 GB, sparse") << (qint64(64) << 30);
+    QTest::newRow("a byte past the longest file read") << longest_player_file + 1;
+}
+
+// A player's file far longer than any the game writes (sparse: it takes no room on the disk) is read by none of
+// the game's readers: the window comes up, the progress count says once why it counts nothing, and the board is
+// played; a solve is not saved, the slideshow and the collection say why, and another player plays on as ever.
+void KnowledgeTest::aHugeSavedSolutionsFileLeavesAWorkingWindow()
+{
+    QFETCH(qint64, size);
+    Started({{"puzzle_game_players.txt", "0\nAnn\n"}}, [&](const QString &data) {
+        GameFolders::Write(data + "Player.txt", {});
+        QVERIFY(QFile::resize(data + "Player.txt", size));
+    });
+    const auto said = [this] {
+        return std::count_if(messages.begin(), messages.end(),
+                             [](const auto &message) { return message.second.contains("Player.txt"); });
+    };
+    QTRY_COMPARE(said(), 1);
+    QVERIFY2(messages.back().second.contains("longer than the game reads"), qPrintable(messages.back().second));
+    QVERIFY(form->isVisible());
+
+    // Chosen again, the file is not said again; another player's progress is counted as ever.
+    form->PlayerSelectComboBox->setCurrentIndex(3);
+    form->PlayerSelectComboBoxChange();
+    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+    form->PlayerSelectComboBox->setCurrentIndex(2);
+    form->PlayerSelectComboBoxChange();
+    QTRY_VERIFY(form->ProgressLabel->text().isEmpty());
+    QCOMPARE(said(), 1);
+
+    PlaySolution(*form, all[5]);
+    QVERIFY(form->OutputLabel->isVisible());  // congratulated
+    QCOMPARE(said(), 2);
+    QVERIFY2(messages.back().second.startsWith("The solution could not be saved"), qPrintable(messages.back().second));
+    QCOMPARE(QFileInfo(folders->data + "Player.txt").size(), size);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!form->solved_boards()->Contains(KeyOf(SolutionOf(form->board()))));
+
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    form->ShowSolutionsTimerTimer();
+    QCOMPARE(said(), 3);
+    QVERIFY2(messages.back().second.contains("longer than the game reads"), qPrintable(messages.back().second));
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+
+    form->CollectionButtonClick();
+    QVERIFY(form->collection()->isVisible());
+    QCOMPARE(form->collection()->model().collection().found, 0);
+    QVERIFY2(form->collection()->status_label()->text().contains("longer than the game reads"),
+             qPrintable(form->collection()->status_label()->text()));
 }
 
 QTEST_MAIN(KnowledgeTest)

@@ -18,6 +18,7 @@ private slots:
     void countsSolutionsAndBoards();
     void aSaveSaysWhatIsNew();
     void theCollectionHoldsWhatTheProgressCounts();
+    void aLongFileIsReadAPartAtATimeAsItIsReadWhole();
     void textsForAPlayer_data();
     void textsForAPlayer();
 
@@ -131,6 +132,58 @@ void ProgressTest::aSaveSaysWhatIsNew()
     not_solved.piece_angle[1] = 60;
     not_solved.piece_angle[5] += 60;
     QCOMPARE(AddToProgress(fresh, not_solved, *solved), News::NotSolved);
+}
+
+// The file as the game reads it from the disk, a part at a time, each board once: the same progress and the same
+// collection as the whole file gives, over parts that end in the middle of lines and of a line's break, a board
+// saved again and again with new stamps, written with blanks, and with a quote in its record's fields (after a
+// line that begins as it does, but whose quoted field is no number: it holds no board).
+void ProgressTest::aLongFileIsReadAPartAtATimeAsItIsReadWhole()
+{
+    QByteArray file = "\xEF\xBB\xBF";
+    for (int n = 0; n < 40000; ++n) {
+        const Solution &s = all[std::size_t(n * 7) % 500];
+        const QByteArray record = SolutionRecord(s).toUtf8();
+        const QByteArray stamp = ";\"2026-12-" + QByteArray::number(10 + n % 20) + "   10:05\"";
+        switch (n % 5) {
+        case 0: file += record + stamp + "\r\n"; break;
+        case 1: file += record + "\n"; break;
+        case 2: file += QByteArray(record).replace(';', " ; ") + stamp + "\n"; break;
+        case 3: {
+            QList<QByteArray> fields = SolutionRecord(all[1000 + std::size_t(n) % 300]).toUtf8().split(';');
+            const QByteArray angle = fields[14];  // piece 2's
+            fields[14] = "\"x\"";
+            file += fields.join(';') + stamp + "\r";
+            fields[14] = '"' + angle + '"';
+            file += fields.join(';') + stamp + "\r";
+            break;
+        }
+        default: file += QByteArray(record).left(record.lastIndexOf(';')) + ";\"x\"" + stamp + "\n"; break;
+        }
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Ann.txt");
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QCOMPARE(written.write(file), file.size());
+    written.close();
+    QVERIFY(file.size() > 4 * read_part);
+
+    Progress progress;
+    QString error;
+    QVERIFY2(CountProgressIn(path, *solved, &progress, &error), qPrintable(error));
+    const Progress whole = CountProgress(LineIndex(file), *solved);
+    QVERIFY(whole.boards.size() > 100);
+    QCOMPARE(progress.boards, whole.boards);
+    QCOMPARE(progress.solutions, whole.solutions);
+    Collection collection;
+    QVERIFY2(ReadCollectionFrom(path, *solved, &collection, &error), qPrintable(error));
+    const Collection whole_collection = ReadCollection(LineIndex(file), *solved);
+    QCOMPARE(collection.found, whole_collection.found);
+    for (std::size_t n = 0; n < collection.solutions.size(); ++n) {
+        QCOMPARE(collection.solutions[n].line, whole_collection.solutions[n].line);
+        QCOMPARE(collection.solutions[n].saved.stamp, whole_collection.solutions[n].saved.stamp);
+    }
 }
 
 void ProgressTest::textsForAPlayer_data()

@@ -7,10 +7,12 @@
 #include "game_folders.h"
 #include "model/solver.h"
 #include "store/board_file.h"
+#include "store/collection.h"
 #include "store/folder_lock.h"
 #include "store/folders.h"
 #include "store/journal.h"
 #include "store/players.h"
+#include "store/progress.h"
 #include "store/saved_records.h"
 #include "store/slideshow.h"
 #include "store/solutions.h"
@@ -169,6 +171,8 @@ private slots:
     void twoCopiesOfTheGame();
     void aListThatCannotBeReadIsNeverWritten();
     void aListTooLongToBeAPlayersList();
+    void aPlayersFileFarLongerThanAnyTheGameWritesIsReadByNone_data();
+    void aPlayersFileFarLongerThanAnyTheGameWritesIsReadByNone();
     void aDeletedPlayersFileIsNeverLost_data();
     void aDeletedPlayersFileIsNeverLost();
     void aDeletedPlayersBoardAndJournalGoWithThem_data();
@@ -674,6 +678,69 @@ void StoreTest::aListTooLongToBeAPlayersList()
     QCOMPARE(AddPlayer(storage, players, "Bob").outcome, PlayerEdit::Outcome::Failed);
     QCOMPARE(DeletePlayer(storage, players, "Ann").outcome, PlayerEdit::Outcome::Failed);
     QCOMPARE(Read(list), junk);
+}
+
+void StoreTest::aPlayersFileFarLongerThanAnyTheGameWritesIsReadByNone_data()
+{
+    QTest::addColumn<QString>("reader");  // "save", "slideshow", "progress", "collection", "solves" or "journal"
+    QTest::addColumn<QString>("past");    // "bytes": a byte past longest_player_file; "lines": more lines than a
+                                          // slideshow indexes
+    QTest::newRow("a save") << "save" << "bytes";
+    QTest::newRow("a slideshow step") << "slideshow" << "bytes";
+    QTest::newRow("a slideshow step, more lines than it indexes") << "slideshow" << "lines";
+    QTest::newRow("the progress count") << "progress" << "bytes";
+    QTest::newRow("the collection") << "collection" << "bytes";
+    QTest::newRow("the collection's times of the solves") << "solves" << "bytes";
+    QTest::newRow("a solve added to the journal") << "journal" << "bytes";
+}
+
+// A player's file far longer than any the game writes (sparse: it takes no room on the disk) is junk or a mistake:
+// each reader refuses it at once, says why, and leaves it as it is. A save is refused rather than made without
+// the duplicate check; the journal is neither added to nor kept aside.
+void StoreTest::aPlayersFileFarLongerThanAnyTheGameWritesIsReadByNone()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, past);
+    Folders folders;
+    const QString path = reader == "solves" || reader == "journal" ? JournalPath(folders.data, "Ann.txt")
+                                                                   : folders.data + "Ann.txt";
+    Write(path, "");
+    if (past == "bytes")
+        QVERIFY(QFile::resize(path, longest_player_file + 1));
+    else
+        Write(path, QByteArray(most_indexed_lines + 1, '\n'));
+    const qint64 size = QFileInfo(path).size();
+    static const SolvedBoards solved = SolvedBoards::Find();
+
+    bool refused = false;
+    QString error;
+    if (reader == "save") {
+        const SaveResult result = SaveSolution(FirstSolution(), "2024-03-08   10:00", path, false);
+        refused = result.outcome == SaveResult::Outcome::Failed;
+        error = result.message;
+    } else if (reader == "slideshow") {
+        SlideshowFile slideshow;
+        refused = !slideshow.Refresh(path, &error) && slideshow.lines().size() == 0;
+    } else if (reader == "progress") {
+        Progress progress;
+        refused = !CountProgressIn(path, solved, &progress, &error);
+    } else if (reader == "collection") {
+        Collection collection;
+        refused = !ReadCollectionFrom(path, solved, &collection, &error)
+                  && collection.solutions.size() == std::size_t(solved.solution_count()) && collection.found == 0;
+    } else if (reader == "solves") {
+        refused = ReadJournalSolves(path).empty();
+        error = TooLongText(longest_player_file);  // the collection then shows no times, and says nothing of them
+    } else {
+        const JournalEntry entry = RecordSolve(folders.data, "Ann.txt", {"2024-03-08   10:00", 13, 6000});
+        refused = !entry.recorded;
+        error = entry.message;
+    }
+    QVERIFY2(refused, qPrintable(reader));
+    QVERIFY2(error.contains(past == "bytes" ? "longer than the game reads" : "more lines than the game reads"),
+             qPrintable(error));
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // nothing kept aside
 }
 
 void StoreTest::aDeletedPlayersFileIsNeverLost_data()
@@ -1323,8 +1390,9 @@ void StoreTest::onlyPlainFilesAreRead()
                 SlideshowFile slideshow;
                 refused = !slideshow.Refresh(path, &error);
             } else if (reader == "progress") {
-                QByteArray bytes;
-                refused = !ReadWholeFile(path, &bytes, &error);
+                static const SolvedBoards solved = SolvedBoards::Find();
+                Progress progress;
+                refused = !CountProgressIn(path, solved, &progress, &error);
             } else {
                 QFile::remove(folders.data + "Ann.txt");
                 FillPlayerSelector(storage, players);

@@ -225,6 +225,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -473,6 +477,14 @@ Jetzt kann nur der Standardspieler spielen.</translation>
         <source>Just saved: %1</source>
         <translation>Soeben gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Your progress cannot be counted from
+%1
+%2</source>
+        <translation>Dein Fortschritt kann nicht gezählt werden aus
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PieceViews</name>
@@ -663,6 +675,10 @@ Das Spiel merkt sich die Spielerauswahl nicht.</translation>
     <message>
         <source>date unknown</source>
         <translation>Datum unbekannt</translation>
+    </message>
+    <message>
+        <source>It holds more lines than the game reads (%1 at most): the game reads none of it, and leaves it as it is.</source>
+        <translation>Die Datei hat mehr Zeilen, als das Spiel liest (höchstens %L1): Das Spiel liest nichts davon und lässt sie unverändert.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>No se pudo guardar la imagen: %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -473,6 +477,14 @@ Ahora solo puede jugar el jugador predeterminado.</translation>
         <source>Just saved: %1</source>
         <translation>Se acaba de guardar %1</translation>
     </message>
+    <message>
+        <source>Your progress cannot be counted from
+%1
+%2</source>
+        <translation>No se puede contar tu progreso a partir de
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PieceViews</name>
@@ -663,6 +675,10 @@ No se recordará qué jugador has elegido.</translation>
     <message>
         <source>date unknown</source>
         <translation>fecha desconocida</translation>
+    </message>
+    <message>
+        <source>It holds more lines than the game reads (%1 at most): the game reads none of it, and leaves it as it is.</source>
+        <translation>Tiene más líneas de las que el juego lee (%1 como máximo): el juego no lee nada de él y lo deja como está.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>L’image n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -473,6 +477,14 @@ Seul le joueur par défaut peut jouer pour l’instant.</translation>
         <source>Just saved: %1</source>
         <translation>Vous venez d’enregistrer %1</translation>
     </message>
+    <message>
+        <source>Your progress cannot be counted from
+%1
+%2</source>
+        <translation>Votre progression ne peut pas être comptée à partir de
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PieceViews</name>
@@ -663,6 +675,10 @@ Le choix du joueur ne sera pas mémorisé.</translation>
     <message>
         <source>date unknown</source>
         <translation>date inconnue</translation>
+    </message>
+    <message>
+        <source>It holds more lines than the game reads (%1 at most): the game reads none of it, and leaves it as it is.</source>
+        <translation>Il contient plus de lignes que ce que le jeu lit (%L1 au plus)&#xa0;: le jeu n’en lit rien et le laisse tel quel.</translation>
     </message>
 </context>
 <context>

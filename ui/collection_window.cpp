@@ -193,6 +193,7 @@ CollectionWindow::CollectionWindow(QWidget *parent) : QWidget(parent, Qt::Window
         control->installEventFilter(this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("CollectionStatus"));
+    status_->setWordWrap(true);  // a long message (a file that cannot be read, by its path) never widens the window
 
     auto *top = new QHBoxLayout;
     top->addWidget(count_);
@@ -232,18 +233,19 @@ void CollectionWindow::ShowPlayer(const QString &name, const QString &solutions_
     grid_->setFocus();  // the arrow keys move through the solutions at once
 }
 
-// A file that cannot be read holds no solution found, as the progress line counts it.
+// A file that cannot be read holds no solution found, as the progress line counts it; a plain one says why below.
 void CollectionWindow::Reload()
 {
     const int chosen = model_.NumberAt(grid_->currentIndex());
     delegate_->Forget();
     Collection collection;
+    QString problem;
     if (solved_) {
-        QByteArray bytes;
-        QString ignored;
-        if (FactsAbout(solutions_file_).plain)
-            ReadWholeFile(solutions_file_, &bytes, &ignored);
-        collection = ReadCollection(LineIndex(bytes), *solved_);
+        QString error;
+        if (FactsAbout(solutions_file_).plain && !ReadCollectionFrom(solutions_file_, *solved_, &collection, &error))
+            problem = tr("%1 cannot be read: %2").arg(solutions_file_, error);
+        else if (collection.solutions.empty())
+            collection = EmptyCollection(*solved_);
         AddSolves(collection, ReadJournalSolves(journal_file_));
     }
     model_.SetCollection(std::move(collection));
@@ -251,7 +253,7 @@ void CollectionWindow::Reload()
         if (model_.NumberAt(model_.index(row)) == chosen)
             grid_->setCurrentIndex(model_.index(row));
     UpdateCount();
-    status_->clear();
+    status_->setText(problem);
 }
 
 void CollectionWindow::UpdateCount()

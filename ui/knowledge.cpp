@@ -3,7 +3,6 @@
 #include "knowledge.h"
 
 #include "store/files.h"
-#include "store/line_list.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
@@ -60,19 +59,34 @@ void Knowledge::Recount(const QString &solutions_file_path)
     if (!solved_boards_)
         return;
     const int count = ++count_;
-    auto *watcher = new QFutureWatcher<Progress>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, count] {
-        if (count == count_) {
-            progress_ = watcher->result();
-            emit progressChanged();
-        }
+    struct Count {
+        Progress progress;
+        QString problem;  // why a plain file could not be counted
+    };
+    auto *watcher = new QFutureWatcher<Count>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, count, path = solutions_file_path] {
         watcher->deleteLater();
+        if (count != count_ || path != solutions_file_path_)
+            return;  // another player's, or overtaken
+        Count counted = watcher->result();
+        if (!counted.problem.isEmpty()) {
+            if (!told_.contains(path)) {
+                told_.insert(path);
+                emit message(tr("Your progress cannot be counted from\n%1\n%2").arg(path, counted.problem));
+            }
+            return;
+        }
+        progress_ = std::move(counted.progress);
+        emit progressChanged();
     });
+    // Read a part at a time, so that a long file never stays in memory whole; a missing file, or a pipe or a folder
+    // in its place, holds no solution found and is passed over.
     watcher->setFuture(QtConcurrent::run([path = solutions_file_path, solved = solved_boards_] {
-        QByteArray bytes;
-        QString ignored;
-        ReadWholeFile(path, &bytes, &ignored);  // a file that cannot be read holds no solution found
-        return CountProgress(LineIndex(bytes), *solved);
+        Count counted;
+        QString error;
+        if (!CountProgressIn(path, *solved, &counted.progress, &error) && FactsAbout(path).plain)
+            counted.problem = error;
+        return counted;
     }));
 }
 

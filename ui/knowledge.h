@@ -8,6 +8,7 @@
 #include "store/progress.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -29,7 +30,8 @@ public:
     QString StillPossible(const tessaloop::BoardState &board) const;
 
     // The player's progress: counted from their file on another thread; an answer for a file no longer chosen,
-    // or overtaken by a later count, is dropped. Its text, with a line for how the last solve went and one for what
+    // or overtaken by a later count, is dropped. A plain file that cannot be counted (one far longer than any the
+    // game writes) counts nothing, and is said once while the game runs. Its text, with a line for how the last solve went and one for what
     // it added; both speak of the board shown, and go when it changes.
     void Recount(const QString &solutions_file_path);
     QString ProgressLine() const;
@@ -40,6 +42,7 @@ public:
 signals:
     void found();            // the solved boards are known
     void progressChanged();  // ProgressLine says something new
+    void message(const QString &text);  // why the player's file could not be counted
 
 private:
     std::shared_ptr<const tessaloop::SolvedBoards> solved_boards_;
@@ -48,4 +51,5 @@ private:
     QString solve_;                                // how the last solve went
     QString solutions_file_path_;                  // the file counted
     int count_ = 0;                                // the latest count asked for; older answers are dropped
+    QSet<QString> told_;                           // the files said to be unreadable
 };

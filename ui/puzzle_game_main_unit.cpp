@@ -286,6 +286,8 @@ void TPuzzleGameForm::ConnectParts()
     });
     connect(knowledge_.get(), &Knowledge::progressChanged, this,
             [this] { ProgressLabel->setText(knowledge_->ProgressLine()); });
+    connect(knowledge_.get(), &Knowledge::message, this,
+            [this](const QString &text) { show_message(MessageKind::GeneralError, text); });
     connect(players_.get(), &PlayersPanel::message, this, [this](MessageKind kind, const QString &text) { show_message(kind, text); });
     connect(players_.get(), &PlayersPanel::centredMessage, this, &TPuzzleGameForm::ShowCenteredMessage);
     connect(players_.get(), &PlayersPanel::playerChanged, this, [this](const QString &path) {
