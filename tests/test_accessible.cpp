@@ -133,43 +133,57 @@ void AccessibleTest::pieceDescriptions_data()
     QTest::addColumn<QString>("description");
 
     BoardState board = FreshBoard();
-    QTest::newRow("home") << board << 3 << "In the tray.";
+    QTest::newRow("home") << board << 3 << "In the tray: spikes at top, upper right, lower left and upper left.";
     board.piece_angle[3] = 120;
-    QTest::newRow("home, turned") << board << 3 << "In the tray, turned 120 degrees.";
+    QTest::newRow("home, turned") << board << 3
+                                   << "In the tray, turned 120 degrees: spikes at top, upper right, lower right and bottom.";
     board.piece_is_flipped[3] = true;
     board.piece_angle[3] = 0;
-    QTest::newRow("home, mirrored") << board << 3 << "In the tray, turned 0 degrees, mirrored.";
+    QTest::newRow("home, mirrored") << board << 3
+                                    << "In the tray, mirrored: spikes at top, upper right, lower right and upper left.";
 
     board = FreshBoard();
     board.piece_place[5] = {420, 180};
-    QTest::newRow("let go beside the slots") << board << 5 << "Not in a slot.";
+    QTest::newRow("let go beside the slots")
+        << board << 5 << "Not in a slot: spikes at top, lower right, bottom and lower left.";
     board.piece_angle[5] = 240;
-    QTest::newRow("let go, turned") << board << 5 << "Not in a slot, turned 240 degrees.";
+    QTest::newRow("let go, turned")
+        << board << 5 << "Not in a slot, turned 240 degrees: spikes at top, upper right, lower right and lower left.";
     board.piece_is_flipped[5] = true;
-    QTest::newRow("let go, turned, mirrored") << board << 5 << "Not in a slot, turned 240 degrees, mirrored.";
+    QTest::newRow("let go, turned, mirrored")
+        << board << 5
+        << "Not in a slot, turned 240 degrees, mirrored: spikes at top, lower right, lower left and upper left.";
 
     board = FreshBoard();
     Seat(board, 3, 7);
-    QTest::newRow("in a slot") << board << 3 << "In slot 7, turned 0 degrees.";
+    QTest::newRow("in a slot") << board << 3 << "In slot 7: spikes at top, upper right, lower left and upper left.";
     board.piece_angle[3] = 120;
-    QTest::newRow("in a slot, turned") << board << 3 << "In slot 7, turned 120 degrees.";
+    QTest::newRow("in a slot, turned")
+        << board << 3 << "In slot 7, turned 120 degrees: spikes at top, upper right, lower right and bottom.";
     board.piece_is_flipped[3] = true;
-    QTest::newRow("in a slot, mirrored") << board << 3 << "In slot 7, turned 120 degrees, mirrored.";
+    QTest::newRow("in a slot, mirrored")
+        << board << 3 << "In slot 7, turned 120 degrees, mirrored: spikes at top, bottom, lower left and upper left.";
     board.piece_angle[3] = -60;
-    QTest::newRow("turned back a sixth") << board << 3 << "In slot 7, turned 300 degrees, mirrored.";
+    QTest::newRow("turned back a sixth")
+        << board << 3 << "In slot 7, turned 300 degrees, mirrored: spikes at top, upper right, lower right and bottom.";
     board.piece_angle[3] = 360;
-    QTest::newRow("turned round") << board << 3 << "In slot 7, turned 0 degrees, mirrored.";
+    QTest::newRow("turned round")
+        << board << 3 << "In slot 7, mirrored: spikes at top, upper right, lower right and upper left.";
     Seat(board, 12, 13);
-    QTest::newRow("a piece in the last slot") << board << 12 << "In slot 13, turned 0 degrees.";
+    QTest::newRow("a piece in the last slot") << board << 12 << "In slot 13: a spike at top.";
 
     const BoardState clash = Neighbours(true);
-    QTest::newRow("clashing")
-        << clash << 4 << QString("In slot 1, turned %1 degrees. Clashes with a neighbour.").arg(clash.piece_angle[4]);
+    QCOMPARE(clash.piece_angle[4], 0);
+    QCOMPARE(clash.piece_angle[9], 60);
+    const QString meet = " Spikes meet between slot 1, upper right, and slot 2, upper left.";
+    QTest::newRow("clashing") << clash << 4
+                              << "In slot 1: spikes at upper right, lower right, lower left and upper left." + meet;
     QTest::newRow("clashing, its neighbour")
-        << clash << 9 << QString("In slot 2, turned %1 degrees. Clashes with a neighbour.").arg(clash.piece_angle[9]);
+        << clash << 9 << "In slot 2, turned 60 degrees: spikes at upper right and upper left." + meet;
     const BoardState fitting = Neighbours(false);
+    QCOMPARE(fitting.piece_angle[9], 120);
     QTest::newRow("a spike beside a blunt corner")
-        << fitting << 9 << QString("In slot 2, turned %1 degrees.").arg(fitting.piece_angle[9]);
+        << fitting << 9 << "In slot 2, turned 120 degrees: spikes at top and lower right.";
 }
 
 void AccessibleTest::pieceDescriptions()
@@ -284,7 +298,7 @@ void AccessibleTest::everyControlIsNamedAndDescribed()
     QCOMPARE(Of(form.get())->role(), QAccessible::Window);
 }
 
-// The thirteen pieces are named pictures, described as they lie; the board is the list of its thirteen slots.
+// The thirteen pieces are named pictures, described as they lie; the board is the table of its thirteen slots.
 void AccessibleTest::thePiecesTheBoardAndItsSlots()
 {
     ChangeBoard(*form, [](BoardState &board) {
@@ -296,21 +310,21 @@ void AccessibleTest::thePiecesTheBoardAndItsSlots()
         QAccessibleInterface *piece = Of(form->Piece(p));
         QCOMPARE(piece->role(), QAccessible::Graphic);
         QCOMPARE(piece->text(QAccessible::Name), QString("Piece %1").arg(p));
-        QCOMPARE(piece->text(QAccessible::Description),
-                 p == 6 ? QString("In slot 11, turned 180 degrees, mirrored.") : QString("In the tray."));
+        QVERIFY(piece->text(QAccessible::Description)
+                    .startsWith(p == 6 ? QString("In slot 11, turned 180 degrees, mirrored: ") : QString("In the tray: ")));
         QVERIFY(piece->state().focusable && !piece->state().focused);
         QCOMPARE(piece->parent()->object(), form.get());
     }
     QAccessibleInterface *board = Of(form->Board);
-    QCOMPARE(board->role(), QAccessible::List);
+    QCOMPARE(board->role(), QAccessible::Table);
     QCOMPARE(board->text(QAccessible::Name), QString("Board"));
     QCOMPARE(board->text(QAccessible::Description), QString("1 of 13 slots filled."));
     QCOMPARE(board->childCount(), 13);
     for (int s = 1; s <= 13; ++s) {
         QAccessibleInterface *slot = Slot(s);
-        QCOMPARE(slot->role(), QAccessible::ListItem);
+        QCOMPARE(slot->role(), QAccessible::Cell);
         QCOMPARE(slot->text(QAccessible::Name), QString("Slot %1").arg(s));
-        QCOMPARE(slot->text(QAccessible::Description), s == 11 ? QString("Holds piece 6.") : QString("Empty."));
+        QVERIFY(slot->text(QAccessible::Description).startsWith(s == 11 ? "Holds piece 6: " : "Empty. "));
         QCOMPARE(slot->parent(), board);
         QCOMPARE(board->indexOfChild(slot), s - 1);
         QCOMPARE(slot, Slot(s));  // the same object whenever asked for
@@ -373,21 +387,27 @@ void AccessibleTest::everyStepIsSaid()
     QAccessibleInterface *announcer = Of(form->Announcer);
     QCOMPARE(announcer->role(), QAccessible::Notification);
     QVERIFY(announcer->state().invisible);  // nothing said yet
-    const QString in_slot_7 = "In slot 7, turned 0 degrees.";
+    const QString in_slot_7 = "In slot 7: spikes at every corner.";
+    const QString two_in_slot_7 = "In slot 7: spikes at top, upper right, lower right, lower left and upper left.";
 
     Key(Qt::Key_Tab);
     ChooseSlot(7);
     Key(Qt::Key_Return);
     FinishAnimations();
     const QList<Heard> moved = Take(QAccessible::DescriptionChanged);
-    QCOMPARE(moved.size(), 3);
+    QCOMPARE(moved.size(), 9);  // the piece, its slot and the six slots beside it, the board
     QCOMPARE(moved[0].object, form->Piece(1));
     QCOMPARE(moved[0].description, in_slot_7);
-    QCOMPARE(moved[1].name, QString("Slot 7"));
-    QCOMPARE(moved[1].description, QString("Holds piece 1."));
-    QCOMPARE(moved[2].object, form->Board);
-    QCOMPARE(moved[2].description, QString("1 of 13 slots filled."));
-    QCOMPARE(Said(), QString("Piece 1: In slot 7, turned 0 degrees. %1").arg(form->PossibleLabel->text()));
+    QStringList slot_names;
+    for (int i = 1; i <= 7; ++i)
+        slot_names << moved[i].name;
+    QCOMPARE(slot_names, QStringList({"Slot 2", "Slot 3", "Slot 6", "Slot 7", "Slot 8", "Slot 11", "Slot 12"}));
+    QVERIFY(moved[4].description.startsWith("Holds piece 1: spikes at every corner."));
+    QVERIFY2(moved[5].description.contains("Lower left: slot 7, a spike and slot 12, empty."),
+             qPrintable(moved[5].description));
+    QCOMPARE(moved[8].object, form->Board);
+    QCOMPARE(moved[8].description, QString("1 of 13 slots filled."));
+    QCOMPARE(Said(), form->PossibleLabel->text() + ".");  // the piece said its move as it took the focus
     QCOMPARE(Take(QAccessible::NameChanged, form->Announcer).size(), 1);
     QCOMPARE(Take(QAccessible::ObjectShow, form->Announcer).size(), 1);
     QCOMPARE(announcer->text(QAccessible::Name), Said());
@@ -398,22 +418,25 @@ void AccessibleTest::everyStepIsSaid()
     Drag(2, {100, 100}, {slot_left(7), slot_top(7)});
     FinishAnimations();
     QCOMPARE(form->board().slot_content[7], 2);
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, QString("In the tray."));
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, in_slot_7);
+    const QString home = "In the tray: spikes at every corner.";
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, home);
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, two_in_slot_7);
     QVERIFY(Take(QAccessible::DescriptionChanged, form->Board).isEmpty());  // still one slot filled
-    QCOMPARE(Said(), "Piece 1: In the tray. Piece 2: " + in_slot_7 + " " + form->PossibleLabel->text());
+    QCOMPARE(Said(), "Piece 1, in the tray: spikes at every corner. Piece 2, in slot 7: spikes at top, upper right, "
+                     "lower right, lower left and upper left. "
+                         + form->PossibleLabel->text() + ".");
 
     heard.clear();
     form->Undo();
     FinishAnimations();
     QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, in_slot_7);
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, QString("In the tray."));
-    QVERIFY(Said().startsWith("Piece 1: In slot 7, turned 0 degrees. Piece 2: In the tray."));
+    QVERIFY(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description.startsWith("In the tray: "));
+    QVERIFY(Said().startsWith("Piece 1, in slot 7: spikes at every corner. Piece 2, in the tray: "));
 
     heard.clear();
     form->Redo();
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, in_slot_7);
-    QVERIFY(Said().startsWith("Piece 1: In the tray. Piece 2: In slot 7"));
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, two_in_slot_7);
+    QVERIFY(Said().startsWith("Piece 1, in the tray: spikes at every corner. Piece 2, in slot 7: "));
 
     heard.clear();
     QVERIFY(form->HintButton->isEnabled());
@@ -423,8 +446,10 @@ void AccessibleTest::everyStepIsSaid()
     for (int p = 1; p <= 13; ++p)
         hinted << Take(QAccessible::DescriptionChanged, form->Piece(p));
     QVERIFY(!hinted.isEmpty() && hinted.size() <= 2);  // the piece placed, and one it sent home
-    QVERIFY(Said().startsWith(hinted[0].name + ": " + hinted[0].description));
-    QVERIFY(Said().endsWith(form->PossibleLabel->text()));
+    QString lying = hinted[0].description;
+    lying[0] = lying[0].toLower();
+    QVERIFY2(Said().startsWith(hinted[0].name + ", " + lying), qPrintable(Said()));
+    QVERIFY(Said().endsWith(form->PossibleLabel->text() + "."));
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(Of(form->Piece(p))->text(QAccessible::Description),
                  AccessibleBoard::PieceDescription(form->board(), p));
@@ -472,18 +497,20 @@ void AccessibleTest::aTurnThatSolvesAFullBoardIsSaid()
     QVERIFY2(Said().startsWith("Solved. "), qPrintable(Said()));
 }
 
-// The clash ring is a notification that names where it shows; the clashing pieces say so too.
+// The clash ring names every clash, and so do the clashing pieces; it is a picture, not a notification: the step
+// that made a clash says it, after the move.
 void AccessibleTest::theClashRingSaysWhere()
 {
     Listen();
     ChangeBoard(*form, [](BoardState &board) { board = Neighbours(true); });
     QVERIFY(form->ErrorCircleImage->isVisible());
     QAccessibleInterface *ring = Of(form->ErrorCircleImage);
-    QCOMPARE(ring->role(), QAccessible::Notification);
+    QCOMPARE(ring->role(), QAccessible::Graphic);
     QCOMPARE(ring->text(QAccessible::Name), QString("Clash"));
-    QCOMPARE(ring->text(QAccessible::Description), QString("Two spikes meet at a corner of slot 1."));
-    QVERIFY(Of(form->Piece(4))->text(QAccessible::Description).endsWith("Clashes with a neighbour."));
-    QVERIFY(Said().contains("Clashes with a neighbour."));
+    const QString meet = "Spikes meet between slot 1, upper right, and slot 2, upper left.";
+    QCOMPARE(ring->text(QAccessible::Description), meet);
+    QVERIFY(Of(form->Piece(4))->text(QAccessible::Description).endsWith(meet));
+    QCOMPARE(Said().count(meet), 1);
     ChangeBoard(*form, [](BoardState &board) { board = Neighbours(false); });
     QVERIFY(!form->ErrorCircleImage->isVisible());
     QVERIFY(ring->text(QAccessible::Description).isEmpty());
@@ -503,8 +530,9 @@ void AccessibleTest::nothingIsSaidToNoReader()
     form->accessible().listening = [] { return true; };
     Key(Qt::Key_Home);
     FinishAnimations();
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, QString("In the tray."));
-    QVERIFY(Said().startsWith("Piece 1: In the tray."));
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description,
+             QString("In the tray: spikes at every corner."));
+    QVERIFY(Said().startsWith(form->PossibleLabel->text()));  // the piece with the focus said its move
 }
 
 QTEST_MAIN(AccessibleTest)
