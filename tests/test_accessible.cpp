@@ -52,11 +52,21 @@ BoardState OneTurnedWrong(const Solution &solution)
     qFatal("every piece of the board fits turned a sixth");
 }
 
+// The board's directions of corners 1 to 6, clockwise from the top.
+const QStringList corner_names{"top", "upper right", "lower right", "bottom", "lower left", "upper left"};
+
+// "a, b and c"
+QString Listed(const QStringList &items)
+{
+    return items.size() <= 1 ? items.value(0) : items.mid(0, items.size() - 1).join(", ") + " and " + items.back();
+}
+
 // What a screen reader heard: each event as it came, with the texts its object had then.
 struct Heard {
     QAccessible::Event type;
     QObject *object;
     QString name, description;
+    QAccessibleInterface *iface = nullptr;
 };
 
 } // namespace
@@ -73,6 +83,10 @@ private slots:
     void boardDescriptions_data();
     void boardDescriptions();
     void clashesAreTheFitChecks();
+    void spikesAreTheModels_data();
+    void spikesAreTheModels();
+    void slotsTellTheirNeighbours();
+    void everyClashIsLocated();
 
     // The window.
     void init() { Restart({}); }
@@ -84,6 +98,8 @@ private slots:
     void aSolveIsSaid();
     void aTurnThatSolvesAFullBoardIsSaid();
     void theClashRingSaysWhere();
+    void theBoardIsATable();
+    void eachMoveIsSaidOnce();
     void nothingIsSaidToNoReader();
 
 private:
@@ -92,6 +108,11 @@ private:
     QAccessibleInterface *Slot(int slot) const { return Of(form->Board)->child(slot - 1); }
     // The events heard for `object` (null: for any) of the type since the last call, and forgets them all.
     QList<Heard> Take(QAccessible::Event type, QObject *object = nullptr);
+    // What a screen reader speaks of the events heard, as Orca speaks them: a focus with its object's name and
+    // description, a new description of the object with the focus, a notification as it shows; and forgets them.
+    QStringList Spoken();
+    QObject *locus = nullptr;
+    QAccessibleInterface *locus_iface = nullptr;
     QString Said() const { return form->accessible().announcement(); }
     void ChooseSlot(int slot) { Key(Qt::Key(Qt::Key_0 + slot % 10)); }
 
@@ -111,7 +132,7 @@ void AccessibleTest::Listen()
     form->accessible().update = [this](QAccessibleEvent &event) {
         QAccessibleInterface *iface = event.accessibleInterface();
         heard.push_back({event.type(), event.object(), iface ? iface->text(QAccessible::Name) : QString(),
-                         iface ? iface->text(QAccessible::Description) : QString()});
+                         iface ? iface->text(QAccessible::Description) : QString(), iface});
     };
 }
 
@@ -122,6 +143,24 @@ QList<Heard> AccessibleTest::Take(QAccessible::Event type, QObject *object)
         if (h.type == type && (!object || h.object == object))
             taken << h;
     return taken;
+}
+
+QStringList AccessibleTest::Spoken()
+{
+    QStringList spoken;
+    for (const Heard &h : heard) {
+        if (h.type == QAccessible::Focus) {
+            locus = h.object;
+            locus_iface = h.iface;
+            spoken << h.name + ", " + h.description;
+        } else if (h.type == QAccessible::DescriptionChanged && h.iface == locus_iface && !h.description.isEmpty()) {
+            spoken << h.description;
+        } else if (h.type == QAccessible::ObjectShow && h.object == form->Announcer) {
+            spoken << h.name;
+        }
+    }
+    heard.clear();
+    return spoken;
 }
 
 // ---- The texts ----
@@ -258,6 +297,127 @@ void AccessibleTest::clashesAreTheFitChecks()
         }
     }
     QVERIFY(clashing_boards > 10);  // the changes made boards with clashes, and boards without
+}
+
+// A piece names its spiked corners as it lies, turned and mirrored, clockwise from the top in the board's
+// directions: those of the model's corners 1 to 6 that carry a spike.
+void AccessibleTest::spikesAreTheModels_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<bool>("seated");
+    for (int piece : {2, 4, 6, 9, 11, 13})
+        for (int angle : {0, 60, 120, 240, 300, -60})
+            for (bool mirrored : {false, true})
+                QTest::addRow("piece %d, %d degrees%s", piece, angle, mirrored ? ", mirrored" : "")
+                    << piece << angle << mirrored << (angle % 120 == 0);
+}
+
+void AccessibleTest::spikesAreTheModels()
+{
+    QFETCH(int, piece);
+    QFETCH(int, angle);
+    QFETCH(bool, mirrored);
+    QFETCH(bool, seated);
+    BoardState board = FreshBoard();
+    if (seated)
+        Seat(board, piece, 7);
+    board.piece_angle[piece] = angle;
+    board.piece_is_flipped[piece] = mirrored;
+    const Corners spikes = PlacedSpikes(piece, angle, mirrored);
+    QStringList spiked;
+    for (int k = 1; k <= 6; ++k)
+        if (spikes[k] == 1)
+            spiked << corner_names[k - 1];
+    const QString said = spiked.size() == 6 ? "spikes at every corner"
+                         : spiked.size() == 1 ? "a spike at " + spiked[0]
+                                              : "spikes at " + Listed(spiked);
+    const QString description = AccessibleBoard::PieceDescription(board, piece);
+    QVERIFY2(description.endsWith(": " + said + "."), qPrintable(description));
+    QCOMPARE(description.contains("turned"), (angle % 360 + 360) % 360 != 0);
+    QCOMPARE(description.contains("mirrored"), mirrored);
+    QVERIFY(description.startsWith(seated ? "In slot 7" : "In the tray"));
+}
+
+// Every slot says, at each corner that neighbours share, every neighbour there (from the model's table of
+// neighbouring corners) and what it shows at that corner: a spike, none, or an empty slot.
+void AccessibleTest::slotsTellTheirNeighbours()
+{
+    BoardState board = FreshBoard();
+    SeatSolution(board, FindSolution([](const Solution &) { return true; }), 8);  // all but piece 8
+    int told = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        const QString description = AccessibleBoard::SlotDescription(board, slot);
+        const int piece = board.slot_content[slot];
+        QVERIFY(description.startsWith(piece ? QString("Holds piece %1: ").arg(piece) : QString("Empty. ")));
+        for (int k = 1; k <= 6; ++k) {
+            QString corner = corner_names[k - 1];
+            corner[0] = corner[0].toUpper();
+            const qsizetype at = description.indexOf(". " + corner + ": ");
+            const QString sentence = at < 0 ? QString() : description.mid(at + 2, description.indexOf('.', at + 2) - at - 2);
+            int neighbours = 0;
+            for (const NeighbourPair &pair : neighbour_pairs) {
+                const bool first = pair.slot_number_1 == slot && pair.spike_number_1 == k;
+                if (!first && !(pair.slot_number_2 == slot && pair.spike_number_2 == k))
+                    continue;
+                const int other = first ? pair.slot_number_2 : pair.slot_number_1;
+                const int other_corner = first ? pair.spike_number_2 : pair.spike_number_1;
+                const int holds = board.slot_content[other];
+                const QString shows = !holds ? "empty"
+                                      : PlacedSpikes(board, holds)[other_corner] == 1 ? "a spike" : "no spike";
+                QVERIFY2(sentence.contains(QString("slot %1, %2").arg(other).arg(shows)),
+                         qPrintable(QString("slot %1, %2: %3").arg(slot).arg(corner, description)));
+                ++neighbours;
+                ++told;
+            }
+            QCOMPARE(sentence.count("slot "), neighbours);  // no neighbour at the rim, none twice
+        }
+    }
+    QCOMPARE(told, 2 * neighbour_pair_count);
+    Seat(board, 8, 8);
+    QVERIFY(AccessibleBoard::SlotDescription(board, 7).contains("Lower right: slot 8, "));
+    BoardState empty = FreshBoard();
+    QCOMPARE(AccessibleBoard::SlotDescription(empty, 1),
+             QString("Empty. Upper right: slot 2, empty. Lower right: slot 2, empty and slot 6, empty. "
+                     "Bottom: slot 5, empty and slot 6, empty. Lower left: slot 5, empty."));
+}
+
+// Every clash is said with both slots and the corner of each, in the order of the model's table of neighbouring
+// corners, on the clash ring and on each clashing piece (those at its own slot).
+void AccessibleTest::everyClashIsLocated()
+{
+    QCOMPARE(AccessibleBoard::ClashDescription(Neighbours(true)),
+             QString("Spikes meet between slot 1, upper right, and slot 2, upper left."));
+    QVERIFY(AccessibleBoard::ClashDescription(Neighbours(false)).isEmpty());
+    const std::vector<Solution> all = Solver().AllSolutions();
+    int several = 0;
+    for (std::size_t i = 0; i < all.size(); i += 53) {
+        BoardState board = FreshBoard();
+        SeatSolution(board, all[i]);
+        const int piece = 1 + int(i % 13);
+        board.piece_angle[piece] += 60;
+        board.piece_is_flipped[piece % 13 + 1] = !board.piece_is_flipped[piece % 13 + 1];
+        QStringList clashes;
+        for (const NeighbourPair &pair : neighbour_pairs) {
+            const int a = board.slot_content[pair.slot_number_1], b = board.slot_content[pair.slot_number_2];
+            if (PlacedSpikes(board, a)[pair.spike_number_1] == 1 && PlacedSpikes(board, b)[pair.spike_number_2] == 1)
+                clashes << QString("Spikes meet between slot %1, %2, and slot %3, %4.")
+                               .arg(pair.slot_number_1)
+                               .arg(corner_names[pair.spike_number_1 - 1])
+                               .arg(pair.slot_number_2)
+                               .arg(corner_names[pair.spike_number_2 - 1]);
+        }
+        QCOMPARE(AccessibleBoard::ClashDescription(board), clashes.join(' '));
+        several += clashes.size() > 1;
+        for (const QString &clash : clashes) {
+            int pieces_saying = 0;
+            for (int p = 1; p <= 13; ++p)
+                pieces_saying += AccessibleBoard::PieceDescription(board, p).contains(clash);
+            QCOMPARE(pieces_saying, 2);
+        }
+    }
+    QVERIFY(several > 3);
 }
 
 // ---- The window ----
@@ -514,6 +674,104 @@ void AccessibleTest::theClashRingSaysWhere()
     ChangeBoard(*form, [](BoardState &board) { board = Neighbours(false); });
     QVERIFY(!form->ErrorCircleImage->isVisible());
     QVERIFY(ring->text(QAccessible::Description).isEmpty());
+}
+
+// The board is a table of three rows of 4, 5 and 4 slots, each slot in the column of its place in its row: the
+// slot's cell tells its row and column, the table the cell at each, and the slot the digits chose is selected.
+void AccessibleTest::theBoardIsATable()
+{
+    QAccessibleInterface *board = Of(form->Board);
+    QAccessibleTableInterface *table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 5);
+    const int rows[13] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+    const int columns[13] = {0, 1, 2, 3, 0, 1, 2, 3, 4, 0, 1, 2, 3};
+    for (int s = 1; s <= 13; ++s) {
+        QAccessibleTableCellInterface *cell = Slot(s)->tableCellInterface();
+        QVERIFY(cell);
+        QCOMPARE(cell->rowIndex(), rows[s - 1]);
+        QCOMPARE(cell->columnIndex(), columns[s - 1]);
+        QCOMPARE(cell->rowExtent(), 1);
+        QCOMPARE(cell->columnExtent(), 1);
+        QCOMPARE(cell->table(), board);
+        QCOMPARE(table->cellAt(rows[s - 1], columns[s - 1]), Slot(s));
+    }
+    QCOMPARE(table->cellAt(0, 4), nullptr);  // the outer rows are a slot shorter
+    QCOMPARE(table->cellAt(2, 4), nullptr);
+    QCOMPARE(table->cellAt(3, 0), nullptr);
+    QVERIFY(!table->rowDescription(0).isEmpty());
+    QVERIFY(Of(form->Piece(1))->tableInterface() == nullptr);
+
+    QVERIFY(table->selectedCells().isEmpty());
+    Key(Qt::Key_Tab);
+    ChooseSlot(8);
+    QCOMPARE(table->selectedCells(), QList<QAccessibleInterface *>{Slot(8)});
+    QVERIFY(Slot(8)->tableCellInterface()->isSelected());
+}
+
+// A keyboard move is said once, the move first and then what it did: the piece that takes the focus back says
+// where it came to rest with its spikes and clashes, and the note says only the rest, a sentence each; a turn is
+// said by the description of the piece with the focus; a clash that remains is not said again.
+void AccessibleTest::eachMoveIsSaidOnce()
+{
+    QTRY_VERIFY(form->solved_boards());
+    ChangeBoard(*form, [](BoardState &board) {
+        const BoardState clash = Neighbours(true);
+        Seat(board, 9, 2);
+        board.piece_angle[9] = clash.piece_angle[9];
+    });
+    Listen();
+    while (form->accessible().ringed_piece() != 4)
+        Key(Qt::Key_Tab);
+    ChooseSlot(1);
+    Spoken();
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    const QList<Heard> focus = Take(QAccessible::Focus);
+    const int piece_told = int(std::find_if(heard.begin(), heard.end(), [&](const Heard &h) {
+                                   return h.type == QAccessible::DescriptionChanged && h.object == form->Piece(4);
+                               }) - heard.begin());
+    const int focus_at = int(std::find_if(heard.begin(), heard.end(), [](const Heard &h) {
+                                 return h.type == QAccessible::Focus;
+                             }) - heard.begin());
+    QVERIFY(piece_told < focus_at);  // told while the focus is still on the slot, which says nothing of it
+    QStringList spoken = Spoken();
+    const QString meet = "Spikes meet between slot 1, upper right, and slot 2, upper left.";
+    QCOMPARE(focus.size(), 1);
+    QCOMPARE(spoken.size(), 2);
+    QCOMPARE(spoken[0], "Piece 4, In slot 1: spikes at upper right, lower right, lower left and upper left. " + meet);
+    QCOMPARE(spoken[1], form->PossibleLabel->text() + ".");
+    QCOMPARE(spoken.join(' ').count(meet), 1);
+
+    // A turn: the piece's new description says it.
+    Key(Qt::Key_R);
+    FinishAnimations();
+    spoken = Spoken();
+    QCOMPARE(spoken.size(), 2);
+    QVERIFY2(spoken[0].startsWith("In slot 1, turned 60 degrees: "), qPrintable(spoken[0]));
+    QVERIFY(!spoken[1].contains("Piece 4") && !spoken[1].contains("slot 1"));
+    Key(Qt::Key_L);
+    FinishAnimations();
+    spoken = Spoken();
+    QVERIFY2(spoken[0].startsWith("In slot 1: "), qPrintable(spoken[0]));
+    QCOMPARE(spoken.join(' ').count(meet), 1);
+
+    // A move elsewhere says nothing of the clash that remains, and nothing is said without its full stop.
+    while (form->accessible().ringed_piece() != 5)
+        Key(Qt::Key_Tab);
+    ChooseSlot(3);
+    Spoken();
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    spoken = Spoken();
+    QVERIFY2(!spoken.join(' ').contains("slot 1,"), qPrintable(spoken.join('|')));
+    for (const QString &said : spoken) {
+        QVERIFY2(said.endsWith('.'), qPrintable(said));
+        QVERIFY2(!said.contains("turned 0 degrees"), qPrintable(said));
+    }
+    QCOMPARE(spoken.size(), 2);
+    QVERIFY(spoken[0].startsWith("Piece 5, In slot 3: "));
 }
 
 // With no screen reader listening nothing is sent, and the first step after one starts listening is said.
