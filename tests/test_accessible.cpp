@@ -111,7 +111,6 @@ private:
     // What a screen reader speaks of the events heard, as Orca speaks them: a focus with its object's name and
     // description, a new description of the object with the focus, a notification as it shows; and forgets them.
     QStringList Spoken();
-    QObject *locus = nullptr;
     QAccessibleInterface *locus_iface = nullptr;
     QString Said() const { return form->accessible().announcement(); }
     void ChooseSlot(int slot) { Key(Qt::Key(Qt::Key_0 + slot % 10)); }
@@ -150,7 +149,6 @@ QStringList AccessibleTest::Spoken()
     QStringList spoken;
     for (const Heard &h : heard) {
         if (h.type == QAccessible::Focus) {
-            locus = h.object;
             locus_iface = h.iface;
             spoken << h.name + ", " + h.description;
         } else if (h.type == QAccessible::DescriptionChanged && h.iface == locus_iface && !h.description.isEmpty()) {
@@ -756,6 +754,15 @@ void AccessibleTest::eachMoveIsSaidOnce()
     spoken = Spoken();
     QVERIFY2(spoken[0].startsWith("In slot 1: "), qPrintable(spoken[0]));
     QCOMPARE(spoken.join(' ').count(meet), 1);
+    Key(Qt::Key_F);  // a flip: the spikes said are the mirrored piece's
+    FinishAnimations();
+    spoken = Spoken();
+    QCOMPARE(spoken[0], AccessibleBoard::PieceDescription(form->board(), 4));
+    QVERIFY2(spoken[0].startsWith("In slot 1, mirrored: spikes at upper right, lower right, lower left and upper left."),
+             qPrintable(spoken[0]));
+    Key(Qt::Key_F);
+    FinishAnimations();
+    Spoken();
 
     // A move elsewhere says nothing of the clash that remains, and nothing is said without its full stop.
     while (form->accessible().ringed_piece() != 5)
