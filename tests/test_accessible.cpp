@@ -630,6 +630,13 @@ void AccessibleTest::aSolveIsSaid()
     QTRY_VERIFY(form->ProgressLabel->text().contains("Just saved"));
     QVERIFY2(Said().startsWith("Solved. "), qPrintable(Said()));
     QVERIFY2(Said().contains("Just saved"), qPrintable(Said()));
+    // Each line of the progress is a sentence of its own.
+    const QStringList lines = form->ProgressLabel->text().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 2);
+    for (const QString &line : lines) {
+        const QString sentence = line.endsWith('.') ? line : line + ".";
+        QVERIFY2(Said().contains(sentence + " ") || Said().endsWith(sentence), qPrintable(Said()));
+    }
 }
 
 // Every slot filled, one piece a sixth off: the rim turn that solves the board changes no slot's content, yet the
