@@ -79,16 +79,23 @@ std::optional<NeighbourPair> FirstCollision(const BoardState &board)
     return std::nullopt;
 }
 
-ByNumber<bool> ClashingPieces(const BoardState &board)
+std::vector<NeighbourPair> ClashingPairs(const BoardState &board)
 {
     const SpikeTable spikes = SpikesAsTheyLie(board);
-    ByNumber<bool> clashing;
-    for (const NeighbourPair &pair : neighbour_pairs) {
+    std::vector<NeighbourPair> pairs;
+    for (const NeighbourPair &pair : neighbour_pairs)
         if (spikes.at(pair.slot_number_1, pair.spike_number_1) == 1
-            && spikes.at(pair.slot_number_2, pair.spike_number_2) == 1) {
-            clashing[board.slot_content[pair.slot_number_1]] = true;
-            clashing[board.slot_content[pair.slot_number_2]] = true;
-        }
+            && spikes.at(pair.slot_number_2, pair.spike_number_2) == 1)
+            pairs.push_back(pair);
+    return pairs;
+}
+
+ByNumber<bool> ClashingPieces(const BoardState &board)
+{
+    ByNumber<bool> clashing;
+    for (const NeighbourPair &pair : ClashingPairs(board)) {
+        clashing[board.slot_content[pair.slot_number_1]] = true;
+        clashing[board.slot_content[pair.slot_number_2]] = true;
     }
     return clashing;
 }

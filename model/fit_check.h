@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tessaloop {
 
@@ -31,5 +32,7 @@ Point ErrorCirclePlace(int slot, int corner);
 // piece with a spike on a corner point where another piece's spike lies too.
 std::optional<NeighbourPair> FirstCollision(const BoardState &board);
 ByNumber<bool> ClashingPieces(const BoardState &board);
+// Every pair of neighbouring corners where two spikes meet as the pieces lie, in the table's order.
+std::vector<NeighbourPair> ClashingPairs(const BoardState &board);
 
 } // namespace tessaloop

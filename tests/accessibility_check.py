@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real game read as a screen reader reads it, through AT-SPI: its thirteen pieces by name, every button and
-the player selector with a name and a description, the help button named Help, and a move made with the keys
-(Tab for a piece, a digit for a slot, Return) told by the chosen piece's description and by the game's note of
-the step. Run on an X server and a session bus with the accessibility bus, as accessibility_xvfb.sh runs it.
+"""The real game read as a screen reader reads it, through AT-SPI: its thirteen pieces by name with their spiked
+corners, every button and the player selector with a name and a description, the help button named Help, the board
+as a table of three rows whose cells are its slots, and a move made with the keys (Tab for a piece, a digit for a
+slot, Return) told by the chosen piece's description, with the game's note of the step saying only the rest. Run on an X server and a session bus with the accessibility bus, as accessibility_xvfb.sh runs it.
 
 Usage: accessibility_check.py <tessaloop executable>
 """
@@ -94,7 +94,7 @@ def main():
             piece = pieces.get(f"Piece {p}")
             if check(piece is not None, f"Piece {p} is named"):
                 check(piece.getRole() == pyatspi.ROLE_IMAGE, f"Piece {p} is an image, not a {piece.getRoleName()}")
-                check(fresh(piece).description, f"Piece {p} has a description")
+                check("spike" in fresh(piece).description, f"Piece {p} names its spikes: {piece.description!r}")
         check(len(pieces) == 13, f"13 pieces, not {sorted(pieces)}")
 
         buttons = [o for o in objects if o.getRole() == pyatspi.ROLE_PUSH_BUTTON]
@@ -105,13 +105,30 @@ def main():
         names = [b.name for b in buttons]
         check("Help" in names and "?" not in names, f"the help button is named Help: {names}")
 
-        notes = {o.name for o in objects if o.getRole() == pyatspi.ROLE_NOTIFICATION}
-        check("Clash" in notes, f"the clash ring is a notification named Clash: {notes}")
+        clash = [o for o in objects if o.name == "Clash"]
+        check(clash and clash[0].getRole() == pyatspi.ROLE_IMAGE,
+              f"the clash ring is a picture named Clash, not a notification: {[c.getRoleName() for c in clash]}")
 
         board = [o for o in objects if o.name == "Board"]
         if check(board, "the board is named"):
             slots = [board[0].getChildAtIndex(i).name for i in range(board[0].childCount)]
             check(slots == [f"Slot {s}" for s in range(1, 14)], f"the board's children are its slots: {slots}")
+            check(board[0].getRole() == pyatspi.ROLE_TABLE, f"the board is a table, not a {board[0].getRoleName()}")
+            table = board[0].queryTable()
+            check((table.nRows, table.nColumns) == (3, 5), f"the table has 3 rows and 5 columns: "
+                                                             f"{table.nRows} x {table.nColumns}")
+            rows = [[(table.getAccessibleAt(r, c).name if table.getAccessibleAt(r, c) else None) for c in range(5)]
+                    for r in range(3)]
+            check(rows == [["Slot 1", "Slot 2", "Slot 3", "Slot 4", None],
+                           ["Slot 5", "Slot 6", "Slot 7", "Slot 8", "Slot 9"],
+                           ["Slot 10", "Slot 11", "Slot 12", "Slot 13", None]], f"the table's rows: {rows}")
+            check((table.getRowAtIndex(6), table.getColumnAtIndex(6)) == (1, 2),
+                  "slot 7 is in row 2, column 3 (counted from 1)")
+            check(all(table.getRowExtentAt(r, c) == 1 for r in range(3) for c in range(4)), "each cell one slot")
+            seven = fresh(board[0].getChildAtIndex(6))
+            check(seven.getRole() == pyatspi.ROLE_TABLE_CELL, f"a slot is a table cell, not a {seven.getRoleName()}")
+            check("Lower right: slot 8, empty and slot 12, empty." in seven.description,
+                  f"slot 7 tells its neighbours: {seven.description!r}")
 
         # A move with the keys: Tab chooses a piece (it takes the focus), 7 its slot, Return plays the move.
         window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tessaloop$"],
@@ -127,13 +144,14 @@ def main():
             check(slot is not None and until(lambda: fresh(slot).getState().contains(pyatspi.STATE_SELECTED),
                                              seconds=5), "7 selected slot 7")
             subprocess.run(["xdotool", "key", "Return"], check=True, timeout=WAIT)
-            said = until(lambda: "slot 7" in fresh(chosen).description and chosen.description, seconds=5)
+            said = until(lambda: "slot 7" in fresh(chosen).description and "spike" in chosen.description
+                         and chosen.description, seconds=5)
             check(said, f"{chosen.name}'s description names slot 7 after the move: {chosen.description!r} "
                         f"(before: {before!r})")
             notes = [o for o in walk(window) if o.getRole() == pyatspi.ROLE_NOTIFICATION]
-            note = until(lambda: next((n for n in notes if fresh(n).name.startswith(chosen.name + ": In slot 7")),
-                                      None), seconds=5)
-            check(note, f"the step was announced: {[n.name for n in notes]}")
+            note = until(lambda: next((n for n in notes if fresh(n).name.endswith(".")), None), seconds=5)
+            check(note and chosen.name not in note.name,
+                  f"the step was announced, without the move its piece said: {[n.name for n in notes]}")
             if said:
                 print(f"{chosen.name}: {before!r} became {said!r}")
             if note:

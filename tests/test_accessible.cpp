@@ -52,11 +52,21 @@ BoardState OneTurnedWrong(const Solution &solution)
     qFatal("every piece of the board fits turned a sixth");
 }
 
+// The board's directions of corners 1 to 6, clockwise from the top.
+const QStringList corner_names{"top", "upper right", "lower right", "bottom", "lower left", "upper left"};
+
+// "a, b and c"
+QString Listed(const QStringList &items)
+{
+    return items.size() <= 1 ? items.value(0) : items.mid(0, items.size() - 1).join(", ") + " and " + items.back();
+}
+
 // What a screen reader heard: each event as it came, with the texts its object had then.
 struct Heard {
     QAccessible::Event type;
     QObject *object;
     QString name, description;
+    QAccessibleInterface *iface = nullptr;
 };
 
 } // namespace
@@ -73,6 +83,10 @@ private slots:
     void boardDescriptions_data();
     void boardDescriptions();
     void clashesAreTheFitChecks();
+    void spikesAreTheModels_data();
+    void spikesAreTheModels();
+    void slotsTellTheirNeighbours();
+    void everyClashIsLocated();
 
     // The window.
     void init() { Restart({}); }
@@ -84,6 +98,8 @@ private slots:
     void aSolveIsSaid();
     void aTurnThatSolvesAFullBoardIsSaid();
     void theClashRingSaysWhere();
+    void theBoardIsATable();
+    void eachMoveIsSaidOnce();
     void nothingIsSaidToNoReader();
 
 private:
@@ -92,6 +108,10 @@ private:
     QAccessibleInterface *Slot(int slot) const { return Of(form->Board)->child(slot - 1); }
     // The events heard for `object` (null: for any) of the type since the last call, and forgets them all.
     QList<Heard> Take(QAccessible::Event type, QObject *object = nullptr);
+    // What a screen reader speaks of the events heard, as Orca speaks them: a focus with its object's name and
+    // description, a new description of the object with the focus, a notification as it shows; and forgets them.
+    QStringList Spoken();
+    QAccessibleInterface *locus_iface = nullptr;
     QString Said() const { return form->accessible().announcement(); }
     void ChooseSlot(int slot) { Key(Qt::Key(Qt::Key_0 + slot % 10)); }
 
@@ -111,7 +131,7 @@ void AccessibleTest::Listen()
     form->accessible().update = [this](QAccessibleEvent &event) {
         QAccessibleInterface *iface = event.accessibleInterface();
         heard.push_back({event.type(), event.object(), iface ? iface->text(QAccessible::Name) : QString(),
-                         iface ? iface->text(QAccessible::Description) : QString()});
+                         iface ? iface->text(QAccessible::Description) : QString(), iface});
     };
 }
 
@@ -124,6 +144,23 @@ QList<Heard> AccessibleTest::Take(QAccessible::Event type, QObject *object)
     return taken;
 }
 
+QStringList AccessibleTest::Spoken()
+{
+    QStringList spoken;
+    for (const Heard &h : heard) {
+        if (h.type == QAccessible::Focus) {
+            locus_iface = h.iface;
+            spoken << h.name + ", " + h.description;
+        } else if (h.type == QAccessible::DescriptionChanged && h.iface == locus_iface && !h.description.isEmpty()) {
+            spoken << h.description;
+        } else if (h.type == QAccessible::ObjectShow && h.object == form->Announcer) {
+            spoken << h.name;
+        }
+    }
+    heard.clear();
+    return spoken;
+}
+
 // ---- The texts ----
 
 void AccessibleTest::pieceDescriptions_data()
@@ -133,43 +170,57 @@ void AccessibleTest::pieceDescriptions_data()
     QTest::addColumn<QString>("description");
 
     BoardState board = FreshBoard();
-    QTest::newRow("home") << board << 3 << "In the tray.";
+    QTest::newRow("home") << board << 3 << "In the tray: spikes at top, upper right, lower left and upper left.";
     board.piece_angle[3] = 120;
-    QTest::newRow("home, turned") << board << 3 << "In the tray, turned 120 degrees.";
+    QTest::newRow("home, turned") << board << 3
+                                   << "In the tray, turned 120 degrees: spikes at top, upper right, lower right and bottom.";
     board.piece_is_flipped[3] = true;
     board.piece_angle[3] = 0;
-    QTest::newRow("home, mirrored") << board << 3 << "In the tray, turned 0 degrees, mirrored.";
+    QTest::newRow("home, mirrored") << board << 3
+                                    << "In the tray, mirrored: spikes at top, upper right, lower right and upper left.";
 
     board = FreshBoard();
     board.piece_place[5] = {420, 180};
-    QTest::newRow("let go beside the slots") << board << 5 << "Not in a slot.";
+    QTest::newRow("let go beside the slots")
+        << board << 5 << "Not in a slot: spikes at top, lower right, bottom and lower left.";
     board.piece_angle[5] = 240;
-    QTest::newRow("let go, turned") << board << 5 << "Not in a slot, turned 240 degrees.";
+    QTest::newRow("let go, turned")
+        << board << 5 << "Not in a slot, turned 240 degrees: spikes at top, upper right, lower right and lower left.";
     board.piece_is_flipped[5] = true;
-    QTest::newRow("let go, turned, mirrored") << board << 5 << "Not in a slot, turned 240 degrees, mirrored.";
+    QTest::newRow("let go, turned, mirrored")
+        << board << 5
+        << "Not in a slot, turned 240 degrees, mirrored: spikes at top, lower right, lower left and upper left.";
 
     board = FreshBoard();
     Seat(board, 3, 7);
-    QTest::newRow("in a slot") << board << 3 << "In slot 7, turned 0 degrees.";
+    QTest::newRow("in a slot") << board << 3 << "In slot 7: spikes at top, upper right, lower left and upper left.";
     board.piece_angle[3] = 120;
-    QTest::newRow("in a slot, turned") << board << 3 << "In slot 7, turned 120 degrees.";
+    QTest::newRow("in a slot, turned")
+        << board << 3 << "In slot 7, turned 120 degrees: spikes at top, upper right, lower right and bottom.";
     board.piece_is_flipped[3] = true;
-    QTest::newRow("in a slot, mirrored") << board << 3 << "In slot 7, turned 120 degrees, mirrored.";
+    QTest::newRow("in a slot, mirrored")
+        << board << 3 << "In slot 7, turned 120 degrees, mirrored: spikes at top, bottom, lower left and upper left.";
     board.piece_angle[3] = -60;
-    QTest::newRow("turned back a sixth") << board << 3 << "In slot 7, turned 300 degrees, mirrored.";
+    QTest::newRow("turned back a sixth")
+        << board << 3 << "In slot 7, turned 300 degrees, mirrored: spikes at top, upper right, lower right and bottom.";
     board.piece_angle[3] = 360;
-    QTest::newRow("turned round") << board << 3 << "In slot 7, turned 0 degrees, mirrored.";
+    QTest::newRow("turned round")
+        << board << 3 << "In slot 7, mirrored: spikes at top, upper right, lower right and upper left.";
     Seat(board, 12, 13);
-    QTest::newRow("a piece in the last slot") << board << 12 << "In slot 13, turned 0 degrees.";
+    QTest::newRow("a piece in the last slot") << board << 12 << "In slot 13: a spike at top.";
 
     const BoardState clash = Neighbours(true);
-    QTest::newRow("clashing")
-        << clash << 4 << QString("In slot 1, turned %1 degrees. Clashes with a neighbour.").arg(clash.piece_angle[4]);
+    QCOMPARE(clash.piece_angle[4], 0);
+    QCOMPARE(clash.piece_angle[9], 60);
+    const QString meet = " Spikes meet between slot 1, upper right, and slot 2, upper left.";
+    QTest::newRow("clashing") << clash << 4
+                              << "In slot 1: spikes at upper right, lower right, lower left and upper left." + meet;
     QTest::newRow("clashing, its neighbour")
-        << clash << 9 << QString("In slot 2, turned %1 degrees. Clashes with a neighbour.").arg(clash.piece_angle[9]);
+        << clash << 9 << "In slot 2, turned 60 degrees: spikes at upper right and upper left." + meet;
     const BoardState fitting = Neighbours(false);
+    QCOMPARE(fitting.piece_angle[9], 120);
     QTest::newRow("a spike beside a blunt corner")
-        << fitting << 9 << QString("In slot 2, turned %1 degrees.").arg(fitting.piece_angle[9]);
+        << fitting << 9 << "In slot 2, turned 120 degrees: spikes at top and lower right.";
 }
 
 void AccessibleTest::pieceDescriptions()
@@ -246,6 +297,127 @@ void AccessibleTest::clashesAreTheFitChecks()
     QVERIFY(clashing_boards > 10);  // the changes made boards with clashes, and boards without
 }
 
+// A piece names its spiked corners as it lies, turned and mirrored, clockwise from the top in the board's
+// directions: those of the model's corners 1 to 6 that carry a spike.
+void AccessibleTest::spikesAreTheModels_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<bool>("seated");
+    for (int piece : {2, 4, 6, 9, 11, 13})
+        for (int angle : {0, 60, 120, 240, 300, -60})
+            for (bool mirrored : {false, true})
+                QTest::addRow("piece %d, %d degrees%s", piece, angle, mirrored ? ", mirrored" : "")
+                    << piece << angle << mirrored << (angle % 120 == 0);
+}
+
+void AccessibleTest::spikesAreTheModels()
+{
+    QFETCH(int, piece);
+    QFETCH(int, angle);
+    QFETCH(bool, mirrored);
+    QFETCH(bool, seated);
+    BoardState board = FreshBoard();
+    if (seated)
+        Seat(board, piece, 7);
+    board.piece_angle[piece] = angle;
+    board.piece_is_flipped[piece] = mirrored;
+    const Corners spikes = PlacedSpikes(piece, angle, mirrored);
+    QStringList spiked;
+    for (int k = 1; k <= 6; ++k)
+        if (spikes[k] == 1)
+            spiked << corner_names[k - 1];
+    const QString said = spiked.size() == 6 ? "spikes at every corner"
+                         : spiked.size() == 1 ? "a spike at " + spiked[0]
+                                              : "spikes at " + Listed(spiked);
+    const QString description = AccessibleBoard::PieceDescription(board, piece);
+    QVERIFY2(description.endsWith(": " + said + "."), qPrintable(description));
+    QCOMPARE(description.contains("turned"), (angle % 360 + 360) % 360 != 0);
+    QCOMPARE(description.contains("mirrored"), mirrored);
+    QVERIFY(description.startsWith(seated ? "In slot 7" : "In the tray"));
+}
+
+// Every slot says, at each corner that neighbours share, every neighbour there (from the model's table of
+// neighbouring corners) and what it shows at that corner: a spike, none, or an empty slot.
+void AccessibleTest::slotsTellTheirNeighbours()
+{
+    BoardState board = FreshBoard();
+    SeatSolution(board, FindSolution([](const Solution &) { return true; }), 8);  // all but piece 8
+    int told = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        const QString description = AccessibleBoard::SlotDescription(board, slot);
+        const int piece = board.slot_content[slot];
+        QVERIFY(description.startsWith(piece ? QString("Holds piece %1: ").arg(piece) : QString("Empty. ")));
+        for (int k = 1; k <= 6; ++k) {
+            QString corner = corner_names[k - 1];
+            corner[0] = corner[0].toUpper();
+            const qsizetype at = description.indexOf(". " + corner + ": ");
+            const QString sentence = at < 0 ? QString() : description.mid(at + 2, description.indexOf('.', at + 2) - at - 2);
+            int neighbours = 0;
+            for (const NeighbourPair &pair : neighbour_pairs) {
+                const bool first = pair.slot_number_1 == slot && pair.spike_number_1 == k;
+                if (!first && !(pair.slot_number_2 == slot && pair.spike_number_2 == k))
+                    continue;
+                const int other = first ? pair.slot_number_2 : pair.slot_number_1;
+                const int other_corner = first ? pair.spike_number_2 : pair.spike_number_1;
+                const int holds = board.slot_content[other];
+                const QString shows = !holds ? "empty"
+                                      : PlacedSpikes(board, holds)[other_corner] == 1 ? "a spike" : "no spike";
+                QVERIFY2(sentence.contains(QString("slot %1, %2").arg(other).arg(shows)),
+                         qPrintable(QString("slot %1, %2: %3").arg(slot).arg(corner, description)));
+                ++neighbours;
+                ++told;
+            }
+            QCOMPARE(sentence.count("slot "), neighbours);  // no neighbour at the rim, none twice
+        }
+    }
+    QCOMPARE(told, 2 * neighbour_pair_count);
+    Seat(board, 8, 8);
+    QVERIFY(AccessibleBoard::SlotDescription(board, 7).contains("Lower right: slot 8, "));
+    BoardState empty = FreshBoard();
+    QCOMPARE(AccessibleBoard::SlotDescription(empty, 1),
+             QString("Empty. Upper right: slot 2, empty. Lower right: slot 2, empty and slot 6, empty. "
+                     "Bottom: slot 5, empty and slot 6, empty. Lower left: slot 5, empty."));
+}
+
+// Every clash is said with both slots and the corner of each, in the order of the model's table of neighbouring
+// corners, on the clash ring and on each clashing piece (those at its own slot).
+void AccessibleTest::everyClashIsLocated()
+{
+    QCOMPARE(AccessibleBoard::ClashDescription(Neighbours(true)),
+             QString("Spikes meet between slot 1, upper right, and slot 2, upper left."));
+    QVERIFY(AccessibleBoard::ClashDescription(Neighbours(false)).isEmpty());
+    const std::vector<Solution> all = Solver().AllSolutions();
+    int several = 0;
+    for (std::size_t i = 0; i < all.size(); i += 53) {
+        BoardState board = FreshBoard();
+        SeatSolution(board, all[i]);
+        const int piece = 1 + int(i % 13);
+        board.piece_angle[piece] += 60;
+        board.piece_is_flipped[piece % 13 + 1] = !board.piece_is_flipped[piece % 13 + 1];
+        QStringList clashes;
+        for (const NeighbourPair &pair : neighbour_pairs) {
+            const int a = board.slot_content[pair.slot_number_1], b = board.slot_content[pair.slot_number_2];
+            if (PlacedSpikes(board, a)[pair.spike_number_1] == 1 && PlacedSpikes(board, b)[pair.spike_number_2] == 1)
+                clashes << QString("Spikes meet between slot %1, %2, and slot %3, %4.")
+                               .arg(pair.slot_number_1)
+                               .arg(corner_names[pair.spike_number_1 - 1])
+                               .arg(pair.slot_number_2)
+                               .arg(corner_names[pair.spike_number_2 - 1]);
+        }
+        QCOMPARE(AccessibleBoard::ClashDescription(board), clashes.join(' '));
+        several += clashes.size() > 1;
+        for (const QString &clash : clashes) {
+            int pieces_saying = 0;
+            for (int p = 1; p <= 13; ++p)
+                pieces_saying += AccessibleBoard::PieceDescription(board, p).contains(clash);
+            QCOMPARE(pieces_saying, 2);
+        }
+    }
+    QVERIFY(several > 3);
+}
+
 // ---- The window ----
 
 // Every button, the selector and the name box have a name and a description; the help's "?" is named Help; the
@@ -284,7 +456,7 @@ void AccessibleTest::everyControlIsNamedAndDescribed()
     QCOMPARE(Of(form.get())->role(), QAccessible::Window);
 }
 
-// The thirteen pieces are named pictures, described as they lie; the board is the list of its thirteen slots.
+// The thirteen pieces are named pictures, described as they lie; the board is the table of its thirteen slots.
 void AccessibleTest::thePiecesTheBoardAndItsSlots()
 {
     ChangeBoard(*form, [](BoardState &board) {
@@ -296,21 +468,21 @@ void AccessibleTest::thePiecesTheBoardAndItsSlots()
         QAccessibleInterface *piece = Of(form->Piece(p));
         QCOMPARE(piece->role(), QAccessible::Graphic);
         QCOMPARE(piece->text(QAccessible::Name), QString("Piece %1").arg(p));
-        QCOMPARE(piece->text(QAccessible::Description),
-                 p == 6 ? QString("In slot 11, turned 180 degrees, mirrored.") : QString("In the tray."));
+        QVERIFY(piece->text(QAccessible::Description)
+                    .startsWith(p == 6 ? QString("In slot 11, turned 180 degrees, mirrored: ") : QString("In the tray: ")));
         QVERIFY(piece->state().focusable && !piece->state().focused);
         QCOMPARE(piece->parent()->object(), form.get());
     }
     QAccessibleInterface *board = Of(form->Board);
-    QCOMPARE(board->role(), QAccessible::List);
+    QCOMPARE(board->role(), QAccessible::Table);
     QCOMPARE(board->text(QAccessible::Name), QString("Board"));
     QCOMPARE(board->text(QAccessible::Description), QString("1 of 13 slots filled."));
     QCOMPARE(board->childCount(), 13);
     for (int s = 1; s <= 13; ++s) {
         QAccessibleInterface *slot = Slot(s);
-        QCOMPARE(slot->role(), QAccessible::ListItem);
+        QCOMPARE(slot->role(), QAccessible::Cell);
         QCOMPARE(slot->text(QAccessible::Name), QString("Slot %1").arg(s));
-        QCOMPARE(slot->text(QAccessible::Description), s == 11 ? QString("Holds piece 6.") : QString("Empty."));
+        QVERIFY(slot->text(QAccessible::Description).startsWith(s == 11 ? "Holds piece 6: " : "Empty. "));
         QCOMPARE(slot->parent(), board);
         QCOMPARE(board->indexOfChild(slot), s - 1);
         QCOMPARE(slot, Slot(s));  // the same object whenever asked for
@@ -373,21 +545,27 @@ void AccessibleTest::everyStepIsSaid()
     QAccessibleInterface *announcer = Of(form->Announcer);
     QCOMPARE(announcer->role(), QAccessible::Notification);
     QVERIFY(announcer->state().invisible);  // nothing said yet
-    const QString in_slot_7 = "In slot 7, turned 0 degrees.";
+    const QString in_slot_7 = "In slot 7: spikes at every corner.";
+    const QString two_in_slot_7 = "In slot 7: spikes at top, upper right, lower right, lower left and upper left.";
 
     Key(Qt::Key_Tab);
     ChooseSlot(7);
     Key(Qt::Key_Return);
     FinishAnimations();
     const QList<Heard> moved = Take(QAccessible::DescriptionChanged);
-    QCOMPARE(moved.size(), 3);
+    QCOMPARE(moved.size(), 9);  // the piece, its slot and the six slots beside it, the board
     QCOMPARE(moved[0].object, form->Piece(1));
     QCOMPARE(moved[0].description, in_slot_7);
-    QCOMPARE(moved[1].name, QString("Slot 7"));
-    QCOMPARE(moved[1].description, QString("Holds piece 1."));
-    QCOMPARE(moved[2].object, form->Board);
-    QCOMPARE(moved[2].description, QString("1 of 13 slots filled."));
-    QCOMPARE(Said(), QString("Piece 1: In slot 7, turned 0 degrees. %1").arg(form->PossibleLabel->text()));
+    QStringList slot_names;
+    for (int i = 1; i <= 7; ++i)
+        slot_names << moved[i].name;
+    QCOMPARE(slot_names, QStringList({"Slot 2", "Slot 3", "Slot 6", "Slot 7", "Slot 8", "Slot 11", "Slot 12"}));
+    QVERIFY(moved[4].description.startsWith("Holds piece 1: spikes at every corner."));
+    QVERIFY2(moved[5].description.contains("Lower left: slot 7, a spike and slot 12, empty."),
+             qPrintable(moved[5].description));
+    QCOMPARE(moved[8].object, form->Board);
+    QCOMPARE(moved[8].description, QString("1 of 13 slots filled."));
+    QCOMPARE(Said(), form->PossibleLabel->text() + ".");  // the piece said its move as it took the focus
     QCOMPARE(Take(QAccessible::NameChanged, form->Announcer).size(), 1);
     QCOMPARE(Take(QAccessible::ObjectShow, form->Announcer).size(), 1);
     QCOMPARE(announcer->text(QAccessible::Name), Said());
@@ -398,22 +576,25 @@ void AccessibleTest::everyStepIsSaid()
     Drag(2, {100, 100}, {slot_left(7), slot_top(7)});
     FinishAnimations();
     QCOMPARE(form->board().slot_content[7], 2);
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, QString("In the tray."));
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, in_slot_7);
+    const QString home = "In the tray: spikes at every corner.";
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, home);
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, two_in_slot_7);
     QVERIFY(Take(QAccessible::DescriptionChanged, form->Board).isEmpty());  // still one slot filled
-    QCOMPARE(Said(), "Piece 1: In the tray. Piece 2: " + in_slot_7 + " " + form->PossibleLabel->text());
+    QCOMPARE(Said(), "Piece 1, in the tray: spikes at every corner. Piece 2, in slot 7: spikes at top, upper right, "
+                     "lower right, lower left and upper left. "
+                         + form->PossibleLabel->text() + ".");
 
     heard.clear();
     form->Undo();
     FinishAnimations();
     QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, in_slot_7);
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, QString("In the tray."));
-    QVERIFY(Said().startsWith("Piece 1: In slot 7, turned 0 degrees. Piece 2: In the tray."));
+    QVERIFY(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description.startsWith("In the tray: "));
+    QVERIFY(Said().startsWith("Piece 1, in slot 7: spikes at every corner. Piece 2, in the tray: "));
 
     heard.clear();
     form->Redo();
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, in_slot_7);
-    QVERIFY(Said().startsWith("Piece 1: In the tray. Piece 2: In slot 7"));
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(2))[0].description, two_in_slot_7);
+    QVERIFY(Said().startsWith("Piece 1, in the tray: spikes at every corner. Piece 2, in slot 7: "));
 
     heard.clear();
     QVERIFY(form->HintButton->isEnabled());
@@ -423,8 +604,10 @@ void AccessibleTest::everyStepIsSaid()
     for (int p = 1; p <= 13; ++p)
         hinted << Take(QAccessible::DescriptionChanged, form->Piece(p));
     QVERIFY(!hinted.isEmpty() && hinted.size() <= 2);  // the piece placed, and one it sent home
-    QVERIFY(Said().startsWith(hinted[0].name + ": " + hinted[0].description));
-    QVERIFY(Said().endsWith(form->PossibleLabel->text()));
+    QString lying = hinted[0].description;
+    lying[0] = lying[0].toLower();
+    QVERIFY2(Said().startsWith(hinted[0].name + ", " + lying), qPrintable(Said()));
+    QVERIFY(Said().endsWith(form->PossibleLabel->text() + "."));
     for (int p = 1; p <= 13; ++p)
         QCOMPARE(Of(form->Piece(p))->text(QAccessible::Description),
                  AccessibleBoard::PieceDescription(form->board(), p));
@@ -447,6 +630,13 @@ void AccessibleTest::aSolveIsSaid()
     QTRY_VERIFY(form->ProgressLabel->text().contains("Just saved"));
     QVERIFY2(Said().startsWith("Solved. "), qPrintable(Said()));
     QVERIFY2(Said().contains("Just saved"), qPrintable(Said()));
+    // Each line of the progress is a sentence of its own.
+    const QStringList lines = form->ProgressLabel->text().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 2);
+    for (const QString &line : lines) {
+        const QString sentence = line.endsWith('.') ? line : line + ".";
+        QVERIFY2(Said().contains(sentence + " ") || Said().endsWith(sentence), qPrintable(Said()));
+    }
 }
 
 // Every slot filled, one piece a sixth off: the rim turn that solves the board changes no slot's content, yet the
@@ -472,21 +662,130 @@ void AccessibleTest::aTurnThatSolvesAFullBoardIsSaid()
     QVERIFY2(Said().startsWith("Solved. "), qPrintable(Said()));
 }
 
-// The clash ring is a notification that names where it shows; the clashing pieces say so too.
+// The clash ring names every clash, and so do the clashing pieces; it is a picture, not a notification: the step
+// that made a clash says it, after the move.
 void AccessibleTest::theClashRingSaysWhere()
 {
     Listen();
     ChangeBoard(*form, [](BoardState &board) { board = Neighbours(true); });
     QVERIFY(form->ErrorCircleImage->isVisible());
     QAccessibleInterface *ring = Of(form->ErrorCircleImage);
-    QCOMPARE(ring->role(), QAccessible::Notification);
+    QCOMPARE(ring->role(), QAccessible::Graphic);
     QCOMPARE(ring->text(QAccessible::Name), QString("Clash"));
-    QCOMPARE(ring->text(QAccessible::Description), QString("Two spikes meet at a corner of slot 1."));
-    QVERIFY(Of(form->Piece(4))->text(QAccessible::Description).endsWith("Clashes with a neighbour."));
-    QVERIFY(Said().contains("Clashes with a neighbour."));
+    const QString meet = "Spikes meet between slot 1, upper right, and slot 2, upper left.";
+    QCOMPARE(ring->text(QAccessible::Description), meet);
+    QVERIFY(Of(form->Piece(4))->text(QAccessible::Description).endsWith(meet));
+    QCOMPARE(Said().count(meet), 1);
     ChangeBoard(*form, [](BoardState &board) { board = Neighbours(false); });
     QVERIFY(!form->ErrorCircleImage->isVisible());
     QVERIFY(ring->text(QAccessible::Description).isEmpty());
+}
+
+// The board is a table of three rows of 4, 5 and 4 slots, each slot in the column of its place in its row: the
+// slot's cell tells its row and column, the table the cell at each, and the slot the digits chose is selected.
+void AccessibleTest::theBoardIsATable()
+{
+    QAccessibleInterface *board = Of(form->Board);
+    QAccessibleTableInterface *table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 5);
+    const int rows[13] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+    const int columns[13] = {0, 1, 2, 3, 0, 1, 2, 3, 4, 0, 1, 2, 3};
+    for (int s = 1; s <= 13; ++s) {
+        QAccessibleTableCellInterface *cell = Slot(s)->tableCellInterface();
+        QVERIFY(cell);
+        QCOMPARE(cell->rowIndex(), rows[s - 1]);
+        QCOMPARE(cell->columnIndex(), columns[s - 1]);
+        QCOMPARE(cell->rowExtent(), 1);
+        QCOMPARE(cell->columnExtent(), 1);
+        QCOMPARE(cell->table(), board);
+        QCOMPARE(table->cellAt(rows[s - 1], columns[s - 1]), Slot(s));
+    }
+    QCOMPARE(table->cellAt(0, 4), nullptr);  // the outer rows are a slot shorter
+    QCOMPARE(table->cellAt(2, 4), nullptr);
+    QCOMPARE(table->cellAt(3, 0), nullptr);
+    QVERIFY(!table->rowDescription(0).isEmpty());
+    QVERIFY(Of(form->Piece(1))->tableInterface() == nullptr);
+
+    QVERIFY(table->selectedCells().isEmpty());
+    Key(Qt::Key_Tab);
+    ChooseSlot(8);
+    QCOMPARE(table->selectedCells(), QList<QAccessibleInterface *>{Slot(8)});
+    QVERIFY(Slot(8)->tableCellInterface()->isSelected());
+}
+
+// A keyboard move is said once, the move first and then what it did: the piece that takes the focus back says
+// where it came to rest with its spikes and clashes, and the note says only the rest, a sentence each; a turn is
+// said by the description of the piece with the focus; a clash that remains is not said again.
+void AccessibleTest::eachMoveIsSaidOnce()
+{
+    QTRY_VERIFY(form->solved_boards());
+    ChangeBoard(*form, [](BoardState &board) {
+        const BoardState clash = Neighbours(true);
+        Seat(board, 9, 2);
+        board.piece_angle[9] = clash.piece_angle[9];
+    });
+    Listen();
+    while (form->accessible().ringed_piece() != 4)
+        Key(Qt::Key_Tab);
+    ChooseSlot(1);
+    Spoken();
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    const QList<Heard> focus = Take(QAccessible::Focus);
+    const int piece_told = int(std::find_if(heard.begin(), heard.end(), [&](const Heard &h) {
+                                   return h.type == QAccessible::DescriptionChanged && h.object == form->Piece(4);
+                               }) - heard.begin());
+    const int focus_at = int(std::find_if(heard.begin(), heard.end(), [](const Heard &h) {
+                                 return h.type == QAccessible::Focus;
+                             }) - heard.begin());
+    QVERIFY(piece_told < focus_at);  // told while the focus is still on the slot, which says nothing of it
+    QStringList spoken = Spoken();
+    const QString meet = "Spikes meet between slot 1, upper right, and slot 2, upper left.";
+    QCOMPARE(focus.size(), 1);
+    QCOMPARE(spoken.size(), 2);
+    QCOMPARE(spoken[0], "Piece 4, In slot 1: spikes at upper right, lower right, lower left and upper left. " + meet);
+    QCOMPARE(spoken[1], form->PossibleLabel->text() + ".");
+    QCOMPARE(spoken.join(' ').count(meet), 1);
+
+    // A turn: the piece's new description says it.
+    Key(Qt::Key_R);
+    FinishAnimations();
+    spoken = Spoken();
+    QCOMPARE(spoken.size(), 2);
+    QVERIFY2(spoken[0].startsWith("In slot 1, turned 60 degrees: "), qPrintable(spoken[0]));
+    QVERIFY(!spoken[1].contains("Piece 4") && !spoken[1].contains("slot 1"));
+    Key(Qt::Key_L);
+    FinishAnimations();
+    spoken = Spoken();
+    QVERIFY2(spoken[0].startsWith("In slot 1: "), qPrintable(spoken[0]));
+    QCOMPARE(spoken.join(' ').count(meet), 1);
+    Key(Qt::Key_F);  // a flip: the spikes said are the mirrored piece's
+    FinishAnimations();
+    spoken = Spoken();
+    QCOMPARE(spoken[0], AccessibleBoard::PieceDescription(form->board(), 4));
+    QVERIFY2(spoken[0].startsWith("In slot 1, mirrored: spikes at upper right, lower right, lower left and upper left."),
+             qPrintable(spoken[0]));
+    Key(Qt::Key_F);
+    FinishAnimations();
+    Spoken();
+
+    // A move elsewhere says nothing of the clash that remains, and nothing is said without its full stop.
+    while (form->accessible().ringed_piece() != 5)
+        Key(Qt::Key_Tab);
+    ChooseSlot(3);
+    Spoken();
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    spoken = Spoken();
+    QVERIFY2(!spoken.join(' ').contains("slot 1,"), qPrintable(spoken.join('|')));
+    for (const QString &said : spoken) {
+        QVERIFY2(said.endsWith('.'), qPrintable(said));
+        QVERIFY2(!said.contains("turned 0 degrees"), qPrintable(said));
+    }
+    QCOMPARE(spoken.size(), 2);
+    QVERIFY(spoken[0].startsWith("Piece 5, In slot 3: "));
 }
 
 // With no screen reader listening nothing is sent, and the first step after one starts listening is said.
@@ -503,8 +802,9 @@ void AccessibleTest::nothingIsSaidToNoReader()
     form->accessible().listening = [] { return true; };
     Key(Qt::Key_Home);
     FinishAnimations();
-    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description, QString("In the tray."));
-    QVERIFY(Said().startsWith("Piece 1: In the tray."));
+    QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description,
+             QString("In the tray: spikes at every corner."));
+    QVERIFY(Said().startsWith(form->PossibleLabel->text()));  // the piece with the focus said its move
 }
 
 QTEST_MAIN(AccessibleTest)

@@ -16,45 +16,9 @@
         <translation>Teil %1</translation>
     </message>
     <message>
-        <source>In slot %1, turned %2 degrees, mirrored.</source>
-        <translation>Auf Feld %1, um %2 Grad gedreht, gespiegelt.</translation>
-    </message>
-    <message>
-        <source>In slot %1, turned %2 degrees.</source>
-        <translation>Auf Feld %1, um %2 Grad gedreht.</translation>
-    </message>
-    <message>
-        <source>In the tray, turned %1 degrees, mirrored.</source>
-        <translation>In der Ablage, um %1 Grad gedreht, gespiegelt.</translation>
-    </message>
-    <message>
-        <source>In the tray, turned %1 degrees.</source>
-        <translation>In der Ablage, um %1 Grad gedreht.</translation>
-    </message>
-    <message>
-        <source>In the tray.</source>
-        <translation>In der Ablage.</translation>
-    </message>
-    <message>
-        <source>Not in a slot, turned %1 degrees, mirrored.</source>
-        <translation>Auf keinem Feld, um %1 Grad gedreht, gespiegelt.</translation>
-    </message>
-    <message>
-        <source>Not in a slot, turned %1 degrees.</source>
-        <translation>Auf keinem Feld, um %1 Grad gedreht.</translation>
-    </message>
-    <message>
-        <source>Not in a slot.</source>
-        <translation>Auf keinem Feld.</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>one sentence, then the next</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Clashes with a neighbour.</source>
-        <translation>Kollidiert mit einem Nachbarn.</translation>
     </message>
     <message>
         <source>Solved.</source>
@@ -72,21 +36,164 @@
         <translation>Feld %1</translation>
     </message>
     <message>
-        <source>Holds piece %1.</source>
-        <translation>Belegt mit Teil %1.</translation>
-    </message>
-    <message>
         <source>Empty.</source>
         <translation>Leer.</translation>
     </message>
     <message>
-        <source>Two spikes meet at a corner of slot %1.</source>
-        <translation>An einer Ecke von Feld %1 treffen zwei Spitzen aufeinander.</translation>
+        <source>Top row: slots 1 to 4, each between two slots of the middle row</source>
+        <translation>Obere Reihe: Felder 1 bis 4, jedes zwischen zwei Feldern der mittleren Reihe</translation>
+    </message>
+    <message>
+        <source>Middle row: slots 5 to 9</source>
+        <translation>Mittlere Reihe: Felder 5 bis 9</translation>
+    </message>
+    <message>
+        <source>Bottom row: slots 10 to 13, each between two slots of the middle row</source>
+        <translation>Untere Reihe: Felder 10 bis 13, jedes zwischen zwei Feldern der mittleren Reihe</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a line said as a sentence</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>a list: all but the last, then the last</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list: the first items, then one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no spikes</source>
+        <translation>keine Spitzen</translation>
+    </message>
+    <message>
+        <source>spikes at every corner</source>
+        <translation>Spitzen an allen Ecken</translation>
+    </message>
+    <message>
+        <source>a spike at %1</source>
+        <translation>eine Spitze %1</translation>
+    </message>
+    <message>
+        <source>spikes at %1</source>
+        <translation>Spitzen %1</translation>
+    </message>
+    <message>
+        <source>Spikes meet between slot %1, %2, and slot %3, %4.</source>
+        <translation>Spitzen treffen aufeinander zwischen Feld %1, %2, und Feld %3, %4.</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <comment>a corner</comment>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <comment>a corner</comment>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <comment>a corner</comment>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <comment>a corner</comment>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <comment>a corner</comment>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <comment>a corner</comment>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>in slot %1, turned %2 degrees, mirrored</source>
+        <translation>auf Feld %1, um %2 Grad gedreht, gespiegelt</translation>
+    </message>
+    <message>
+        <source>in slot %1, turned %2 degrees</source>
+        <translation>auf Feld %1, um %2 Grad gedreht</translation>
+    </message>
+    <message>
+        <source>in slot %1, mirrored</source>
+        <translation>auf Feld %1, gespiegelt</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>auf Feld %1</translation>
+    </message>
+    <message>
+        <source>in the tray, turned %1 degrees, mirrored</source>
+        <translation>in der Ablage, um %1 Grad gedreht, gespiegelt</translation>
+    </message>
+    <message>
+        <source>in the tray, turned %1 degrees</source>
+        <translation>in der Ablage, um %1 Grad gedreht</translation>
+    </message>
+    <message>
+        <source>in the tray, mirrored</source>
+        <translation>in der Ablage, gespiegelt</translation>
+    </message>
+    <message>
+        <source>in the tray</source>
+        <translation>in der Ablage</translation>
+    </message>
+    <message>
+        <source>not in a slot, turned %1 degrees, mirrored</source>
+        <translation>auf keinem Feld, um %1 Grad gedreht, gespiegelt</translation>
+    </message>
+    <message>
+        <source>not in a slot, turned %1 degrees</source>
+        <translation>auf keinem Feld, um %1 Grad gedreht</translation>
+    </message>
+    <message>
+        <source>not in a slot, mirrored</source>
+        <translation>auf keinem Feld, gespiegelt</translation>
+    </message>
+    <message>
+        <source>not in a slot</source>
+        <translation>auf keinem Feld</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <comment>a piece&apos;s name, then how it lies</comment>
+        <comment>how a piece lies, then its spiked corners</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Holds piece %1: %2.</source>
+        <translation>Belegt mit Teil %1: %2.</translation>
+    </message>
+    <message>
+        <source>slot %1, empty</source>
+        <translation>Feld %1, leer</translation>
+    </message>
+    <message>
+        <source>slot %1, a spike</source>
+        <translation>Feld %1, eine Spitze</translation>
+    </message>
+    <message>
+        <source>slot %1, no spike</source>
+        <translation>Feld %1, keine Spitze</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a corner of the slot, then what the neighbours show there</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a piece&apos;s name, then how it lies</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -16,45 +16,9 @@
         <translation>Pieza %1</translation>
     </message>
     <message>
-        <source>In slot %1, turned %2 degrees, mirrored.</source>
-        <translation>En la casilla %1, girada %2 grados, volteada.</translation>
-    </message>
-    <message>
-        <source>In slot %1, turned %2 degrees.</source>
-        <translation>En la casilla %1, girada %2 grados.</translation>
-    </message>
-    <message>
-        <source>In the tray, turned %1 degrees, mirrored.</source>
-        <translation>En la bandeja, girada %1 grados, volteada.</translation>
-    </message>
-    <message>
-        <source>In the tray, turned %1 degrees.</source>
-        <translation>En la bandeja, girada %1 grados.</translation>
-    </message>
-    <message>
-        <source>In the tray.</source>
-        <translation>En la bandeja.</translation>
-    </message>
-    <message>
-        <source>Not in a slot, turned %1 degrees, mirrored.</source>
-        <translation>Fuera de las casillas, girada %1 grados, volteada.</translation>
-    </message>
-    <message>
-        <source>Not in a slot, turned %1 degrees.</source>
-        <translation>Fuera de las casillas, girada %1 grados.</translation>
-    </message>
-    <message>
-        <source>Not in a slot.</source>
-        <translation>Fuera de las casillas.</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>one sentence, then the next</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Clashes with a neighbour.</source>
-        <translation>Choca con una pieza vecina.</translation>
     </message>
     <message>
         <source>Solved.</source>
@@ -72,21 +36,164 @@
         <translation>Casilla %1</translation>
     </message>
     <message>
-        <source>Holds piece %1.</source>
-        <translation>Contiene la pieza %1.</translation>
-    </message>
-    <message>
         <source>Empty.</source>
         <translation>Vacía.</translation>
     </message>
     <message>
-        <source>Two spikes meet at a corner of slot %1.</source>
-        <translation>Dos puntas coinciden en una esquina de la casilla %1.</translation>
+        <source>Top row: slots 1 to 4, each between two slots of the middle row</source>
+        <translation>Fila superior: casillas 1 a 4, cada una entre dos casillas de la fila central</translation>
+    </message>
+    <message>
+        <source>Middle row: slots 5 to 9</source>
+        <translation>Fila central: casillas 5 a 9</translation>
+    </message>
+    <message>
+        <source>Bottom row: slots 10 to 13, each between two slots of the middle row</source>
+        <translation>Fila inferior: casillas 10 a 13, cada una entre dos casillas de la fila central</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a line said as a sentence</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>a list: all but the last, then the last</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list: the first items, then one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no spikes</source>
+        <translation>sin puntas</translation>
+    </message>
+    <message>
+        <source>spikes at every corner</source>
+        <translation>puntas en todas las esquinas</translation>
+    </message>
+    <message>
+        <source>a spike at %1</source>
+        <translation>una punta %1</translation>
+    </message>
+    <message>
+        <source>spikes at %1</source>
+        <translation>puntas %1</translation>
+    </message>
+    <message>
+        <source>Spikes meet between slot %1, %2, and slot %3, %4.</source>
+        <translation>Coinciden puntas entre la casilla %1, %2, y la casilla %3, %4.</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <comment>a corner</comment>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <comment>a corner</comment>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <comment>a corner</comment>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <comment>a corner</comment>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <comment>a corner</comment>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <comment>a corner</comment>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>in slot %1, turned %2 degrees, mirrored</source>
+        <translation>en la casilla %1, girada %2 grados, volteada</translation>
+    </message>
+    <message>
+        <source>in slot %1, turned %2 degrees</source>
+        <translation>en la casilla %1, girada %2 grados</translation>
+    </message>
+    <message>
+        <source>in slot %1, mirrored</source>
+        <translation>en la casilla %1, volteada</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>en la casilla %1</translation>
+    </message>
+    <message>
+        <source>in the tray, turned %1 degrees, mirrored</source>
+        <translation>en la bandeja, girada %1 grados, volteada</translation>
+    </message>
+    <message>
+        <source>in the tray, turned %1 degrees</source>
+        <translation>en la bandeja, girada %1 grados</translation>
+    </message>
+    <message>
+        <source>in the tray, mirrored</source>
+        <translation>en la bandeja, volteada</translation>
+    </message>
+    <message>
+        <source>in the tray</source>
+        <translation>en la bandeja</translation>
+    </message>
+    <message>
+        <source>not in a slot, turned %1 degrees, mirrored</source>
+        <translation>fuera de las casillas, girada %1 grados, volteada</translation>
+    </message>
+    <message>
+        <source>not in a slot, turned %1 degrees</source>
+        <translation>fuera de las casillas, girada %1 grados</translation>
+    </message>
+    <message>
+        <source>not in a slot, mirrored</source>
+        <translation>fuera de las casillas, volteada</translation>
+    </message>
+    <message>
+        <source>not in a slot</source>
+        <translation>fuera de las casillas</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <comment>a piece&apos;s name, then how it lies</comment>
+        <comment>how a piece lies, then its spiked corners</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Holds piece %1: %2.</source>
+        <translation>Contiene la pieza %1: %2.</translation>
+    </message>
+    <message>
+        <source>slot %1, empty</source>
+        <translation>casilla %1, vacía</translation>
+    </message>
+    <message>
+        <source>slot %1, a spike</source>
+        <translation>casilla %1, una punta</translation>
+    </message>
+    <message>
+        <source>slot %1, no spike</source>
+        <translation>casilla %1, sin punta</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a corner of the slot, then what the neighbours show there</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a piece&apos;s name, then how it lies</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -16,45 +16,9 @@
         <translation>Pièce %1</translation>
     </message>
     <message>
-        <source>In slot %1, turned %2 degrees, mirrored.</source>
-        <translation>Dans la case %1, tournée de %2 degrés, retournée.</translation>
-    </message>
-    <message>
-        <source>In slot %1, turned %2 degrees.</source>
-        <translation>Dans la case %1, tournée de %2 degrés.</translation>
-    </message>
-    <message>
-        <source>In the tray, turned %1 degrees, mirrored.</source>
-        <translation>Dans la réserve, tournée de %1 degrés, retournée.</translation>
-    </message>
-    <message>
-        <source>In the tray, turned %1 degrees.</source>
-        <translation>Dans la réserve, tournée de %1 degrés.</translation>
-    </message>
-    <message>
-        <source>In the tray.</source>
-        <translation>Dans la réserve.</translation>
-    </message>
-    <message>
-        <source>Not in a slot, turned %1 degrees, mirrored.</source>
-        <translation>Hors des cases, tournée de %1 degrés, retournée.</translation>
-    </message>
-    <message>
-        <source>Not in a slot, turned %1 degrees.</source>
-        <translation>Hors des cases, tournée de %1 degrés.</translation>
-    </message>
-    <message>
-        <source>Not in a slot.</source>
-        <translation>Hors des cases.</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>one sentence, then the next</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Clashes with a neighbour.</source>
-        <translation>En collision avec une pièce voisine.</translation>
     </message>
     <message>
         <source>Solved.</source>
@@ -72,21 +36,164 @@
         <translation>Case %1</translation>
     </message>
     <message>
-        <source>Holds piece %1.</source>
-        <translation>Contient la pièce %1.</translation>
-    </message>
-    <message>
         <source>Empty.</source>
         <translation>Vide.</translation>
     </message>
     <message>
-        <source>Two spikes meet at a corner of slot %1.</source>
-        <translation>Deux pointes se rencontrent à un coin de la case %1.</translation>
+        <source>Top row: slots 1 to 4, each between two slots of the middle row</source>
+        <translation>Rangée du haut&#xa0;: cases 1 à 4, chacune entre deux cases de la rangée du milieu</translation>
+    </message>
+    <message>
+        <source>Middle row: slots 5 to 9</source>
+        <translation>Rangée du milieu&#xa0;: cases 5 à 9</translation>
+    </message>
+    <message>
+        <source>Bottom row: slots 10 to 13, each between two slots of the middle row</source>
+        <translation>Rangée du bas&#xa0;: cases 10 à 13, chacune entre deux cases de la rangée du milieu</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a line said as a sentence</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>a list: all but the last, then the last</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list: the first items, then one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no spikes</source>
+        <translation>aucune pointe</translation>
+    </message>
+    <message>
+        <source>spikes at every corner</source>
+        <translation>des pointes à chaque coin</translation>
+    </message>
+    <message>
+        <source>a spike at %1</source>
+        <translation>une pointe %1</translation>
+    </message>
+    <message>
+        <source>spikes at %1</source>
+        <translation>des pointes %1</translation>
+    </message>
+    <message>
+        <source>Spikes meet between slot %1, %2, and slot %3, %4.</source>
+        <translation>Des pointes se rencontrent entre la case %1, %2, et la case %3, %4.</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <comment>a corner</comment>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <comment>a corner</comment>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <comment>a corner</comment>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <comment>a corner</comment>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <comment>a corner</comment>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <comment>a corner</comment>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>in slot %1, turned %2 degrees, mirrored</source>
+        <translation>dans la case %1, tournée de %2 degrés, retournée</translation>
+    </message>
+    <message>
+        <source>in slot %1, turned %2 degrees</source>
+        <translation>dans la case %1, tournée de %2 degrés</translation>
+    </message>
+    <message>
+        <source>in slot %1, mirrored</source>
+        <translation>dans la case %1, retournée</translation>
+    </message>
+    <message>
+        <source>in slot %1</source>
+        <translation>dans la case %1</translation>
+    </message>
+    <message>
+        <source>in the tray, turned %1 degrees, mirrored</source>
+        <translation>dans la réserve, tournée de %1 degrés, retournée</translation>
+    </message>
+    <message>
+        <source>in the tray, turned %1 degrees</source>
+        <translation>dans la réserve, tournée de %1 degrés</translation>
+    </message>
+    <message>
+        <source>in the tray, mirrored</source>
+        <translation>dans la réserve, retournée</translation>
+    </message>
+    <message>
+        <source>in the tray</source>
+        <translation>dans la réserve</translation>
+    </message>
+    <message>
+        <source>not in a slot, turned %1 degrees, mirrored</source>
+        <translation>hors des cases, tournée de %1 degrés, retournée</translation>
+    </message>
+    <message>
+        <source>not in a slot, turned %1 degrees</source>
+        <translation>hors des cases, tournée de %1 degrés</translation>
+    </message>
+    <message>
+        <source>not in a slot, mirrored</source>
+        <translation>hors des cases, retournée</translation>
+    </message>
+    <message>
+        <source>not in a slot</source>
+        <translation>hors des cases</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <comment>a piece&apos;s name, then how it lies</comment>
+        <comment>how a piece lies, then its spiked corners</comment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Holds piece %1: %2.</source>
+        <translation>Contient la pièce %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>slot %1, empty</source>
+        <translation>case %1, vide</translation>
+    </message>
+    <message>
+        <source>slot %1, a spike</source>
+        <translation>case %1, une pointe</translation>
+    </message>
+    <message>
+        <source>slot %1, no spike</source>
+        <translation>case %1, sans pointe</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a corner of the slot, then what the neighbours show there</comment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a piece&apos;s name, then how it lies</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,13 @@ const Entry *Find(const QObject *view)
     return found != Registry().cend() && found->part ? &*found : nullptr;
 }
 
-// A slot of the board: one of the board's children, chosen by the digits.
-class SlotAccessible : public QAccessibleInterface {
+QAccessibleInterface *SlotOf(const QAccessibleInterface *board, int slot)
+{
+    return IsSlot(slot) ? board->child(slot - 1) : nullptr;
+}
+
+// A slot of the board: a cell of the board's table, chosen by the digits.
+class SlotAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     SlotAccessible(DrawnView *board, int slot) : board_(board), slot_(slot) {}
 
@@ -52,7 +57,22 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString &) override {}
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+    }
+
+    // The cell of the board's table.
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return AccessibleBoard::SlotColumn(slot_); }
+    int rowIndex() const override { return AccessibleBoard::SlotRow(slot_); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -104,9 +124,9 @@ private:
     int slot_;
 };
 
-// A view of the game's own: a piece, the board, the clash ring or the note of the last step, as its entry says;
-// any other drawn view is an anonymous widget.
-class ViewAccessible : public QAccessibleWidget {
+// A view of the game's own: a piece, the board (the table of its slots), the clash ring or the note of the last
+// step, as its entry says; any other drawn view is an anonymous widget.
+class ViewAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit ViewAccessible(QWidget *view) : QAccessibleWidget(view) {}
 
@@ -124,8 +144,8 @@ public:
             return QAccessibleWidget::role();
         switch (entry->kind) {
         case Kind::Piece: return QAccessible::Graphic;
-        case Kind::Board: return QAccessible::List;
-        case Kind::ClashRing:
+        case Kind::Board: return QAccessible::Table;
+        case Kind::ClashRing: return QAccessible::Graphic;  // the announcement says a clash where it comes
         case Kind::Announcer: return QAccessible::Notification;
         }
         return QAccessibleWidget::role();
@@ -202,6 +222,51 @@ public:
         return -1;
     }
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return IsBoard() ? static_cast<QAccessibleTableInterface *>(this) : nullptr;
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The board's table: its rows of 4, 5 and 4 slots; the slot the digits chose is its selection.
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return SlotOf(this, AccessibleBoard::SlotAt(row, column));
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        const Entry *entry = Find(object());
+        QAccessibleInterface *slot = entry && IsBoard() ? SlotOf(this, entry->part->ringed_slot()) : nullptr;
+        return slot ? QList<QAccessibleInterface *>{slot} : QList<QAccessibleInterface *>{};
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int row) const override
+    {
+        switch (row) {
+        case 0: return AccessibleBoard::tr("Top row: slots 1 to 4, each between two slots of the middle row");
+        case 1: return AccessibleBoard::tr("Middle row: slots 5 to 9");
+        case 2: return AccessibleBoard::tr("Bottom row: slots 10 to 13, each between two slots of the middle row");
+        }
+        return {};
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return AccessibleBoard::table_columns; }
+    int rowCount() const override { return AccessibleBoard::table_rows; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
 private:
     bool IsBoard() const
     {
@@ -268,14 +333,113 @@ void AccessibleBoard::InstallFactory()
 
 // ---- The texts ----
 
+namespace {
+
+QString Capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// One line said as a sentence: with its full stop, unless it has one.
+QString Sentence(const QString &line)
+{
+    static const QString ends = QStringLiteral(".!?\u2026");
+    return line.isEmpty() || ends.contains(line.back()) ? line
+                                                         : AccessibleBoard::tr("%1.", "a line said as a sentence").arg(line);
+}
+
+QString Sentences(const QStringList &sentences)
+{
+    QString said = sentences.value(0);
+    for (qsizetype i = 1; i < sentences.size(); ++i)
+        said = AccessibleBoard::tr("%1 %2", "one sentence, then the next").arg(said, sentences[i]);
+    return said;
+}
+
+// "top", "top and bottom", "top, bottom and lower left".
+QString Listed(const QStringList &items)
+{
+    QString said = items.value(0);
+    for (qsizetype i = 1; i < items.size(); ++i)
+        said = (i + 1 == items.size() ? AccessibleBoard::tr("%1 and %2", "a list: all but the last, then the last")
+                                      : AccessibleBoard::tr("%1, %2", "a list: the first items, then one more"))
+                   .arg(said, items[i]);
+    return said;
+}
+
+// "spikes at top and bottom": the spiked corners clockwise from the top.
+QString SpikesAt(const Corners &spikes)
+{
+    QStringList corners;
+    for (int k = 1; k <= corner_count; ++k)
+        if (spikes[k] == 1)
+            corners << AccessibleBoard::CornerName(k);
+    if (corners.isEmpty())
+        return AccessibleBoard::tr("no spikes");
+    if (corners.size() == corner_count)
+        return AccessibleBoard::tr("spikes at every corner");
+    return (corners.size() == 1 ? AccessibleBoard::tr("a spike at %1") : AccessibleBoard::tr("spikes at %1"))
+        .arg(Listed(corners));
+}
+
+QString ClashSentence(const NeighbourPair &pair)
+{
+    return AccessibleBoard::tr("Spikes meet between slot %1, %2, and slot %3, %4.")
+        .arg(QString::number(pair.slot_number_1), AccessibleBoard::CornerName(pair.spike_number_1),
+             QString::number(pair.slot_number_2), AccessibleBoard::CornerName(pair.spike_number_2));
+}
+
+// The clashes at the corners of the slot, or of every slot for 0.
+QStringList ClashSentences(const BoardState &board, int slot = 0)
+{
+    QStringList sentences;
+    for (const NeighbourPair &pair : ClashingPairs(board))
+        if (!slot || pair.slot_number_1 == slot || pair.slot_number_2 == slot)
+            sentences << ClashSentence(pair);
+    return sentences;
+}
+
+} // namespace
+
 QString AccessibleBoard::PieceName(int piece)
 {
     return tr("Piece %1").arg(piece);
 }
 
+QString AccessibleBoard::CornerName(int corner)
+{
+    switch (corner) {
+    case 1: return tr("top", "a corner");
+    case 2: return tr("upper right", "a corner");
+    case 3: return tr("lower right", "a corner");
+    case 4: return tr("bottom", "a corner");
+    case 5: return tr("lower left", "a corner");
+    case 6: return tr("upper left", "a corner");
+    }
+    return {};
+}
+
+int AccessibleBoard::SlotRow(int slot)
+{
+    return slot <= 4 ? 0 : slot <= 9 ? 1 : 2;
+}
+
+int AccessibleBoard::SlotColumn(int slot)
+{
+    return slot - (slot <= 4 ? 1 : slot <= 9 ? 5 : 10);
+}
+
+int AccessibleBoard::SlotAt(int row, int column)
+{
+    const int first = row == 0 ? 1 : row == 1 ? 5 : row == 2 ? 10 : 0;
+    const int length = row == 1 ? 5 : 4;
+    return first && column >= 0 && column < length ? first + column : 0;
+}
+
 AccessibleBoard::Lies AccessibleBoard::LiesOf(const BoardState &board)
 {
-    const ByNumber<bool> clashing = ClashingPieces(board);
     Lies lies;
     for (int p = 1; p <= piece_count; ++p) {
         Lie &lie = lies[p - 1];
@@ -283,47 +447,60 @@ AccessibleBoard::Lies AccessibleBoard::LiesOf(const BoardState &board)
         lie.angle = (board.piece_angle[p] % 360 + 360) % 360;
         lie.flipped = board.piece_is_flipped[p];
         lie.home = !lie.slot && board.piece_place[p] == home_place(p);
-        lie.clashes = lie.slot && clashing[p];
+        lie.spikes = PlacedSpikes(board, p);
     }
     return lies;
 }
 
-QString AccessibleBoard::Description(const Lie &lie)
+// Where the piece lies, its turn and mirror (an unturned piece's turn unsaid), and its spiked corners.
+QString AccessibleBoard::Lying(const Lie &lie)
 {
+    const QString angle = QString::number(lie.angle);
     QString lies;
     if (lie.slot) {
-        lies = lie.flipped ? tr("In slot %1, turned %2 degrees, mirrored.") : tr("In slot %1, turned %2 degrees.");
-        lies = lies.arg(lie.slot).arg(lie.angle);
+        const QString slot = QString::number(lie.slot);
+        lies = lie.angle ? (lie.flipped ? tr("in slot %1, turned %2 degrees, mirrored") : tr("in slot %1, turned %2 degrees"))
+                               .arg(slot, angle)
+                         : (lie.flipped ? tr("in slot %1, mirrored") : tr("in slot %1")).arg(slot);
     } else if (lie.home) {
-        lies = lie.flipped  ? tr("In the tray, turned %1 degrees, mirrored.").arg(lie.angle)
-               : lie.angle ? tr("In the tray, turned %1 degrees.").arg(lie.angle)
-                           : tr("In the tray.");
+        lies = lie.angle ? (lie.flipped ? tr("in the tray, turned %1 degrees, mirrored") : tr("in the tray, turned %1 degrees"))
+                               .arg(angle)
+                         : lie.flipped ? tr("in the tray, mirrored") : tr("in the tray");
     } else {
-        lies = lie.flipped  ? tr("Not in a slot, turned %1 degrees, mirrored.").arg(lie.angle)
-               : lie.angle ? tr("Not in a slot, turned %1 degrees.").arg(lie.angle)
-                           : tr("Not in a slot.");
+        lies = lie.angle ? (lie.flipped ? tr("not in a slot, turned %1 degrees, mirrored")
+                                        : tr("not in a slot, turned %1 degrees"))
+                               .arg(angle)
+                         : lie.flipped ? tr("not in a slot, mirrored") : tr("not in a slot");
     }
-    if (lie.clashes)
-        lies = tr("%1 %2", "one sentence, then the next").arg(lies, tr("Clashes with a neighbour."));
-    return lies;
+    return tr("%1: %2", "how a piece lies, then its spiked corners").arg(lies, SpikesAt(lie.spikes));
 }
 
 QString AccessibleBoard::PieceDescription(const BoardState &board, int piece)
 {
-    return IsPiece(piece) ? Description(LiesOf(board)[piece - 1]) : QString();
+    if (!IsPiece(piece))
+        return {};
+    const Lie lie = LiesOf(board)[piece - 1];
+    QStringList sentences{Sentence(Capitalized(Lying(lie)))};
+    if (lie.slot)
+        sentences << ClashSentences(board, lie.slot);
+    return Sentences(sentences);
 }
 
-bool AccessibleBoard::Solved(const Lies &lies)
+QString AccessibleBoard::Solved(const BoardState &board)
 {
-    return std::all_of(lies.begin(), lies.end(), [](const Lie &lie) { return lie.slot && !lie.clashes; });
+    for (int p = 1; p <= piece_count; ++p)
+        if (!IsSlot(board.piece_slot_address[p]))
+            return {};
+    return ClashingPairs(board).empty() ? tr("Solved.") : QString();
 }
 
 QString AccessibleBoard::BoardDescription(const BoardState &board)
 {
-    const Lies lies = LiesOf(board);
-    if (Solved(lies))
-        return tr("Solved.");
-    const int filled = int(std::count_if(lies.begin(), lies.end(), [](const Lie &lie) { return lie.slot != 0; }));
+    if (const QString solved = Solved(board); !solved.isEmpty())
+        return solved;
+    int filled = 0;
+    for (int p = 1; p <= piece_count; ++p)
+        filled += IsSlot(board.piece_slot_address[p]);
     return tr("%n of %1 slots filled.", nullptr, filled).arg(slot_count);
 }
 
@@ -332,77 +509,133 @@ QString AccessibleBoard::SlotName(int slot)
     return tr("Slot %1").arg(slot);
 }
 
+// What the slot holds, then at each of its corners that neighbours share, what each of them shows there.
 QString AccessibleBoard::SlotDescription(const BoardState &board, int slot)
 {
-    const int piece = IsSlot(slot) ? board.slot_content[slot] : 0;
-    return IsPiece(piece) ? tr("Holds piece %1.").arg(piece) : tr("Empty.");
+    if (!IsSlot(slot))
+        return {};
+    const int piece = board.slot_content[slot];
+    QStringList sentences{IsPiece(piece) ? tr("Holds piece %1: %2.")
+                                               .arg(QString::number(piece), SpikesAt(PlacedSpikes(board, piece)))
+                                         : tr("Empty.")};
+    for (int k = 1; k <= corner_count; ++k) {
+        std::vector<std::pair<int, QString>> shown;  // by slot number
+        for (const NeighbourPair &pair : neighbour_pairs) {
+            const bool first = pair.slot_number_1 == slot && pair.spike_number_1 == k;
+            if (!first && !(pair.slot_number_2 == slot && pair.spike_number_2 == k))
+                continue;
+            const int other = first ? pair.slot_number_2 : pair.slot_number_1;
+            const int corner = first ? pair.spike_number_2 : pair.spike_number_1;
+            const int holds = board.slot_content[other];
+            const QString number = QString::number(other);
+            shown.emplace_back(other, !IsPiece(holds)                          ? tr("slot %1, empty").arg(number)
+                                      : PlacedSpikes(board, holds)[corner] == 1 ? tr("slot %1, a spike").arg(number)
+                                                                                : tr("slot %1, no spike").arg(number));
+        }
+        std::sort(shown.begin(), shown.end());
+        QStringList neighbours;
+        for (const auto &[other, text] : shown)
+            neighbours << text;
+        if (!neighbours.isEmpty())
+            sentences << tr("%1: %2.", "a corner of the slot, then what the neighbours show there")
+                             .arg(Capitalized(CornerName(k)), Listed(neighbours));
+    }
+    return Sentences(sentences);
 }
 
 QString AccessibleBoard::ClashDescription(const BoardState &board)
 {
-    const std::optional<NeighbourPair> clash = FirstCollision(board);
-    return clash ? tr("Two spikes meet at a corner of slot %1.").arg(clash->slot_number_1) : QString();
+    return Sentences(ClashSentences(board));
 }
 
 // ---- What changed, said ----
 
+// The events of a step, in the order a screen reader speaks them: the pieces' new descriptions (spoken for the
+// piece that has the focus), the focus that waited for the board to come to rest (spoken with the piece's new
+// description), the slots', the board's and the clash ring's, then the announcement of what else the step did.
 void AccessibleBoard::Follow()
 {
     if (session_.gesture_open())
         return;  // said when the gesture has come to rest
-    const Lies now = LiesOf(session_.board());
+    const BoardState &board = session_.board();
+    const Lies now = LiesOf(board);
     const Lies before = std::exchange(lies_, now);
-    if (!std::exchange(followed_, true) || !listening())
+    const BoardState board_before = std::exchange(followed_board_, board);
+    std::array<QString, 13> piece_texts, slot_texts;
+    for (int n = 1; n <= 13; ++n) {
+        piece_texts[n - 1] = PieceDescription(board, n);
+        slot_texts[n - 1] = SlotDescription(board, n);
+    }
+    const auto pieces_before = std::exchange(piece_texts_, piece_texts);
+    const auto slots_before = std::exchange(slot_texts_, slot_texts);
+    const bool focus_waits = std::exchange(focus_waits_, false);
+    const bool first = !std::exchange(followed_, true);
+    if (!listening())
         return;
-    std::vector<int> changed;
+    QAccessibleInterface *focus = FocusOf(ringed_piece_, ringed_slot_);
+    if (first) {
+        if (focus_waits && focus)
+            Send(focus, QAccessible::Focus);
+        return;
+    }
+    for (int p = 1; p <= piece_count; ++p)
+        if (piece_texts[p - 1] != pieces_before[p - 1])
+            Send(views_.pieces[p - 1], QAccessible::DescriptionChanged);
+    if (focus_waits && focus)
+        Send(focus, QAccessible::Focus);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(views_.board);
+    for (int s = 1; s <= slot_count; ++s)
+        if (slot_texts[s - 1] != slots_before[s - 1])
+            Send(table->child(s - 1), QAccessible::DescriptionChanged);
+    if (BoardDescription(board) != BoardDescription(board_before))
+        Send(views_.board, QAccessible::DescriptionChanged);
+    if (ClashDescription(board) != ClashDescription(board_before))
+        Send(views_.clash_ring, QAccessible::DescriptionChanged);
+
+    std::vector<int> moved;
     for (int p = 1; p <= piece_count; ++p)
         if (!(before[p - 1] == now[p - 1]))
-            changed.push_back(p);
-    if (changed.empty())
+            moved.push_back(p);
+    if (moved.empty() || !in_play())
         return;
-    for (int p : changed)
-        Send(views_.pieces[p - 1], QAccessible::DescriptionChanged);
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(views_.board);
-    for (int s = 1; s <= slot_count; ++s) {
-        auto holds = [s](const Lies &lies) {
-            return std::find_if(lies.begin(), lies.end(), [s](const Lie &lie) { return lie.slot == s; }) - lies.begin();
-        };
-        if (holds(before) != holds(now))
-            Send(board->child(s - 1), QAccessible::DescriptionChanged);
-    }
-    auto filled = [](const Lies &lies) {
-        return std::count_if(lies.begin(), lies.end(), [](const Lie &lie) { return lie.slot != 0; });
-    };
-    if (filled(before) != filled(now) || Solved(before) != Solved(now))
-        Send(views_.board, QAccessible::DescriptionChanged);
-    if (in_play())
-        Announce(Announcement(before, now, changed));
+    // The piece with the focus has said its move, by its description or its focus.
+    const bool focused = IsPiece(ringed_piece_) && !IsSlot(ringed_slot_)
+                         && std::find(moved.begin(), moved.end(), ringed_piece_) != moved.end();
+    Announce(Announcement(board_before, moved, focused && moved.size() <= 3 ? ringed_piece_ : 0));
 }
 
-// What a step changed, as a few sentences: the pieces it moved (a whole board laid out is said as the board),
-// and the boards still possible; a solve, with what the player's progress says of it.
-QString AccessibleBoard::Announcement(const Lies &before, const Lies &now, const std::vector<int> &changed) const
+// What a step did that the piece with the focus has not said (`spoken`, 0 for none), one sentence a line: the
+// other pieces it moved (a whole board laid out is said as the board), the clashes at the moved pieces, and the
+// boards still possible; a solve, with what the player's progress says of it.
+QString AccessibleBoard::Announcement(const BoardState &before, const std::vector<int> &moved, int spoken) const
 {
+    const BoardState &board = session_.board();
     QStringList sentences;
-    if (Solved(now) && !Solved(before)) {
-        sentences << BoardDescription(session_.board());
-        sentences << knowledge_.ProgressLine().split(u'\n', Qt::SkipEmptyParts);
-    } else {
-        if (changed.size() <= 3) {
-            for (int p : changed)
-                sentences << tr("%1: %2", "a piece's name, then how it lies")
-                                 .arg(PieceName(p), Description(now[p - 1]));
-        } else {
-            sentences << BoardDescription(session_.board());
-        }
-        const QString possible = knowledge_.StillPossible(session_.board());
-        if (!possible.isEmpty())
-            sentences << possible;
+    if (!Solved(board).isEmpty() && Solved(before).isEmpty()) {
+        sentences << Solved(board);
+        for (const QString &line : knowledge_.ProgressLine().split(u'\n', Qt::SkipEmptyParts))
+            sentences << Sentence(line);
+        return Sentences(sentences);
     }
-    QString said = sentences.value(0);
-    for (qsizetype i = 1; i < sentences.size(); ++i)
-        said = tr("%1 %2", "one sentence, then the next").arg(said, sentences[i]);
-    return said;
+    const Lies now = LiesOf(board);
+    if (moved.size() <= 3) {
+        for (int p : moved)
+            if (p != spoken)
+                sentences << Sentence(tr("%1, %2", "a piece's name, then how it lies").arg(PieceName(p), Lying(now[p - 1])));
+    } else {
+        sentences << BoardDescription(board);
+    }
+    const int spoken_slot = IsPiece(spoken) ? now[spoken - 1].slot : 0;
+    for (const NeighbourPair &pair : ClashingPairs(board)) {
+        const int piece_1 = board.slot_content[pair.slot_number_1], piece_2 = board.slot_content[pair.slot_number_2];
+        const bool new_here = std::find_if(moved.begin(), moved.end(),
+                                           [&](int p) { return p == piece_1 || p == piece_2; }) != moved.end();
+        if (new_here && pair.slot_number_1 != spoken_slot && pair.slot_number_2 != spoken_slot)
+            sentences << ClashSentence(pair);
+    }
+    sentences << Sentence(knowledge_.StillPossible(board));
+    sentences.removeAll(QString());
+    return Sentences(sentences);
 }
 
 // The note takes the words and shows itself anew: a screen reader speaks a notification as it shows.
@@ -440,7 +673,16 @@ void AccessibleBoard::SendFocusLost(QAccessibleInterface *iface)
     update(event);
 }
 
+// The slot ringed has the focus, else the piece ringed; null for none.
+QAccessibleInterface *AccessibleBoard::FocusOf(int piece, int slot) const
+{
+    if (IsSlot(slot))
+        return QAccessible::queryAccessibleInterface(views_.board)->child(slot - 1);
+    return IsPiece(piece) ? QAccessible::queryAccessibleInterface(views_.pieces[piece - 1]) : nullptr;
+}
+
 // The piece ringed has the focus, but while a slot is ringed: the slot then has it, and is the board's selection.
+// A focus that comes with a move waits until the board is at rest, and then speaks the move.
 void AccessibleBoard::FollowMarks(int piece, int slot)
 {
     if (piece == ringed_piece_ && slot == ringed_slot_)
@@ -450,22 +692,19 @@ void AccessibleBoard::FollowMarks(int piece, int slot)
     if (!listening())
         return;
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(views_.board);
-    auto focus_of = [&](int p, int s) -> QAccessibleInterface * {
-        if (IsSlot(s))
-            return board->child(s - 1);
-        return IsPiece(p) ? QAccessible::queryAccessibleInterface(views_.pieces[p - 1]) : nullptr;
-    };
     if (slot != slot_before) {
         if (IsSlot(slot_before))
             Send(board->child(slot_before - 1), QAccessible::SelectionRemove);
         if (IsSlot(slot))
             Send(board->child(slot - 1), QAccessible::SelectionAdd);
     }
-    QAccessibleInterface *focus = focus_of(piece, slot);
-    QAccessibleInterface *focus_before = focus_of(piece_before, slot_before);
+    QAccessibleInterface *focus = FocusOf(piece, slot);
+    QAccessibleInterface *focus_before = FocusOf(piece_before, slot_before);
     if (focus == focus_before)
         return;
-    if (focus)
+    if (focus && followed_ && (session_.gesture_open() || !(LiesOf(session_.board()) == lies_)))
+        focus_waits_ = true;
+    else if (focus)
         Send(focus, QAccessible::Focus);
     else
         SendFocusLost(focus_before);

@@ -45,11 +45,21 @@ public:
 
     // ---- The texts, from the board alone ----
     static QString PieceName(int piece);                                  // "Piece 3"
-    static QString PieceDescription(const tessaloop::BoardState &board, int piece);  // "In slot 7, turned 120 ..."
+    // "In slot 7, turned 120 degrees: spikes at top and bottom.", then the clashes of its slot
+    static QString PieceDescription(const tessaloop::BoardState &board, int piece);
     static QString BoardDescription(const tessaloop::BoardState &board);  // "9 of 13 slots filled." / "Solved."
     static QString SlotName(int slot);                                    // "Slot 7"
-    static QString SlotDescription(const tessaloop::BoardState &board, int slot);  // "Holds piece 3." / "Empty."
-    static QString ClashDescription(const tessaloop::BoardState &board);  // where the clash ring shows
+    // "Holds piece 3: spikes at top." / "Empty.", then what the neighbours show at each corner
+    static QString SlotDescription(const tessaloop::BoardState &board, int slot);
+    static QString ClashDescription(const tessaloop::BoardState &board);  // every clash, both slots and corners
+    static QString CornerName(int corner);                                // "top", "upper right" ... "upper left"
+
+    // The board as a table: three rows of 4, 5 and 4 slots, each slot in the column of its place in its row
+    // counted from the left (the middle row's five reach one column further).
+    static constexpr int table_rows = 3, table_columns = 5;
+    static int SlotRow(int slot);     // 0 to 2
+    static int SlotColumn(int slot);  // 0 to 4
+    static int SlotAt(int row, int column);  // 0 where the row has no slot
 
     // The board is the player's to play: what a step changed is announced only then.
     std::function<bool()> in_play = [] { return true; };
@@ -79,14 +89,15 @@ private:
         int angle = 0;  // 0 to 300
         bool flipped = false;
         bool home = false;
-        bool clashes = false;
+        tessaloop::Corners spikes;  // as it lies
         bool operator==(const Lie &) const = default;
     };
     using Lies = std::array<Lie, 13>;
     static Lies LiesOf(const tessaloop::BoardState &board);
-    static QString Description(const Lie &lie);
-    static bool Solved(const Lies &lies);
-    QString Announcement(const Lies &before, const Lies &now, const std::vector<int> &changed) const;
+    static QString Lying(const Lie &lie);  // "in slot 7, turned 60 degrees: spikes at top"
+    static QString Solved(const tessaloop::BoardState &board);  // "" while it is not
+    QString Announcement(const tessaloop::BoardState &before, const std::vector<int> &moved, int spoken) const;
+    QAccessibleInterface *FocusOf(int piece, int slot) const;
     void Announce(const QString &text);
     void Send(QObject *object, QAccessible::Event type);
     void Send(QAccessibleInterface *iface, QAccessible::Event type);
@@ -96,6 +107,9 @@ private:
     const Knowledge &knowledge_;
     Views views_;
     Lies lies_;                 // the board as last followed
+    tessaloop::BoardState followed_board_;
+    std::array<QString, 13> piece_texts_, slot_texts_;  // their descriptions as last followed
+    bool focus_waits_ = false;  // the focus goes to a piece or slot that moves: it is sent once it is at rest
     bool followed_ = false;     // a board has been followed: what changed after it can be said
     QString announcement_;
     int ringed_piece_ = 0, ringed_slot_ = 0;
