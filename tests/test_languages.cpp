@@ -7,6 +7,7 @@
 #include "store/journal.h"
 #include "store/progress.h"
 #include "store/slideshow.h"
+#include "ui/help.h"
 #include "ui/languages.h"
 #include "ui/slideshow_screen.h"
 #include "ui/styles.h"
@@ -35,7 +36,8 @@ QStringList LongestProgressLines()
             SolveText(best, slow),
             SolveText(helped, best),
             QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::MirrorImage)),
-            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::BoardHeld))};
+            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::BoardHeld)),
+            HowToBeginText()};
 }
 
 // How much a label's text had to be made smaller to fit it: 1 where it fits at the label's own size.

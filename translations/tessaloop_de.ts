@@ -408,14 +408,14 @@ Jetzt kann nur der Standardspieler spielen.</translation>
         <translation>&lt;p&gt;&lt;b&gt;Deine Lösungen.&lt;/b&gt; Jedes gelöste Brett wird für den oben gewählten Spieler gespeichert. &lt;i&gt;Lösungen zeigen&lt;/i&gt; führt sie vor, eine pro Sekunde: %1 hält an, %2 hält an oder setzt fort, %3 oder %4 geht zurück, %5 oder %6 geht weiter.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
-        <extracomment>%1 is the data folder</extracomment>
-        <translation>&lt;p&gt;&lt;b&gt;Deine Dateien.&lt;/b&gt; Die Spieler und ihre gespeicherten Lösungen liegen in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;das Brett, das jeder Spieler zuletzt hatte, und sein Spielprotokoll in dessen verborgenem Ordner &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>To begin, drag a piece from the tray onto a slot; ? or %1 tells how to play.</source>
         <extracomment>The first screen&apos;s line for a player who has found nothing yet; %1 is the key F1</extracomment>
-        <translation>Ziehe zum Anfangen ein Teil aus der Ablage auf ein Feld; ? oder %1 erklärt das Spiel.</translation>
+        <translation>Ziehe ein Teil aus der Ablage auf ein Feld; ? oder %1 erklärt das Spiel.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;and the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
+        <extracomment>%1 is the data folder</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Deine Dateien.&lt;/b&gt; Die Spieler und ihre gespeicherten Lösungen liegen in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;und das zuletzt gespielte Brett jedes Spielers samt seinem Spielprotokoll in dessen verborgenem Ordner &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

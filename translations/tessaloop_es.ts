@@ -408,14 +408,14 @@ Ahora solo puede jugar el jugador predeterminado.</translation>
         <translation>&lt;p&gt;&lt;b&gt;Tus soluciones.&lt;/b&gt; Cada tablero resuelto se guarda para el jugador elegido arriba. &lt;i&gt;Ver mis soluciones&lt;/i&gt; las reproduce, una por segundo: %1 pausa, %2 pausa y continúa, %3 o %4 retrocede, %5 o %6 avanza.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
-        <extracomment>%1 is the data folder</extracomment>
-        <translation>&lt;p&gt;&lt;b&gt;Tus archivos.&lt;/b&gt; Los jugadores y sus soluciones guardadas están en&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;y el tablero que dejó cada jugador y el diario de sus resoluciones, en su carpeta oculta &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>To begin, drag a piece from the tray onto a slot; ? or %1 tells how to play.</source>
         <extracomment>The first screen&apos;s line for a player who has found nothing yet; %1 is the key F1</extracomment>
-        <translation>Para empezar, arrastra una pieza de la bandeja a una casilla; ? o %1 explica cómo jugar.</translation>
+        <translation>Arrastra una pieza de la bandeja a una casilla; ? o %1 explica cómo jugar.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;and the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
+        <extracomment>%1 is the data folder</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Tus archivos.&lt;/b&gt; Los jugadores y sus soluciones guardadas están en&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;y el tablero que dejó cada jugador y el diario de sus resoluciones, en su carpeta oculta &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -408,14 +408,14 @@ Seul le joueur par défaut peut jouer pour l’instant.</translation>
         <translation>&lt;p&gt;&lt;b&gt;Vos solutions.&lt;/b&gt; Chaque plateau résolu est enregistré pour le joueur choisi en haut. &lt;i&gt;Revoir vos solutions&lt;/i&gt; les rejoue, une par seconde&#xa0;: %1 met en pause, %2 met en pause ou reprend, %3 ou %4 revient en arrière, %5 ou %6 avance.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
-        <extracomment>%1 is the data folder</extracomment>
-        <translation>&lt;p&gt;&lt;b&gt;Vos fichiers.&lt;/b&gt; Les joueurs et leurs solutions enregistrées sont conservés dans&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;le plateau que chaque joueur a laissé et le journal de ses résolutions, dans son dossier caché &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>To begin, drag a piece from the tray onto a slot; ? or %1 tells how to play.</source>
         <extracomment>The first screen&apos;s line for a player who has found nothing yet; %1 is the key F1</extracomment>
-        <translation>Pour commencer, faites glisser une pièce de la réserve sur une case&#xa0;; ? ou %1 explique comment jouer.</translation>
+        <translation>Glissez une pièce de la réserve sur une case&#xa0;; ? ou %1 explique le jeu.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;and the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
+        <extracomment>%1 is the data folder</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Vos fichiers.&lt;/b&gt; Les joueurs et leurs solutions enregistrées sont conservés dans&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;et le plateau que chaque joueur a laissé ainsi que le journal de ses résolutions, dans son dossier caché &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

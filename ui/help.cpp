@@ -3,9 +3,15 @@
 #include "help.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,7 +70,7 @@ QString HelpText(const QString &data_folder)
                  Key(Qt::Key_Right), Key(Qt::Key_PageDown)),
         //: %1 is the data folder
         HelpBox::tr("<p><b>Your files.</b> The players and their saved solutions are kept in<br><tt>%1</tt><br>"
-                    "the board each player left and the journal of their solves in its hidden folder "
+                    "and the board each player left and the journal of their solves in its hidden folder "
                     "<tt>.boards</tt>.</p>")
             .arg(data_folder.toHtmlEscaped()),
     };
@@ -90,14 +96,26 @@ HelpBox::HelpBox(QWidget *parent, const QString &data_folder) : QDialog(parent)
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("How to play Tessaloop"));
     setModal(true);
-    auto *text = new QLabel(HelpText(data_folder), this);
+    auto *text = new QLabel(HelpText(data_folder));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::NoTextInteraction);
-    text->setMinimumWidth(520);
+    const int text_width = std::max(520, 40 * fontMetrics().averageCharWidth());
+    text->setFixedWidth(text_width);
+    // The whole text where the screen has room for it, and a scroll bar beside it where the screen is too low.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(text);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setBackgroundRole(QPalette::Window);
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen->availableGeometry().height() - 8 * fontMetrics().height();
+    text->adjustSize();
+    scroll->setFixedSize(text_width + scroll->verticalScrollBar()->sizeHint().width(),
+                         std::min(text->heightForWidth(text_width), std::max(room, 10 * fontMetrics().height())));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(scroll);
     layout->addWidget(buttons);
 }
 
