@@ -93,7 +93,7 @@ QString Knowledge::ProgressLine() const
 QString Knowledge::HowToBegin(const BoardState &board) const
 {
     bool board_empty = true;
-    for (int slot = 1; slot <= 13; ++slot)
+    for (int slot = 1; slot <= slot_count; ++slot)
         board_empty = board_empty && board.slot_content[slot] == 0;
     return progress_ && progress_->solutions.empty() && solve_.isEmpty() && board_empty ? HowToBeginText() : QString();
 }
