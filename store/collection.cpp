@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "progress.h"
+#include "slideshow.h"
 
 namespace tessaloop {
 
@@ -69,7 +70,8 @@ QString SolutionName(int number, const FoundSolution &solution)
         return CollectionWords::tr("Solution %1, still to find").arg(number);
     if (!solution.saved.has_stamp || solution.saved.stamp.isEmpty())
         return CollectionWords::tr("Solution %1, found").arg(number);  // a line saved without its date
-    return CollectionWords::tr("Solution %1, found %2").arg(QString::number(number), solution.saved.stamp);
+    return CollectionWords::tr("Solution %1, found %2")
+        .arg(QString::number(number), StampText(solution.saved.stamp.toStdString()));
 }
 
 QString FoundText(int number, const FoundSolution &solution)

@@ -2,7 +2,11 @@
 // The slideshow's texts, its file and its wrap-around stepping.
 #include "slideshow.h"
 
+#include "game_text.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QTimeZone>
 
 
 namespace tessaloop {
@@ -29,7 +33,19 @@ QString SlideshowTitle(int entry, const LineList &players_lines)
 QString StampText(const std::string &stamp)
 {
     const QString text = QString::fromStdString(stamp);
-    return text == unknown_date ? SlideshowWords::tr("date unknown") : text;
+    if (text == unknown_date)
+        return SlideshowWords::tr("date unknown");
+    // A stamp as the game makes it, shown in the language's form; a stamp of any other form, as it is.
+    //: How the date and time of a solve are shown, in Qt's date format letters: yyyy the year, MM the month,
+    //: dd the day, HH the hour (00 to 23), mm the minute
+    const char *const made = QT_TRANSLATE_NOOP("Slideshow", "yyyy-MM-dd   HH:mm");
+    const QString shown = QCoreApplication::translate("Slideshow", made), format = QString::fromLatin1(made);
+    const QDate date = QDate::fromString(text.left(10), format.left(10));
+    const QTime time = QTime::fromString(text.mid(13), format.mid(13));
+    if (shown == format || text.size() != format.size() || text.mid(10, 3) != format.mid(10, 3) || !date.isValid()
+        || !time.isValid())
+        return text;
+    return TextLocale().toString(QDateTime(date, time, QTimeZone::utc()), shown);  // a clock time, no zone's gap
 }
 
 bool IsBuiltInPlayer(int entry, const LineList &players_lines)

@@ -13,7 +13,9 @@ namespace tessaloop {
 inline const QString built_in_player = QStringLiteral("Tamsilde");
 inline const QString unknown_date = QStringLiteral("date unknown");  // the stamp of a line saved without its date
 
-// A stamp as the date label shows it: the unknown date in the player's language, any other as it is.
+// A stamp as the player reads it, in the date label and wherever a text names it: the game's stamp in the form
+// the player's language writes a date and time ("07.03.2024, 09:05"; the game's own "2024-03-07   09:05" in
+// English), the unknown date in the player's language, any other as it is. The files keep the stamp unchanged.
 QString StampText(const std::string &stamp);
 
 // "Player’s solutions" for the default player, "<name>’s solutions" for a named one; empty for a command entry.

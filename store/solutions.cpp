@@ -6,6 +6,7 @@
 
 #include "folder_lock.h"
 #include "saved_records.h"
+#include "slideshow.h"
 
 #include <QStringDecoder>
 
@@ -265,7 +266,8 @@ SaveResult SaveSolution(Solution solution, const QString &solved_stamp, const QS
     if (answer->found.number) {
         result.outcome = SaveResult::Outcome::AlreadySaved;
         result.message = SolutionsWords::tr("This solution already exists in saved file as #%1 solution\nwhich was saved %2")
-                             .arg(QString::number(answer->found.number), answer->found.stamp);
+                             .arg(QString::number(answer->found.number),
+                                  StampText(answer->found.stamp.toStdString()));
         return result;
     }
 

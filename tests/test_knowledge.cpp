@@ -26,6 +26,7 @@ private slots:
     void stillPossibleFollowsATurn_data();
     void stillPossibleFollowsATurn();
     void progressFollowsThePlayer();
+    void aNewPlayerIsToldHowToBegin();
     void aLateCountOfThePlayerBeforeIsNotShown();
     void theNewsOfASaveSpeaksOfTheLastSolveOnly();
     void aLateCountNeverShowsAnotherPlayersProgress();
@@ -183,7 +184,9 @@ void KnowledgeTest::progressFollowsThePlayer()
     const QByteArray two_boards = SolutionRecord(all[0]).toUtf8() + ";\"2024-03-07   09:05\"\n"
                                   + SolutionRecord(all[1]).toUtf8() + "\n";
     Started({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", two_boards}});
-    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+    // The default player has found nothing, and is told how to begin while their board is empty.
+    const QString nothing_found = QStringLiteral("Found 0 of 1797 solutions (0 of 7188 boards)\n") + HowToBeginText();
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
 
     form->PlayerSelectComboBox->setCurrentIndex(3);
     form->PlayerSelectComboBoxChange();
@@ -206,12 +209,33 @@ void KnowledgeTest::progressFollowsThePlayer()
     form->PlayerSelectComboBoxChange();
     form->PlayerNameEdit->setText("Bo");
     form->AddDeletePlayerButtonClick();
-    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
     form->PlayerSelectComboBox->setCurrentIndex(1);
     form->PlayerSelectComboBoxChange();
     form->PlayerNameEdit->setText("Ann");
     form->AddDeletePlayerButtonClick();
-    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+    QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
+}
+
+// A player who has found nothing is told how to begin while their board is empty: the line goes with the first
+// piece seated, comes back with an empty board, and a player who has found a solution is not told.
+void KnowledgeTest::aNewPlayerIsToldHowToBegin()
+{
+    const auto told = [this] { return form->ProgressLabel->text().contains(HowToBeginText()); };
+    QTRY_VERIFY(form->ProgressLabel->text().startsWith("Found 0 of 1797 solutions"));
+    QVERIFY(told());
+    QVERIFY(HowToBeginText().contains("F1"));
+
+    form->HintButton->click();  // a piece seated, as a move seats it
+    FinishAnimations();
+    QVERIFY(!told());
+    Key(Qt::Key_Z, Qt::ControlModifier);  // taken back: the board is empty again
+    FinishAnimations();
+    QVERIFY(told());
+
+    Started({{"Player.txt", SolutionRecord(all[0]).toUtf8() + "\n"}});
+    QTRY_VERIFY(form->ProgressLabel->text().startsWith("Found 1 of 1797 solutions"));
+    QVERIFY(!told());
 }
 
 // Players chosen one after the other faster than their files are counted: the progress line speaks only of the
@@ -220,7 +244,8 @@ void KnowledgeTest::aLateCountOfThePlayerBeforeIsNotShown()
 {
     const QByteArray two_boards = SolutionRecord(all[0]).toUtf8() + "\n" + SolutionRecord(all[1]).toUtf8() + "\n";
     Started({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", two_boards}});
-    const QString nothing_found("Found 0 of 1797 solutions (0 of 7188 boards)"), anns("(2 of 7188 boards)");
+    const QString nothing_found = QStringLiteral("Found 0 of 1797 solutions (0 of 7188 boards)\n") + HowToBeginText();
+    const QString anns("(2 of 7188 boards)");
     QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
     const auto choose = [&](int entry) {
         form->PlayerSelectComboBox->setCurrentIndex(entry);
@@ -295,7 +320,7 @@ void KnowledgeTest::aLateCountNeverShowsAnotherPlayersProgress()
     for (int n = 0; n < 200000; ++n)  // each line read in full: blanks between its fields
         long_file += SolutionRecord(all[std::size_t(n) % all.size()]).replace(';', "; ").toUtf8() + '\n';
     Started({{"puzzle_game_players.txt", "0\nAnn\n"}, {"Ann.txt", long_file}});
-    const QString nothing_found("Found 0 of 1797 solutions (0 of 7188 boards)");
+    const QString nothing_found = QStringLiteral("Found 0 of 1797 solutions (0 of 7188 boards)\n") + HowToBeginText();
     QTRY_COMPARE(form->ProgressLabel->text(), nothing_found);
     form->PlayerSelectComboBox->setCurrentIndex(3);
     form->PlayerSelectComboBoxChange();
@@ -335,7 +360,7 @@ void KnowledgeTest::aHugeSavedSolutionsFileLeavesAWorkingWindow()
     // Chosen again, the file is not said again; another player's progress is counted as ever.
     form->PlayerSelectComboBox->setCurrentIndex(3);
     form->PlayerSelectComboBoxChange();
-    QTRY_COMPARE(form->ProgressLabel->text(), QString("Found 0 of 1797 solutions (0 of 7188 boards)"));
+    QTRY_COMPARE(form->ProgressLabel->text(), "Found 0 of 1797 solutions (0 of 7188 boards)\n" + HowToBeginText());
     form->PlayerSelectComboBox->setCurrentIndex(2);
     form->PlayerSelectComboBoxChange();
     QTRY_VERIFY(form->ProgressLabel->text().isEmpty());

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in each of its languages: the system's language chosen, every caption fitting its control at the
 // window's scale, and English, with no translation, reading as the game's own texts.
+#include "board_setup.h"
 #include "playing_fixture.h"
+#include "store/collection.h"
 #include "store/journal.h"
 #include "store/progress.h"
 #include "store/slideshow.h"
+#include "ui/help.h"
 #include "ui/languages.h"
 #include "ui/slideshow_screen.h"
 #include "ui/styles.h"
@@ -33,7 +36,8 @@ QStringList LongestProgressLines()
             SolveText(best, slow),
             SolveText(helped, best),
             QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::MirrorImage)),
-            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::BoardHeld))};
+            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::BoardHeld)),
+            HowToBeginText()};
 }
 
 // How much a label's text had to be made smaller to fit it: 1 where it fits at the label's own size.
@@ -61,6 +65,10 @@ private slots:
     void englishReadsAsTheGameWritesIt();
     void qtsOwnWordsSpeakTheLanguage_data();
     void qtsOwnWordsSpeakTheLanguage();
+    void keysAreNamedAsTheKeyboardsPrintThem_data();
+    void keysAreNamedAsTheKeyboardsPrintThem();
+    void aShownDateFollowsTheLanguageTheFileKeepsTheStamp_data();
+    void aShownDateFollowsTheLanguageTheFileKeepsTheStamp();
 
 private:
     std::unique_ptr<GameLanguage> language;
@@ -74,10 +82,10 @@ void LanguagesTest::theSystemsLanguageIsSpoken_data()
     QTest::addColumn<QString>("new_game");
     QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "de" << "Neues Spiel";
     QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "fr" << "Nouvelle partie";
-    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "es" << "Nuevo juego";
+    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "es" << "Nueva partida";
     QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << "de" << "Neues Spiel";
     QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es"
-                                      << "Nuevo juego";
+                                      << "Nueva partida";
     QTest::newRow("LANGUAGE's first spoken") << QStringList{"LANG=en_GB.UTF-8", "LANGUAGE=it:fr:de"} << "fr"
                                              << "Nouvelle partie";
     QTest::newRow("English before German") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:en:de"} << "en"
@@ -264,6 +272,85 @@ void LanguagesTest::qtsOwnWordsSpeakTheLanguage()
     });
     QCOMPARE(form->collection()->ask_file_name(QStringLiteral("Tessaloop 1.png")), QString());
     QCOMPARE(said, save);
+}
+
+void LanguagesTest::keysAreNamedAsTheKeyboardsPrintThem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("named");  // Ctrl+Z, Shift+Tab, Ctrl+Shift+Z, Return, Esc, Space, Ctrl+C
+    QTest::addColumn<QStringList>("never");
+    QTest::newRow("English") << "en_US"
+                             << QStringList{"Ctrl+Z", "Shift+Tab", "Ctrl+Shift+Z", "Return", "Esc", "Space", "Ctrl+C"}
+                             << QStringList{};
+    QTest::newRow("German") << "de_DE"
+                            << QStringList{"Strg+Z", "Umschalt+Tab", "Strg+Umschalt+Z", "Eingabe", "Esc",
+                                           "Leertaste", "Strg+C"}
+                            << QStringList{"Ctrl", "Shift", "Return", "Space"};
+    QTest::newRow("French") << "fr_FR"
+                            << QStringList{"Ctrl+Z", "Maj+Tab", "Ctrl+Maj+Z", "Entrée", "Échap", "Espace", "Ctrl+C"}
+                            << QStringList{"Shift", "Return", "Esc", "Space"};  // "Retour" is in "Retourner"
+    QTest::newRow("Spanish") << "es_ES"
+                             << QStringList{"Ctrl+Z", "Mayús+Tab", "Ctrl+Mayús+Z", "Intro", "Esc", "Espacio", "Ctrl+C"}
+                             << QStringList{"Shift", "Mayúsculas", "Control", "Return", "Retorno", "Space"};
+}
+
+// The help and the tooltips name the keys as the keyboards of the game's language print them, never in English.
+void LanguagesTest::keysAreNamedAsTheKeyboardsPrintThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, never);
+    language = std::make_unique<GameLanguage>(QLocale(locale));
+    Restart({});
+    const QString help = HelpBox(form.get(), QStringLiteral("/data")).findChild<QLabel *>()->text();
+    const QString tips = form->UndoButton->toolTip() + form->RedoButton->toolTip() + form->HelpButton->toolTip()
+                         + form->AddDeletePlayerButton->toolTip() + form->PlayerNameEdit->accessibleDescription();
+    for (const QString &name : named)
+        QVERIFY2(help.contains(name), qPrintable(name));
+    for (const QString &name : never)
+        QVERIFY2(!help.contains(name) && !tips.contains(name), qPrintable(name));
+    QVERIFY2(form->UndoButton->toolTip().contains(named[0]), qPrintable(form->UndoButton->toolTip()));
+    QVERIFY2(form->RedoButton->toolTip().contains(named[2]), qPrintable(form->RedoButton->toolTip()));
+    QVERIFY2(form->AddDeletePlayerButton->toolTip().contains(named[3]),
+             qPrintable(form->AddDeletePlayerButton->toolTip()));
+}
+
+void LanguagesTest::aShownDateFollowsTheLanguageTheFileKeepsTheStamp_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << "en_US" << "2024-03-07   09:05";
+    QTest::newRow("German") << "de_DE" << "07.03.2024, 09:05";
+    QTest::newRow("French") << "fr_FR" << "07/03/2024 à 09:05";
+    QTest::newRow("Spanish") << "es_ES" << "07/03/2024, 09:05";
+}
+
+// A solve's date and time read as the player's language writes them: in the date label, in the message of a
+// solution saved before and in the collection's tooltip. The file keeps the game's stamp, byte for byte.
+void LanguagesTest::aShownDateFollowsTheLanguageTheFileKeepsTheStamp()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    language = std::make_unique<GameLanguage>(QLocale(locale));
+    Restart({});  // its clock says 2024-03-07 09:05
+    const Solution solution = FindSolution([](const Solution &) { return true; });
+    PlaySolution(*form, solution);
+    QVERIFY(form->OutputLabel->isVisible());
+    QCOMPARE(form->DateLabel->text(), shown);
+    const QByteArray saved = GameFolders::Read(folders->data + "Player.txt");
+    QCOMPARE(saved.count('\n'), 1);
+    QVERIFY2(saved.endsWith(";\"2024-03-07   09:05\"\n"), saved.constData());
+
+    form->NewGameButtonClick();
+    PlaySolution(*form, solution);  // the same board again: the message names the day the file holds
+    QVERIFY2(messages.back().second.contains(shown), qPrintable(messages.back().second));
+    QCOMPARE(GameFolders::Read(folders->data + "Player.txt"), saved);
+
+    FoundSolution found{0, ReadSavedLine(QString::fromUtf8(saved.trimmed())), std::nullopt};
+    QVERIFY2(FoundText(1, found).contains(shown), qPrintable(FoundText(1, found)));
+    QCOMPARE(found.saved.stamp, QString("2024-03-07   09:05"));
+    // A stamp the game does not make is shown as it is.
+    QCOMPARE(StampText("tuesday 9 o'clock"), QString("tuesday 9 o'clock"));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -5,7 +5,7 @@
     <name>AccessibleBoard</name>
     <message>
         <source>Board</source>
-        <translation>Spielbrett</translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>Clash</source>
@@ -200,35 +200,35 @@
     <name>BoardFile</name>
     <message>
         <source>a board file</source>
-        <translation>eine Spielstanddatei</translation>
+        <translation>eine Brettdatei</translation>
     </message>
     <message>
         <source>is not a board file this version of the game can read</source>
-        <translation>ist keine Spielstanddatei, die diese Version des Spiels lesen kann</translation>
+        <translation>ist keine Brettdatei, die diese Version des Spiels lesen kann</translation>
     </message>
     <message>
         <source>The board you were playing could not be brought back, so a fresh board is shown. Its file %1; it stays where it was, as %2.</source>
-        <translation>Dein Spielstand konnte nicht wiederhergestellt werden, daher siehst du ein neues Spielbrett. Seine Datei %1; sie bleibt, wo sie war: %2.</translation>
+        <translation>Dein Brett konnte nicht wiederhergestellt werden, daher siehst du ein neues Brett. Seine Datei %1; sie bleibt, wo sie war: %2.</translation>
     </message>
     <message>
         <source>The board you were playing could not be brought back, so a fresh board is shown. Its file %1; it is kept as %2.</source>
-        <translation>Dein Spielstand konnte nicht wiederhergestellt werden, daher siehst du ein neues Spielbrett. Seine Datei %1; sie wird als %2 aufbewahrt.</translation>
+        <translation>Dein Brett konnte nicht wiederhergestellt werden, daher siehst du ein neues Brett. Seine Datei %1; sie wird als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>The board in play could not be kept in %1: %2</source>
-        <translation>Der Spielstand konnte nicht in %1 gespeichert werden: %2</translation>
+        <translation>Das laufende Brett konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>there is no board in play to keep.</source>
-        <translation>Es gibt keinen Spielstand zum Speichern.</translation>
+        <translation>Es gibt kein laufendes Brett zum Speichern.</translation>
     </message>
     <message>
         <source>a board&apos;s stamp is not one the game makes.</source>
-        <translation>Der Zeitstempel einer Stellung ist keiner, den das Spiel erzeugt.</translation>
+        <translation>Der Zeitstempel eines Bretts ist keiner, den das Spiel erzeugt.</translation>
     </message>
     <message>
         <source>a board of its history is not one the game can show.</source>
-        <translation>Eine Stellung in seinem Verlauf kann das Spiel nicht zeigen.</translation>
+        <translation>Ein Brett in seinem Verlauf kann das Spiel nicht zeigen.</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Save the chosen board&apos;s picture as a PNG file</source>
-        <translation>Das Bild der gewählten Stellung als PNG-Datei speichern</translation>
+        <translation>Das Bild des gewählten Bretts als PNG-Datei speichern</translation>
     </message>
     <message>
         <source>Solutions</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Choose a board you have found to save its picture.</source>
-        <translation>Wähle eine gefundene Stellung, um ihr Bild zu speichern.</translation>
+        <translation>Wähle ein gefundenes Brett, um sein Bild zu speichern.</translation>
     </message>
     <message>
         <source>Tessaloop solution %1.png</source>
@@ -483,12 +483,50 @@ Jetzt kann nur der Standardspieler spielen.</translation>
 <context>
     <name>HelpBox</name>
     <message>
-        <source>&lt;h3&gt;How to play Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; Tab and Shift+Tab choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; Return puts the piece there. R and L turn it a sixth to the right or the left, F flips it, Home sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and Ctrl+Z puts it back where it lay.&lt;/p&gt;&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures (double-click one to lay it out). Ctrl+Z undoes a move, Ctrl+Shift+Z or Ctrl+Y makes it again. D shows or hides the diagnostics. F1 opens this help.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: Esc pauses, Space pauses and goes on, Left or Page Up steps back, Right or Page Down steps on.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;So spielst du Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Die Regel.&lt;/b&gt; Lege alle dreizehn Teile so auf die dreizehn Felder des Spielbretts, dass an jedem Eckpunkt, an dem Felder zusammentreffen, genau eine Spitze sitzt. Zwei Spitzen, die aufeinandertreffen, werden mit einem roten Ring markiert.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mit der Maus.&lt;/b&gt; Fasse ein Teil nahe der Mitte an und ziehe es auf ein Feld: Es gleitet an seinen Platz. Fasse es nahe am Rand an und ziehe im Kreis, um es zu drehen. &lt;i&gt;Spiegeln&lt;/i&gt; spiegelt das zuletzt berührte Teil. Lässt du ein Teil auf einem belegten Feld los, kommt das Teil, das dort lag, zurück in die Ablage.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mit der Tastatur.&lt;/b&gt; Tab und Shift+Tab wählen ein Teil. Die Ziffern wählen ein Feld: 1 bis 9, 0 für 10, und 1 gefolgt von 1, 2 oder 3 für 11, 12 und 13; Return legt das Teil dorthin. R und L drehen es um ein Sechstel nach rechts oder links, F spiegelt es, Home legt es zurück in die Ablage. Während du ein Teil mit der Maus hältst, spiegelt F es in deiner Hand, R und L drehen es dort, und Ctrl+Z legt es zurück, wo es lag.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Weitere Tasten.&lt;/b&gt; H geht einen Schritt auf die nächstgelegene gelöste Stellung zu. C öffnet deine Sammlung: alle Lösungen, die gefundenen als Bilder (ein Doppelklick legt eine davon aufs Spielbrett). Ctrl+Z nimmt einen Zug zurück, Ctrl+Shift+Z oder Ctrl+Y wiederholt ihn. D blendet die Diagnose ein oder aus. F1 öffnet diese Hilfe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Deine Lösungen.&lt;/b&gt; Jede gelöste Stellung wird für den oben gewählten Spieler gespeichert. &lt;i&gt;Lösungen zeigen&lt;/i&gt; führt sie vor, eine pro Sekunde: Esc hält an, Space hält an oder setzt fort, Left oder Page Up geht zurück, Right oder Page Down geht weiter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Deine Dateien.&lt;/b&gt; Die Spieler und ihre gespeicherten Lösungen liegen in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>How to play Tessaloop</source>
         <translation>So spielst du Tessaloop</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Die Regel.&lt;/b&gt; Lege alle dreizehn Teile so auf die dreizehn Felder des Bretts, dass an jedem Eckpunkt, an dem Felder zusammentreffen, genau eine Spitze sitzt. Zwei Spitzen, die aufeinandertreffen, werden mit einem roten Ring markiert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Mit der Maus.&lt;/b&gt; Fasse ein Teil nahe der Mitte an und ziehe es auf ein Feld: Es gleitet an seinen Platz. Fasse es nahe am Rand an und ziehe im Kreis, um es zu drehen. &lt;i&gt;Spiegeln&lt;/i&gt; spiegelt das zuletzt berührte Teil. Lässt du ein Teil auf einem belegten Feld los, kommt das Teil, das dort lag, zurück in die Ablage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; %1 and %2 choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; %3 puts the piece there. R and L turn it a sixth to the right or the left, F flips it, %4 sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and %5 puts it back where it lay.&lt;/p&gt;</source>
+        <extracomment>%1 and %2 are the keys Tab and Shift+Tab, %3 Return, %4 Home, %5 Ctrl+Z, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Mit der Tastatur.&lt;/b&gt; %1 und %2 wählen ein Teil. Die Ziffern wählen ein Feld: 1 bis 9, 0 für 10, und 1 gefolgt von 1, 2 oder 3 für 11, 12 und 13; %3 legt das Teil dorthin. R und L drehen es um ein Sechstel nach rechts oder links, F spiegelt es, %4 legt es zurück in die Ablage. Während du ein Teil mit der Maus hältst, spiegelt F es in deiner Hand, R und L drehen es dort, und %5 legt es zurück, wo es lag.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures. %1 undoes a move, %2 or %3 makes it again. D shows or hides the diagnostics. %4 opens this help.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Ctrl+Z, %2 and %3 Ctrl+Shift+Z and Ctrl+Y, %4 F1, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Weitere Tasten.&lt;/b&gt; H geht einen Schritt auf das nächstgelegene gelöste Brett zu. C öffnet deine Sammlung: alle Lösungen, die gefundenen als Bilder. %1 macht einen Zug rückgängig, %2 oder %3 wiederholt ihn. D blendet die Diagnose ein oder aus. %4 öffnet diese Hilfe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your collection.&lt;/b&gt; %1 or a double-click lays the chosen board out on the board in play; %2 copies its picture, and &lt;i&gt;Save picture…&lt;/i&gt; saves it as a file.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Return, %2 Ctrl+C, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Deine Sammlung.&lt;/b&gt; %1 oder ein Doppelklick legt das gewählte Brett zum Weiterspielen aus; %2 kopiert sein Bild, und &lt;i&gt;Bild speichern …&lt;/i&gt; speichert es als Datei.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your solves.&lt;/b&gt; A board solved from the empty board is timed, only while the window is active, and the time and the moves are shown beside the board. A solve the hint helped says how many hints it took (“Solved in 1 min 5 s, 21 moves, 4 hints”) and never counts as your best.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Deine Partien.&lt;/b&gt; Löst du ein Brett vom leeren Brett an, wird die Zeit gemessen, nur solange das Fenster aktiv ist; Zeit und Züge stehen dann neben dem Brett. Hast du dabei Tipps genommen, steht dabei, wie viele („Gelöst in 1 min 5 s, 21 Züge, 4 Tipps“), und die Partie zählt nie als deine Bestzeit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: %1 pauses, %2 pauses and goes on, %3 or %4 steps back, %5 or %6 steps on.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Esc, %2 Space, %3 Left, %4 Page Up, %5 Right, %6 Page Down, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Deine Lösungen.&lt;/b&gt; Jedes gelöste Brett wird für den oben gewählten Spieler gespeichert. &lt;i&gt;Lösungen zeigen&lt;/i&gt; führt sie vor, eine pro Sekunde: %1 hält an, %2 hält an oder setzt fort, %3 oder %4 geht zurück, %5 oder %6 geht weiter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>To begin, drag a piece from the tray onto a slot; ? or %1 tells how to play.</source>
+        <extracomment>The first screen&apos;s line for a player who has found nothing yet; %1 is the key F1</extracomment>
+        <translation>Ziehe ein Teil aus der Ablage auf ein Feld; ? oder %1 erklärt das Spiel.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;and the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
+        <extracomment>%1 is the data folder</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Deine Dateien.&lt;/b&gt; Die Spieler und ihre gespeicherten Lösungen liegen in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;und das zuletzt gespielte Brett jedes Spielers samt seinem Spielprotokoll in dessen verborgenem Ordner &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -691,11 +729,11 @@ Tipp: Achte auf Groß- und Kleinschreibung.</translation>
     </message>
     <message>
         <source>The player&apos;s board in play is kept in %1</source>
-        <translation>Der Spielstand des Spielers wird in %1 aufbewahrt.</translation>
+        <translation>Das laufende Brett des Spielers wird in %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>The player&apos;s board in play stays in %1</source>
-        <translation>Der Spielstand des Spielers bleibt in %1.</translation>
+        <translation>Das laufende Brett des Spielers bleibt in %1.</translation>
     </message>
     <message>
         <source>The player&apos;s journal of solves is kept in %1</source>
@@ -733,7 +771,7 @@ Das Spiel merkt sich die Spielerauswahl nicht.</translation>
     <name>Progress</name>
     <message>
         <source>Found %1 of %2 solutions (%3 of %4 boards)</source>
-        <translation>%L1 von %L2 Lösungen gefunden (%L3 von %L4 Stellungen)</translation>
+        <translation>%L1 von %L2 Lösungen gefunden (%L3 von %L4 Brettern)</translation>
     </message>
     <message>
         <source>a new solution</source>
@@ -742,30 +780,49 @@ Das Spiel merkt sich die Spielerauswahl nicht.</translation>
     </message>
     <message>
         <source>a new board, the mirror image of one you had</source>
-        <translation>eine neue Stellung (eine gefundene, gespiegelt)</translation>
+        <translation>ein neues Brett (ein gefundenes, gespiegelt)</translation>
     </message>
     <message>
         <source>a new board, the half turn of one you had</source>
-        <translation>eine neue Stellung (eine gefundene, um 180° gedreht)</translation>
+        <translation>ein neues Brett (ein gefundenes, um 180° gedreht)</translation>
     </message>
     <message>
         <source>a board you had, written another way</source>
-        <translation>eine schon gefundene Stellung, anders notiert</translation>
+        <translation>ein schon gefundenes Brett, anders notiert</translation>
     </message>
     <message>
         <source>No solution contains this board</source>
-        <translation>Keine Lösung mehr möglich</translation>
+        <translation>Keine Lösung enthält dieses Brett</translation>
     </message>
     <message>
         <source>1 board still possible</source>
-        <translation>1 Stellung noch möglich</translation>
+        <translation>1 Brett noch möglich</translation>
     </message>
     <message numerus="yes">
         <source>%1 boards still possible</source>
         <translation>
-            <numerusform>%1 Stellung noch möglich</numerusform>
-            <numerusform>%1 Stellungen noch möglich</numerusform>
+            <numerusform>%1 Brett noch möglich</numerusform>
+            <numerusform>%1 Bretter noch möglich</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
@@ -786,6 +843,11 @@ Das Spiel merkt sich die Spielerauswahl nicht.</translation>
     <message>
         <source>It holds more lines than the game reads (%1 at most): the game reads none of it, and leaves it as it is.</source>
         <translation>Die Datei hat mehr Zeilen, als das Spiel liest (höchstens %L1): Das Spiel liest nichts davon und lässt sie unverändert.</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd   HH:mm</source>
+        <extracomment>How the date and time of a solve are shown, in Qt&apos;s date format letters: yyyy the year, MM the month, dd the day, HH the hour (00 to 23), mm the minute</extracomment>
+        <translation>dd.MM.yyyy, HH:mm</translation>
     </message>
 </context>
 <context>
@@ -850,23 +912,11 @@ und zwar am %2.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Take back the last move (Ctrl+Z)</source>
-        <translation>Den letzten Zug zurücknehmen (Ctrl+Z)</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Vor</translation>
-    </message>
-    <message>
-        <source>Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)</source>
-        <translation>Den zurückgenommenen Zug wiederholen (Ctrl+Shift+Z oder Ctrl+Y)</translation>
-    </message>
-    <message>
-        <source>How to play (F1)</source>
-        <translation>Spielanleitung (F1)</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -874,7 +924,7 @@ und zwar am %2.</translation>
     </message>
     <message>
         <source>Take one step toward the solved board nearest to yours (H)</source>
-        <translation>Einen Schritt auf die gelöste Stellung zugehen, die deiner am nächsten ist (H)</translation>
+        <translation>Einen Schritt auf das gelöste Brett zugehen, das deinem am nächsten ist (H)</translation>
     </message>
     <message>
         <source>Collection</source>
@@ -886,7 +936,7 @@ und zwar am %2.</translation>
     </message>
     <message>
         <source>A board, its two mirror images and its half turn count as one solution; every distinct board counts once among the boards.</source>
-        <translation>Eine Stellung, ihre beiden Spiegelbilder und ihre Drehung um 180° zählen als eine Lösung; bei den Stellungen zählt jede verschiedene Stellung einmal.</translation>
+        <translation>Ein Brett, seine beiden Spiegelbilder und seine Drehung um 180° zählen als eine Lösung; bei den Brettern zählt jedes verschiedene Brett einmal.</translation>
     </message>
     <message>
         <source>Mirror the piece you touched last (F)</source>
@@ -899,10 +949,6 @@ und zwar am %2.</translation>
     <message>
         <source>Replay your saved solutions, one a second; press again to stop</source>
         <translation>Deine gespeicherten Lösungen vorführen, eine pro Sekunde; zum Beenden erneut drücken</translation>
-    </message>
-    <message>
-        <source>Add or delete the player named in the box (Return)</source>
-        <translation>Den eingetragenen Spieler hinzufügen oder löschen (Return)</translation>
     </message>
     <message>
         <source>Choose the player whose solutions are saved, or add or delete one</source>
@@ -918,23 +964,39 @@ und zwar am %2.</translation>
     </message>
     <message>
         <source>How many solved boards the board in play can still become</source>
-        <translation>Wie viele gelöste Stellungen aus der aktuellen Stellung noch werden können</translation>
+        <translation>Wie viele gelöste Bretter aus dem laufenden Brett noch werden können</translation>
     </message>
     <message>
         <source>The congratulation on a solved board, and the slideshow&apos;s titles</source>
-        <translation>Der Glückwunsch zu einer gelösten Stellung und die Titel der Diashow</translation>
+        <translation>Der Glückwunsch zu einem gelösten Brett und die Titel der Diashow</translation>
     </message>
     <message>
         <source>When the board shown was solved</source>
-        <translation>Wann die gezeigte Stellung gelöst wurde</translation>
+        <translation>Wann das gezeigte Brett gelöst wurde</translation>
     </message>
     <message>
         <source>Player name</source>
         <translation>Spielername</translation>
     </message>
     <message>
-        <source>The name of the player to add or delete (Return)</source>
-        <translation>Der Name des Spielers, der hinzugefügt oder gelöscht werden soll (Return)</translation>
+        <source>Take back the last move (%1)</source>
+        <translation>Den letzten Zug rückgängig machen (%1)</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again (%1 or %2)</source>
+        <translation>Den rückgängig gemachten Zug wiederholen (%1 oder %2)</translation>
+    </message>
+    <message>
+        <source>How to play (%1)</source>
+        <translation>Spielanleitung (%1)</translation>
+    </message>
+    <message>
+        <source>Add or delete the player named in the box (%1)</source>
+        <translation>Den eingetragenen Spieler hinzufügen oder löschen (%1)</translation>
+    </message>
+    <message>
+        <source>The name of the player to add or delete (%1)</source>
+        <translation>Der Name des Spielers, der hinzugefügt oder gelöscht werden soll (%1)</translation>
     </message>
 </context>
 </TS>

@@ -483,12 +483,50 @@ Ahora solo puede jugar el jugador predeterminado.</translation>
 <context>
     <name>HelpBox</name>
     <message>
-        <source>&lt;h3&gt;How to play Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; Tab and Shift+Tab choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; Return puts the piece there. R and L turn it a sixth to the right or the left, F flips it, Home sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and Ctrl+Z puts it back where it lay.&lt;/p&gt;&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures (double-click one to lay it out). Ctrl+Z undoes a move, Ctrl+Shift+Z or Ctrl+Y makes it again. D shows or hides the diagnostics. F1 opens this help.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: Esc pauses, Space pauses and goes on, Left or Page Up steps back, Right or Page Down steps on.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Cómo jugar a Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;La regla.&lt;/b&gt; Coloca las trece piezas en las trece casillas del tablero de modo que cada esquina donde se juntan casillas tenga exactamente una punta. Dos puntas que coinciden se marcan con un anillo rojo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Con el puntero.&lt;/b&gt; Pulsa una pieza cerca del centro y arrástrala a una casilla: se deslizará hasta su sitio. Púlsala cerca del borde y arrastra en círculo para girarla. &lt;i&gt;Voltear&lt;/i&gt; voltea la última pieza tocada. Si sueltas una pieza en una casilla ocupada, la que estaba allí vuelve a la bandeja.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Con el teclado.&lt;/b&gt; Tab y Shift+Tab eligen una pieza. Los números eligen una casilla: del 1 al 9, 0 para la 10, y 1 seguido de 1, 2 o 3 para la 11, la 12 y la 13; Return coloca la pieza allí. R y L la giran un sexto de vuelta a la derecha o a la izquierda, F la voltea y Home la devuelve a la bandeja. Mientras sostienes una pieza con el puntero, F, R y L la voltean y la giran en tu mano, y Ctrl+Z la devuelve a donde estaba.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Más teclas.&lt;/b&gt; H da un paso hacia el tablero resuelto más cercano. C abre tu colección: todas las soluciones, con imagen las que has encontrado (haz doble clic en una para colocarla en el tablero). Ctrl+Z deshace un movimiento; Ctrl+Shift+Z o Ctrl+Y lo rehace. D muestra u oculta los diagnósticos. F1 abre esta ayuda.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tus soluciones.&lt;/b&gt; Cada tablero resuelto se guarda para el jugador elegido arriba. &lt;i&gt;Ver mis soluciones&lt;/i&gt; las reproduce, una por segundo: Esc pausa, Space pausa y continúa, la flecha izquierda o Page Up retrocede, la flecha derecha o Page Down avanza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tus archivos.&lt;/b&gt; Los jugadores y sus soluciones guardadas están en&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>How to play Tessaloop</source>
         <translation>Cómo jugar a Tessaloop</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;La regla.&lt;/b&gt; Coloca las trece piezas en las trece casillas del tablero de modo que cada esquina donde se juntan casillas tenga exactamente una punta. Dos puntas que coinciden se marcan con un anillo rojo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Con el puntero.&lt;/b&gt; Pulsa una pieza cerca del centro y arrástrala a una casilla: se deslizará hasta su sitio. Púlsala cerca del borde y arrastra en círculo para girarla. &lt;i&gt;Voltear&lt;/i&gt; voltea la última pieza tocada. Si sueltas una pieza en una casilla ocupada, la que estaba allí vuelve a la bandeja.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; %1 and %2 choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; %3 puts the piece there. R and L turn it a sixth to the right or the left, F flips it, %4 sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and %5 puts it back where it lay.&lt;/p&gt;</source>
+        <extracomment>%1 and %2 are the keys Tab and Shift+Tab, %3 Return, %4 Home, %5 Ctrl+Z, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Con el teclado.&lt;/b&gt; %1 y %2 eligen una pieza. Los números eligen una casilla: del 1 al 9, 0 para la 10, y 1 seguido de 1, 2 o 3 para la 11, la 12 y la 13; %3 coloca la pieza allí. R y L la giran un sexto de vuelta a la derecha o a la izquierda, F la voltea y %4 la devuelve a la bandeja. Mientras sostienes una pieza con el puntero, F, R y L la voltean y la giran en tu mano, y %5 la devuelve a donde estaba.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures. %1 undoes a move, %2 or %3 makes it again. D shows or hides the diagnostics. %4 opens this help.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Ctrl+Z, %2 and %3 Ctrl+Shift+Z and Ctrl+Y, %4 F1, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Más teclas.&lt;/b&gt; H da un paso hacia el tablero resuelto más cercano. C abre tu colección: todas las soluciones, con imagen las que has encontrado. %1 deshace un movimiento; %2 o %3 lo rehace. D muestra u oculta los diagnósticos. %4 abre esta ayuda.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your collection.&lt;/b&gt; %1 or a double-click lays the chosen board out on the board in play; %2 copies its picture, and &lt;i&gt;Save picture…&lt;/i&gt; saves it as a file.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Return, %2 Ctrl+C, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Tu colección.&lt;/b&gt; %1 o un doble clic coloca el tablero elegido para jugar con él; %2 copia su imagen y &lt;i&gt;Guardar imagen…&lt;/i&gt; la guarda en un archivo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your solves.&lt;/b&gt; A board solved from the empty board is timed, only while the window is active, and the time and the moves are shown beside the board. A solve the hint helped says how many hints it took (“Solved in 1 min 5 s, 21 moves, 4 hints”) and never counts as your best.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tus resoluciones.&lt;/b&gt; Un tablero resuelto desde el tablero vacío se cronometra, solo mientras la ventana está activa, y el tiempo y los movimientos se muestran junto al tablero. Una resolución con pistas dice cuántas usó («Resuelto en 1 min 5 s, 21 movimientos, 4 pistas») y nunca cuenta como tu récord.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: %1 pauses, %2 pauses and goes on, %3 or %4 steps back, %5 or %6 steps on.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Esc, %2 Space, %3 Left, %4 Page Up, %5 Right, %6 Page Down, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Tus soluciones.&lt;/b&gt; Cada tablero resuelto se guarda para el jugador elegido arriba. &lt;i&gt;Ver mis soluciones&lt;/i&gt; las reproduce, una por segundo: %1 pausa, %2 pausa y continúa, %3 o %4 retrocede, %5 o %6 avanza.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>To begin, drag a piece from the tray onto a slot; ? or %1 tells how to play.</source>
+        <extracomment>The first screen&apos;s line for a player who has found nothing yet; %1 is the key F1</extracomment>
+        <translation>Arrastra una pieza de la bandeja a una casilla; ? o %1 explica cómo jugar.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;and the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
+        <extracomment>%1 is the data folder</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Tus archivos.&lt;/b&gt; Los jugadores y sus soluciones guardadas están en&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;y el tablero que dejó cada jugador y el diario de sus resoluciones, en su carpeta oculta &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -769,6 +807,25 @@ No se recordará qué jugador has elegido.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1’s solutions</source>
@@ -786,6 +843,11 @@ No se recordará qué jugador has elegido.</translation>
     <message>
         <source>It holds more lines than the game reads (%1 at most): the game reads none of it, and leaves it as it is.</source>
         <translation>Tiene más líneas de las que el juego lee (%1 como máximo): el juego no lee nada de él y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd   HH:mm</source>
+        <extracomment>How the date and time of a solve are shown, in Qt&apos;s date format letters: yyyy the year, MM the month, dd the day, HH the hour (00 to 23), mm the minute</extracomment>
+        <translation>dd/MM/yyyy, HH:mm</translation>
     </message>
 </context>
 <context>
@@ -842,7 +904,7 @@ guardada el %2</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation>Nuevo juego</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Show saved solutions</source>
@@ -853,20 +915,8 @@ guardada el %2</translation>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <source>Take back the last move (Ctrl+Z)</source>
-        <translation>Deshace el último movimiento (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Redo</source>
         <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)</source>
-        <translation>Rehace el movimiento deshecho (Ctrl+Shift+Z o Ctrl+Y)</translation>
-    </message>
-    <message>
-        <source>How to play (F1)</source>
-        <translation>Cómo jugar (F1)</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -901,10 +951,6 @@ guardada el %2</translation>
         <translation>Reproduce tus soluciones guardadas, una por segundo; pulsa otra vez para parar</translation>
     </message>
     <message>
-        <source>Add or delete the player named in the box (Return)</source>
-        <translation>Añade o elimina al jugador escrito en el cuadro (Return)</translation>
-    </message>
-    <message>
         <source>Choose the player whose solutions are saved, or add or delete one</source>
         <translation>Elige el jugador cuyas soluciones se guardan, o añade o elimina uno</translation>
     </message>
@@ -933,8 +979,24 @@ guardada el %2</translation>
         <translation>Nombre del jugador</translation>
     </message>
     <message>
-        <source>The name of the player to add or delete (Return)</source>
-        <translation>El nombre del jugador que añadir o eliminar (Return)</translation>
+        <source>Take back the last move (%1)</source>
+        <translation>Deshace el último movimiento (%1)</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again (%1 or %2)</source>
+        <translation>Rehace el movimiento deshecho (%1 o %2)</translation>
+    </message>
+    <message>
+        <source>How to play (%1)</source>
+        <translation>Cómo jugar (%1)</translation>
+    </message>
+    <message>
+        <source>Add or delete the player named in the box (%1)</source>
+        <translation>Añade o elimina al jugador escrito en el cuadro (%1)</translation>
+    </message>
+    <message>
+        <source>The name of the player to add or delete (%1)</source>
+        <translation>El nombre del jugador que añadir o eliminar (%1)</translation>
     </message>
 </context>
 </TS>

@@ -483,12 +483,50 @@ Seul le joueur par défaut peut jouer pour l’instant.</translation>
 <context>
     <name>HelpBox</name>
     <message>
-        <source>&lt;h3&gt;How to play Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; Tab and Shift+Tab choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; Return puts the piece there. R and L turn it a sixth to the right or the left, F flips it, Home sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and Ctrl+Z puts it back where it lay.&lt;/p&gt;&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures (double-click one to lay it out). Ctrl+Z undoes a move, Ctrl+Shift+Z or Ctrl+Y makes it again. D shows or hides the diagnostics. F1 opens this help.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: Esc pauses, Space pauses and goes on, Left or Page Up steps back, Right or Page Down steps on.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Comment jouer à Tessaloop&lt;/h3&gt;&lt;p&gt;&lt;b&gt;La règle.&lt;/b&gt; Placez les treize pièces sur les treize cases du plateau de sorte que chaque coin commun à plusieurs cases porte exactement une pointe. Deux pointes qui se rencontrent sont signalées par un anneau rouge.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Avec la souris.&lt;/b&gt; Appuyez sur une pièce près de son centre et faites-la glisser sur une case&#xa0;: elle s’y met en place. Appuyez près de son bord et décrivez un cercle pour la tourner. &lt;i&gt;Retourner&lt;/i&gt; retourne la dernière pièce que vous avez touchée. Une pièce lâchée sur une case déjà occupée renvoie l’autre pièce dans la réserve.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Au clavier.&lt;/b&gt; Tab et Shift+Tab choisissent une pièce. Les chiffres choisissent une case&#xa0;: de 1 à 9, 0 pour 10, et 1 suivi de 1, 2 ou 3 pour 11, 12 et 13&#xa0;; Return y place la pièce. R et L la tournent d’un sixième de tour vers la droite ou vers la gauche, F la retourne, Home la renvoie dans la réserve. Pendant que vous tenez une pièce avec la souris, F, R et L la retournent et la tournent dans votre main, et Ctrl+Z la remet là où elle était.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Autres touches.&lt;/b&gt; H fait un pas vers le plateau résolu le plus proche. C ouvre votre collection&#xa0;: toutes les solutions, avec en images celles que vous avez trouvées (double-cliquez sur l’une d’elles pour la disposer sur le plateau). Ctrl+Z annule un coup, Ctrl+Shift+Z ou Ctrl+Y le rétablit. D affiche ou masque les diagnostics. F1 ouvre cette aide.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vos solutions.&lt;/b&gt; Chaque plateau résolu est enregistré pour le joueur choisi en haut. &lt;i&gt;Revoir vos solutions&lt;/i&gt; les rejoue, une par seconde&#xa0;: Esc met en pause, Space met en pause ou reprend, Flèche gauche ou Page Up revient en arrière, Flèche droite ou Page Down avance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vos fichiers.&lt;/b&gt; Les joueurs et leurs solutions enregistrées sont conservés dans&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>How to play Tessaloop</source>
         <translation>Comment jouer à Tessaloop</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The rule.&lt;/b&gt; Put all thirteen pieces on the board&apos;s thirteen slots so that every corner point where slots meet holds exactly one spike. Two spikes that meet are marked with a red ring.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;La règle.&lt;/b&gt; Placez les treize pièces sur les treize cases du plateau de sorte que chaque coin commun à plusieurs cases porte exactement une pointe. Deux pointes qui se rencontrent sont signalées par un anneau rouge.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With the pointer.&lt;/b&gt; Press a piece near its middle and drag it onto a slot: it glides into place. Press it near its rim and sweep round to turn it. &lt;i&gt;Flip&lt;/i&gt; mirrors the piece you touched last. A piece let go on a slot that holds another sends that one back to the tray.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Avec la souris.&lt;/b&gt; Appuyez sur une pièce près de son centre et faites-la glisser sur une case&#xa0;: elle s’y met en place. Appuyez près de son bord et décrivez un cercle pour la tourner. &lt;i&gt;Retourner&lt;/i&gt; retourne la dernière pièce que vous avez touchée. Une pièce lâchée sur une case déjà occupée renvoie l’autre pièce dans la réserve.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With the keys.&lt;/b&gt; %1 and %2 choose a piece. The digits choose a slot: 1 to 9, 0 for 10, and 1 followed by 1, 2 or 3 for 11, 12 and 13; %3 puts the piece there. R and L turn it a sixth to the right or the left, F flips it, %4 sends it back to the tray. While you hold a piece with the pointer, F, R and L flip and turn it in your hand, and %5 puts it back where it lay.&lt;/p&gt;</source>
+        <extracomment>%1 and %2 are the keys Tab and Shift+Tab, %3 Return, %4 Home, %5 Ctrl+Z, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Au clavier.&lt;/b&gt; %1 et %2 choisissent une pièce. Les chiffres choisissent une case&#xa0;: de 1 à 9, 0 pour 10, et 1 suivi de 1, 2 ou 3 pour 11, 12 et 13&#xa0;; %3 y place la pièce. R et L la tournent d’un sixième de tour vers la droite ou vers la gauche, F la retourne, %4 la renvoie dans la réserve. Pendant que vous tenez une pièce avec la souris, F, R et L la retournent et la tournent dans votre main, et %5 la remet là où elle était.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;More keys.&lt;/b&gt; H takes one step toward the nearest solved board. C opens your collection: every solution, those you have found as pictures. %1 undoes a move, %2 or %3 makes it again. D shows or hides the diagnostics. %4 opens this help.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Ctrl+Z, %2 and %3 Ctrl+Shift+Z and Ctrl+Y, %4 F1, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Autres touches.&lt;/b&gt; H fait un pas vers le plateau résolu le plus proche. C ouvre votre collection&#xa0;: toutes les solutions, avec en images celles que vous avez trouvées. %1 annule un coup, %2 ou %3 le rétablit. D affiche ou masque les diagnostics. %4 ouvre cette aide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your collection.&lt;/b&gt; %1 or a double-click lays the chosen board out on the board in play; %2 copies its picture, and &lt;i&gt;Save picture…&lt;/i&gt; saves it as a file.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Return, %2 Ctrl+C, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Votre collection.&lt;/b&gt; %1 ou un double-clic dispose le plateau choisi pour y jouer&#xa0;; %2 copie son image, et &lt;i&gt;Enregistrer l’image…&lt;/i&gt; l’enregistre dans un fichier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your solves.&lt;/b&gt; A board solved from the empty board is timed, only while the window is active, and the time and the moves are shown beside the board. A solve the hint helped says how many hints it took (“Solved in 1 min 5 s, 21 moves, 4 hints”) and never counts as your best.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Vos résolutions.&lt;/b&gt; Un plateau résolu à partir du plateau vide est chronométré, seulement tant que la fenêtre est active, et le temps et les coups s’affichent à côté du plateau. Une résolution aidée par des indices dit combien elle en a pris («&#xa0;Résolu en 1&#xa0;min 5&#xa0;s, 21 coups, 4 indices&#xa0;») et ne compte jamais comme votre record.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your solutions.&lt;/b&gt; A solved board is saved for the player chosen at the top. &lt;i&gt;Show saved solutions&lt;/i&gt; replays them, one a second: %1 pauses, %2 pauses and goes on, %3 or %4 steps back, %5 or %6 steps on.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Esc, %2 Space, %3 Left, %4 Page Up, %5 Right, %6 Page Down, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Vos solutions.&lt;/b&gt; Chaque plateau résolu est enregistré pour le joueur choisi en haut. &lt;i&gt;Revoir vos solutions&lt;/i&gt; les rejoue, une par seconde&#xa0;: %1 met en pause, %2 met en pause ou reprend, %3 ou %4 revient en arrière, %5 ou %6 avance.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>To begin, drag a piece from the tray onto a slot; ? or %1 tells how to play.</source>
+        <extracomment>The first screen&apos;s line for a player who has found nothing yet; %1 is the key F1</extracomment>
+        <translation>Glissez une pièce de la réserve sur une case&#xa0;; ? ou %1 explique le jeu.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;and the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
+        <extracomment>%1 is the data folder</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Vos fichiers.&lt;/b&gt; Les joueurs et leurs solutions enregistrées sont conservés dans&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;et le plateau que chaque joueur a laissé ainsi que le journal de ses résolutions, dans son dossier caché &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -769,6 +807,25 @@ Le choix du joueur ne sera pas mémorisé.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+</context>
+<context>
     <name>Slideshow</name>
     <message>
         <source>%1’s solutions</source>
@@ -786,6 +843,11 @@ Le choix du joueur ne sera pas mémorisé.</translation>
     <message>
         <source>It holds more lines than the game reads (%1 at most): the game reads none of it, and leaves it as it is.</source>
         <translation>Il contient plus de lignes que ce que le jeu lit (%L1 au plus)&#xa0;: le jeu n’en lit rien et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd   HH:mm</source>
+        <extracomment>How the date and time of a solve are shown, in Qt&apos;s date format letters: yyyy the year, MM the month, dd the day, HH the hour (00 to 23), mm the minute</extracomment>
+        <translation>dd/MM/yyyy &apos;à&apos; HH:mm</translation>
     </message>
 </context>
 <context>
@@ -853,20 +915,8 @@ enregistrée le %2</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Take back the last move (Ctrl+Z)</source>
-        <translation>Annuler le dernier coup (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Redo</source>
         <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)</source>
-        <translation>Rétablir le coup annulé (Ctrl+Shift+Z ou Ctrl+Y)</translation>
-    </message>
-    <message>
-        <source>How to play (F1)</source>
-        <translation>Comment jouer (F1)</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -901,10 +951,6 @@ enregistrée le %2</translation>
         <translation>Rejouer vos solutions enregistrées, une par seconde&#xa0;; appuyez à nouveau pour arrêter</translation>
     </message>
     <message>
-        <source>Add or delete the player named in the box (Return)</source>
-        <translation>Ajouter ou supprimer le joueur nommé dans le champ (Return)</translation>
-    </message>
-    <message>
         <source>Choose the player whose solutions are saved, or add or delete one</source>
         <translation>Choisir le joueur pour qui les solutions sont enregistrées, ou en ajouter ou en supprimer un</translation>
     </message>
@@ -933,8 +979,24 @@ enregistrée le %2</translation>
         <translation>Nom du joueur</translation>
     </message>
     <message>
-        <source>The name of the player to add or delete (Return)</source>
-        <translation>Nom du joueur à ajouter ou à supprimer (Return)</translation>
+        <source>Take back the last move (%1)</source>
+        <translation>Annuler le dernier coup (%1)</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again (%1 or %2)</source>
+        <translation>Rétablir le coup annulé (%1 ou %2)</translation>
+    </message>
+    <message>
+        <source>How to play (%1)</source>
+        <translation>Comment jouer (%1)</translation>
+    </message>
+    <message>
+        <source>Add or delete the player named in the box (%1)</source>
+        <translation>Ajouter ou supprimer le joueur nommé dans le champ (%1)</translation>
+    </message>
+    <message>
+        <source>The name of the player to add or delete (%1)</source>
+        <translation>Nom du joueur à ajouter ou à supprimer (%1)</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,12 @@ void TPuzzleGameForm::UpdateStillPossible()
     PossibleLabel->setText(shown ? knowledge_->StillPossible(board()) : QString());
 }
 
+void TPuzzleGameForm::UpdateProgress()
+{
+    const QString begin = knowledge_->HowToBegin(board());
+    ProgressLabel->setText(knowledge_->ProgressLine() + (begin.isEmpty() ? QString() : u'\n' + begin));
+}
+
 // The focus mark around the current piece and the ring around the slot the digits chose, while the keys play.
 void TPuzzleGameForm::UpdateKeyboardMarks()
 {

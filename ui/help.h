@@ -3,8 +3,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 
 class QLabel;
+
+// A key or a chord as the keyboards of the game's language print it: "Strg+Z", "Maj+Tab", "Intro". Qt's own
+// translations name the keys; the game's, looked in first, name those that Qt's name otherwise than the keys read.
+QString KeyName(const QKeySequence &keys);
+
+// The line that tells a player who has found nothing yet how to begin, shown while their board is empty.
+QString HowToBeginText();
 
 // A modal box over the window, closed by Esc, by its button or by a click anywhere in it.
 class HelpBox : public QDialog {

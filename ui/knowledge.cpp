@@ -2,6 +2,8 @@
 // Knowledge: the solved boards, the hint, still possible, and the player's progress.
 #include "knowledge.h"
 
+#include "help.h"
+
 #include "store/files.h"
 
 #include <QFutureWatcher>
@@ -100,6 +102,14 @@ QString Knowledge::ProgressLine() const
     if (!news_.isEmpty() && !lines.isEmpty())
         lines << tr("Just saved: %1").arg(news_);
     return lines.join(u'\n');
+}
+
+QString Knowledge::HowToBegin(const BoardState &board) const
+{
+    bool board_empty = true;
+    for (int slot = 1; slot <= slot_count; ++slot)
+        board_empty = board_empty && board.slot_content[slot] == 0;
+    return progress_ && progress_->solutions.empty() && solve_.isEmpty() && board_empty ? HowToBeginText() : QString();
 }
 
 // The second line speaks of this solve only: what it added to the player's progress.

@@ -35,6 +35,9 @@ public:
     // it added; both speak of the board shown, and go when it changes.
     void Recount(const QString &solutions_file_path);
     QString ProgressLine() const;
+    // For a player whose progress is counted and who has found nothing, how to begin, while no piece is seated on
+    // `board`; empty otherwise.
+    QString HowToBegin(const tessaloop::BoardState &board) const;
     void SolutionSaved(const tessaloop::Solution &canonical);
     void SolveTimed(const QString &text);  // "Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s"
     void ForgetNews();

@@ -133,17 +133,18 @@ void TPuzzleGameForm::CreateControls()
     // Undo and redo, under Show saved solutions.
     History = session_->history();
     UndoButton = new StyledButton(this, QStringLiteral("UndoButton"), tr("Undo"));
-    layout_.Place(UndoButton, {1096, 284, 104, 44});
-    UndoButton->setToolTip(tr("Take back the last move (Ctrl+Z)"));
+    layout_.Place(UndoButton, {1096, 284, 104, 44});  // Redo is the wider: its caption is the longer in German
+    UndoButton->setToolTip(tr("Take back the last move (%1)").arg(KeyName(Qt::CTRL | Qt::Key_Z)));
     RedoButton = new StyledButton(this, QStringLiteral("RedoButton"), tr("Redo"));
-    layout_.Place(RedoButton, {1216, 284, 104, 44});
-    RedoButton->setToolTip(tr("Make the move taken back again (Ctrl+Shift+Z or Ctrl+Y)"));
+    layout_.Place(RedoButton, {1208, 284, 112, 44});
+    RedoButton->setToolTip(tr("Make the move taken back again (%1 or %2)")
+                              .arg(KeyName(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), KeyName(Qt::CTRL | Qt::Key_Y)));
 
     // Help beside the game's buttons; a hint, and what the game knows of the board and of the player's progress,
     // below them.
     HelpButton = new StyledButton(this, QStringLiteral("HelpButton"), QStringLiteral("?"));
     layout_.Place(HelpButton, {1336, 224, 88, 44});
-    HelpButton->setToolTip(tr("How to play (F1)"));
+    HelpButton->setToolTip(tr("How to play (%1)").arg(KeyName(Qt::Key_F1)));
     HintButton = new StyledButton(this, QStringLiteral("HintButton"), tr("Hint"));
     layout_.Place(HintButton, {1336, 284, 88, 44});
     HintButton->setToolTip(tr("Take one step toward the solved board nearest to yours (H)"));
@@ -170,7 +171,7 @@ void TPuzzleGameForm::CreateControls()
     FlipButton->setToolTip(tr("Mirror the piece you touched last (F)"));
     NewGameButton->setToolTip(tr("Send every piece back to the tray"));
     ShowSavedSolutionsButton->setToolTip(tr("Replay your saved solutions, one a second; press again to stop"));
-    AddDeletePlayerButton->setToolTip(tr("Add or delete the player named in the box (Return)"));
+    AddDeletePlayerButton->setToolTip(tr("Add or delete the player named in the box (%1)").arg(KeyName(Qt::Key_Return)));
     PlayerSelectComboBox->setToolTip(tr("Choose the player whose solutions are saved, or add or delete one"));
 
     // The labels, the slideshow's picture and the marks only show: a press on them goes to whatever lies below.
@@ -257,6 +258,7 @@ void TPuzzleGameForm::ConnectParts()
     connect(session, &PlaySession::pieceLookChanged, views_.get(), &PieceViews::Refresh);
     connect(session, &PlaySession::restChanged, this, [this] {
         UpdateStillPossible();
+        UpdateProgress();
         UpdateGameButtons();
     });
     connect(session, &PlaySession::solutionSaved, knowledge_.get(), &Knowledge::SolutionSaved);
@@ -285,7 +287,7 @@ void TPuzzleGameForm::ConnectParts()
             ShowCollectionPlayer();  // the solutions are known now
     });
     connect(knowledge_.get(), &Knowledge::progressChanged, this,
-            [this] { ProgressLabel->setText(knowledge_->ProgressLine()); });
+            &TPuzzleGameForm::UpdateProgress);
     connect(knowledge_.get(), &Knowledge::message, this,
             [this](const QString &text) { show_message(MessageKind::GeneralError, text); });
     connect(players_.get(), &PlayersPanel::message, this, [this](MessageKind kind, const QString &text) { show_message(kind, text); });
@@ -306,6 +308,7 @@ void TPuzzleGameForm::ConnectParts()
             views_->ForgetAhead();
         keeper_->Rest();
         UpdateStillPossible();
+        UpdateProgress();
         UpdateGameButtons();
     });
 
@@ -453,7 +456,7 @@ void TPuzzleGameForm::MakeNameBox()
     PlayerNameEdit = new QLineEdit(this);
     PlayerNameEdit->setObjectName(QStringLiteral("PlayerNameEdit"));
     PlayerNameEdit->setAccessibleName(tr("Player name"));
-    PlayerNameEdit->setAccessibleDescription(tr("The name of the player to add or delete (Return)"));
+    PlayerNameEdit->setAccessibleDescription(tr("The name of the player to add or delete (%1)").arg(KeyName(Qt::Key_Return)));
     layout_.Place(PlayerNameEdit, {704, 80, 584, 23});
     layout_.ScaleFont(PlayerNameEdit);
     PlayerNameEdit->clear();

@@ -191,6 +191,7 @@ private:
     bool NameBoxHasFocus() const;
     void UpdateGameButtons();
     void UpdateStillPossible();
+    void UpdateProgress();
     void UpdateKeyboardMarks();
     void ShowGameControls(bool shown);
     void ShowPlayerMode(int entry);
