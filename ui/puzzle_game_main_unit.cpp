@@ -160,10 +160,10 @@ void TPuzzleGameForm::CreateControls()
 
     // The marks of playing with the keys.
     FocusMark = new DrawnView(this, QStringLiteral("FocusMark"), {focus_mark_size, focus_mark_size}, Qt::transparent,
-                              [](QImage &p, qreal scale) { drawing::Ring(p, scale, focus_mark_size, QColor(255, 176, 0)); });
+                              drawing::FocusRing);
     layout_.Place(FocusMark, {0, 0, focus_mark_size, focus_mark_size});
     SlotCursor = new DrawnView(this, QStringLiteral("SlotCursor"), {slot_cursor_size, slot_cursor_size}, Qt::transparent,
-                               [](QImage &p, qreal scale) { drawing::Ring(p, scale, slot_cursor_size, QColor(64, 200, 96)); });
+                               drawing::SlotRing);
     layout_.Place(SlotCursor, {0, 0, slot_cursor_size, slot_cursor_size});
 
     // Tooltips say what each button does, and its key.

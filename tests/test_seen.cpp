@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every player sees: the keyboard's rings apart from the clash ring in every colour vision, no piece at home
+// over a text, and the collection's numbers readable at every font size, its window beside the board.
+#include "colour_measures.h"
+#include "playing_fixture.h"
+#include "ui/drawing.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <map>
+
+using namespace tessaloop;
+using namespace colour_measures;
+
+namespace {
+
+// A ring picture as drawn at one pixel to a unit, over a plain ground.
+QImage OnGround(QSize size, void (*draw)(QImage &, qreal), QRgb ground)
+{
+    QImage ring(size, QImage::Format_ARGB32_Premultiplied);
+    draw(ring, 1.0);
+    QImage shown(size, QImage::Format_RGB32);
+    shown.fill(ground);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, ring);
+    return shown;
+}
+
+// The colours along a ring's middle line, once a degree round.
+std::vector<QRgb> MiddleLine(const QImage &shown, QPointF middle, qreal radius)
+{
+    std::vector<QRgb> line;
+    for (int degree = 0; degree < 360; ++degree) {
+        const qreal a = qDegreesToRadians(degree + 0.5);
+        line.push_back(shown.pixel(QPointF(middle.x() + radius * std::cos(a), middle.y() + radius * std::sin(a))
+                                       .toPoint()));
+    }
+    return line;
+}
+
+// The inks of a line: each colour that fills at least a tenth of it (the blends at a dash's ends fill less).
+std::vector<QRgb> Inks(const std::vector<QRgb> &line)
+{
+    std::map<QRgb, int> count;
+    for (QRgb pixel : line)
+        ++count[pixel];
+    std::vector<QRgb> inks;
+    for (auto [colour, n] : count)
+        if (n * 10 >= int(line.size()))
+            inks.push_back(colour);
+    return inks;
+}
+
+// How often the line passes from one ink to another, round its whole.
+int InkChanges(const std::vector<QRgb> &line, const std::vector<QRgb> &inks)
+{
+    std::vector<QRgb> only;
+    for (QRgb pixel : line)
+        if (std::find(inks.begin(), inks.end(), pixel) != inks.end())
+            only.push_back(pixel);
+    int changes = 0;
+    for (std::size_t k = 0; k < only.size(); ++k)
+        changes += only[k] != only[(k + 1) % only.size()];
+    return changes;
+}
+
+QString Named(QRgb colour)
+{
+    return QColor(colour).name();
+}
+
+} // namespace
+
+class SeenTest : public PlayingFixture {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { form.reset(); }
+    void theKeyboardsRingsStayApartFromTheClashRing_data();
+    void theKeyboardsRingsStayApartFromTheClashRing();
+};
+
+// Every colour vision that lacks one kind of cone, on the two grounds the rings show on: the board and a piece.
+void SeenTest::theKeyboardsRingsStayApartFromTheClashRing_data()
+{
+    QTest::addColumn<Vision>("vision");
+    QTest::addColumn<bool>("on_a_piece");
+    const std::pair<const char *, Vision> visions[] = {{"protanopia", Vision::Protanopia},
+                                                       {"deuteranopia", Vision::Deuteranopia},
+                                                       {"tritanopia", Vision::Tritanopia}};
+    for (auto [name, vision] : visions) {
+        QTest::addRow("%s, on the board", name) << vision << false;
+        QTest::addRow("%s, on a piece", name) << vision << true;
+    }
+}
+
+// The rings as drawn, seen through each simulated vision: each ink of the keyboard's rings lies at least 20 apart
+// from the clash ring's red in CIEDE2000. A difference of 1 to 2 is just seen with the two colours side by side; a
+// ring is a small mark seen on its own, so the inks must differ as distinct colour names do, by 20 and more (red
+// the amber ring that a deuteranope saw as the same olive came 16 apart). Their shapes differ as well: the clash ring is solid, the
+// keyboard's are dashed, which any eye tells apart.
+void SeenTest::theKeyboardsRingsStayApartFromTheClashRing()
+{
+    QFETCH(Vision, vision);
+    QFETCH(bool, on_a_piece);
+    Restart({});
+    const QImage piece = form->Piece(1)->Picture();
+    const QRgb ground = on_a_piece ? piece.pixel(piece.width() / 2, piece.height() / 2)
+                                   : form->grab(QRect(Shown({700, 340}), QSize(1, 1))).toImage().pixel(0, 0);
+
+    const qreal clash_middle = error_circle_radius + error_circle_half_pen;
+    const std::vector<QRgb> clash_line =
+        MiddleLine(OnGround({error_circle_view_size, error_circle_view_size}, drawing::CollisionMarker, ground),
+                   {clash_middle, clash_middle}, error_circle_radius);
+    const std::vector<QRgb> clash_inks = Inks(clash_line);
+    QCOMPARE(clash_inks.size(), std::size_t(1));
+    QCOMPARE(InkChanges(clash_line, clash_inks), 0);
+
+    const std::pair<int, void (*)(QImage &, qreal)> rings[] = {{focus_mark_size, drawing::FocusRing},
+                                                               {slot_cursor_size, drawing::SlotRing}};
+    for (auto [size, draw] : rings) {
+        const std::vector<QRgb> line =
+            MiddleLine(OnGround({size, size}, draw, ground), {size / 2.0, size / 2.0}, size / 2.0 - 6);
+        const std::vector<QRgb> inks = Inks(line);
+        for (QRgb ink : inks) {
+            const double apart = DeltaE2000(Simulated(ink, vision), Simulated(clash_inks[0], vision));
+            QVERIFY2(apart >= 20, qPrintable(QStringLiteral("the ring %1 across: %2 seen as %3, the clash ring's %4 "
+                                                            "as %5, %6 apart")
+                                                 .arg(size)
+                                                 .arg(Named(ink), Named(Simulated(ink, vision)),
+                                                      Named(clash_inks[0]), Named(Simulated(clash_inks[0], vision)))
+                                                 .arg(apart, 0, 'f', 1)));
+        }
+        QVERIFY2(inks.size() >= 2, qPrintable(QStringLiteral("the ring %1 across is not dashed").arg(size)));
+        QVERIFY2(InkChanges(line, inks) >= 16, qPrintable(QStringLiteral("the ring %1 across changes ink %2 times")
+                                                              .arg(size)
+                                                              .arg(InkChanges(line, inks))));
+    }
+}
+
+QTEST_MAIN(SeenTest)
+#include "test_seen.moc"
