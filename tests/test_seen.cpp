@@ -2,9 +2,13 @@
 // What every player sees: the keyboard's rings apart from the clash ring in every colour vision, no piece at home
 // over a text, and the collection's numbers readable at every font size, its window beside the board.
 #include "colour_measures.h"
+#include "longest_texts.h"
 #include "playing_fixture.h"
 #include "ui/drawing.h"
+#include "ui/languages.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QPainter>
 #include <QtTest>
 
@@ -76,9 +80,23 @@ class SeenTest : public PlayingFixture {
     Q_OBJECT
 
 private slots:
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        language.reset();
+    }
     void theKeyboardsRingsStayApartFromTheClashRing_data();
     void theKeyboardsRingsStayApartFromTheClashRing();
+    void noPieceAtHomeCoversAText_data();
+    void noPieceAtHomeCoversAText();
+
+private:
+    QRectF InUnits(QRectF window) const
+    {
+        const QPointF origin = form->WindowRect(QRectF()).topLeft();
+        return {(window.topLeft() - origin) / form->scale(), window.size() / form->scale()};
+    }
+    std::unique_ptr<GameLanguage> language;
 };
 
 // Every colour vision that lacks one kind of cone, on the two grounds the rings show on: the board and a piece.
@@ -136,6 +154,62 @@ void SeenTest::theKeyboardsRingsStayApartFromTheClashRing()
         QVERIFY2(InkChanges(line, inks) >= 16, qPrintable(QStringLiteral("the ring %1 across changes ink %2 times")
                                                               .arg(size)
                                                               .arg(InkChanges(line, inks))));
+    }
+}
+
+void SeenTest::noPieceAtHomeCoversAText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+    QTest::newRow("Spanish") << "es_ES";
+}
+
+// Every text beside the board, the notes at their longest in the language, where its label draws it: no opaque
+// pixel of a piece at its home place lies on it, whatever the order the views stand in.
+void SeenTest::noPieceAtHomeCoversAText()
+{
+    QFETCH(QString, locale);
+    language = std::make_unique<GameLanguage>(QLocale(locale));
+    Restart({});
+    const QStringList lines = LongestProgressLines();
+    const auto longest = [](QStringList texts) {
+        return *std::max_element(texts.begin(), texts.end(),
+                                 [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    };
+    form->ProgressLabel->setText(QStringList{lines[0], longest(lines.mid(1, 3)), longest(lines.mid(4))}.join(u'\n'));
+    form->PossibleLabel->setText(StillPossibleText(7188));
+
+    std::vector<std::pair<QString, QRectF>> texts;  // in units
+    for (QLabel *label : {form->ProgressLabel, form->PossibleLabel}) {
+        const QRect drawn = QFontMetrics(label->font()).boundingRect(label->contentsRect(), int(label->alignment()),
+                                                                       label->text());
+        texts.emplace_back(label->text(), InUnits(drawn.translated(label->pos())));
+    }
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            texts.emplace_back(button->text(), InUnits(button->geometry()));
+    texts.emplace_back(form->PlayerSelectComboBox->currentText(), InUnits(form->PlayerSelectComboBox->geometry()));
+
+    for (int piece = 1; piece <= piece_count; ++piece) {
+        QCOMPARE(form->ViewPlace(piece), home_place(piece));
+        const QImage picture = form->Piece(piece)->Picture();
+        const qreal unit = qreal(piece_view_size) / picture.width();
+        const Point home = home_place(piece);
+        for (const auto &[text, rect] : texts) {
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRectF pixel(home.x + x * unit, home.y + y * unit, unit, unit);
+                    QVERIFY2(qAlpha(picture.pixel(x, y)) == 0 || !pixel.intersects(rect),
+                             qPrintable(QStringLiteral("piece %1 covers \"%2\" at %3, %4")
+                                            .arg(piece)
+                                            .arg(text)
+                                            .arg(pixel.x())
+                                            .arg(pixel.y())));
+                }
+            }
+        }
     }
 }
 
