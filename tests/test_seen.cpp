@@ -4,6 +4,9 @@
 #include "colour_measures.h"
 #include "longest_texts.h"
 #include "playing_fixture.h"
+#include "model/solver.h"
+#include "ui/board_picture.h"
+#include "ui/collection_window.h"
 #include "ui/drawing.h"
 #include "ui/languages.h"
 
@@ -89,6 +92,8 @@ private slots:
     void theKeyboardsRingsStayApartFromTheClashRing();
     void noPieceAtHomeCoversAText_data();
     void noPieceAtHomeCoversAText();
+    void theCollectionsNumbersReadAtEveryFontSize_data();
+    void theCollectionsNumbersReadAtEveryFontSize();
 
 private:
     QRectF InUnits(QRectF window) const
@@ -211,6 +216,102 @@ void SeenTest::noPieceAtHomeCoversAText()
             }
         }
     }
+}
+
+// Cells at the system's font sizes, from small to the largest a desktop offers, found or still to find, chosen or
+// under the pointer.
+void SeenTest::theCollectionsNumbersReadAtEveryFontSize_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("state");
+    for (int points : {8, 11, 14, 20, 28, 48, 72}) {
+        QTest::addRow("%d points, still to find", points) << points << false << int(QStyle::State_Enabled);
+        QTest::addRow("%d points, found", points) << points << true << int(QStyle::State_Enabled);
+        QTest::addRow("%d points, still to find, chosen", points)
+            << points << false << int(QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus);
+        QTest::addRow("%d points, found, under the pointer", points)
+            << points << true << int(QStyle::State_Enabled | QStyle::State_MouseOver);
+    }
+}
+
+// A cell drawn as the grid draws it: its number's letters lie whole inside the cell, below the picture, as large
+// as the font draws them (or, in a font too large for the cell, as wide as the picture lets four digits be), and
+// they read at 4.5:1 or more on the cell's ground.
+void SeenTest::theCollectionsNumbersReadAtEveryFontSize()
+{
+    QFETCH(int, points);
+    QFETCH(bool, found);
+    QFETCH(int, state);
+    static const std::vector<Solution> all = Solver().AllSolutions();
+    Collection collection;
+    collection.solutions.resize(1797);
+    collection.solutions[1796].line = found ? 0 : -1;
+    collection.solutions[1796].saved.solution = all[0];
+    CollectionModel model;
+    model.SetCollection(collection);
+    CollectionDelegate delegate;
+    const QModelIndex index = model.index(1796);
+    QCOMPARE(model.NumberAt(index), 1797);
+
+    QStyleOptionViewItem option;
+    option.font = QApplication::font();
+    option.font.setPointSize(points);
+    option.palette = QApplication::palette();
+    option.state = QStyle::State(state);
+    const QColor ground = option.state & QStyle::State_Selected    ? option.palette.color(QPalette::Highlight)
+                          : option.state & QStyle::State_MouseOver ? option.palette.color(QPalette::Midlight)
+                                                                   : option.palette.color(QPalette::Base);
+    const int margin = 40;
+    option.rect = QRect(QPoint(margin, margin), delegate.sizeHint(option, index));
+    QImage shown(option.rect.size() + 2 * QSize(margin, margin), QImage::Format_RGB32);
+    shown.fill(option.palette.color(QPalette::Base));
+    {
+        QPainter painter(&shown);
+        painter.setFont(option.font);  // as the grid's own painter starts
+        painter.fillRect(option.rect, ground);
+        delegate.paint(&painter, option, index);
+    }
+
+    // The letters: what differs from the ground below the picture, the focus frame's lines aside.
+    const QSize picture = (QSizeF(BoardArea().size()) * CollectionDelegate::picture_scale).toSize();
+    const QRect cell = option.rect;
+    const QRect below(cell.left() + 1, cell.top() + CollectionDelegate::picture_padding + picture.height(),
+                      cell.width() - 2, 0);
+    QRect letters;
+    double contrast = 0;
+    for (int y = below.top(); y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            const bool frame = (option.state & QStyle::State_HasFocus)
+                               && (x == cell.left() || x == cell.right() || y == cell.bottom());
+            if (frame || pixel == ground.rgb() || pixel == option.palette.color(QPalette::Base).rgb())
+                continue;
+            letters |= QRect(x, y, 1, 1);
+            contrast = std::max(contrast, Contrast(pixel, ground.rgb()));
+        }
+    }
+    QVERIFY(!letters.isEmpty());
+    QVERIFY2(cell.adjusted(1, 0, -1, -1).contains(letters),
+             qPrintable(QStringLiteral("letters at %1, %2, %3 x %4 run out of the cell, %5 x %6")
+                            .arg(letters.x() - cell.x())
+                            .arg(letters.y() - cell.y())
+                            .arg(letters.width())
+                            .arg(letters.height())
+                            .arg(cell.width())
+                            .arg(cell.height())));
+    const QRect whole = QFontMetrics(option.font).tightBoundingRect(QStringLiteral("1797"));
+    if (whole.width() <= picture.width()) {
+        QVERIFY2(letters.height() >= whole.height() - 1 && letters.width() >= whole.width() - 1,
+                 qPrintable(QStringLiteral("letters %1 x %2, the font draws %3 x %4")
+                                .arg(letters.width())
+                                .arg(letters.height())
+                                .arg(whole.width())
+                                .arg(whole.height())));
+    } else {
+        QVERIFY2(letters.width() * 2 >= picture.width(), qPrintable(QString::number(letters.width())));
+    }
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("the number reads at %1:1").arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_MAIN(SeenTest)

@@ -58,7 +58,13 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void Forget() { pictures_.clear(); }  // another player's collection: the pictures go
 
+    // The number's colour on its cell's ground: the palette's, where it reads at 4.5:1 or more.
+    static QColor ReadableOn(const QColor &wanted, const QColor &ground);
+    // The number's font, from the view's: as large, unless the widest number would not fit the cell.
+    static QFont NumberFont(const QFont &font, int solutions);
+
 private:
+    static int Solutions(const QModelIndex &index);
     mutable std::unique_ptr<BoardPainter> painter_;  // made when the first cell is painted
     mutable QCache<int, QImage> pictures_;           // by solution number
     mutable QImage empty_;

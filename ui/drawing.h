@@ -16,7 +16,7 @@ void Board(QPainter &painter);
 // stay as they are in every one).
 inline const QColor clash_red{255, 0, 0};
 inline const QColor ring_dash_white{255, 255, 255};
-inline const QColor ring_edge{40, 30, 20, 200};
+inline const QColor ring_edge{40, 30, 20, 230};
 
 // The red ring on a corner where two spikes meet.
 void CollisionMarker(QImage &picture, qreal scale);
