@@ -72,6 +72,45 @@ int InkChanges(const std::vector<QRgb> &line, const std::vector<QRgb> &inks)
     return changes;
 }
 
+qint64 Covered(const QRect &window, const QRect &board)
+{
+    const QRect both = window.intersected(board);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The least of the board a window of `size` covers anywhere on the screen, tried every 4 pixels.
+qint64 LeastCovered(const QRect &screen, const QRect &board, QSize size)
+{
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int y = screen.top(); y + size.height() <= screen.bottom() + 1; y += 4)
+        for (int x = screen.left(); x + size.width() <= screen.right() + 1; x += 4)
+            least = std::min(least, Covered(QRect(QPoint(x, y), size), board));
+    return least;
+}
+
+// The rule of the collection's place, told by what it gives rather than how: whole on the screen, as large as it
+// was asked or no smaller than its least; beside the game's window where either side has room for it whole; else
+// covering no more of the board than its size would anywhere on the screen.
+QString PlaceFault(const QRect &place, const QRect &screen, const QRect &game, const QRect &board, QSize size,
+                   QSize least)
+{
+    const QSize asked = size.boundedTo(screen.size());
+    if (!screen.contains(place))
+        return QStringLiteral("off the screen");
+    if (place.height() != asked.height() || place.width() > asked.width() || place.width() < least.width())
+        return QStringLiteral("made %1 x %2").arg(place.width()).arg(place.height());
+    const bool room = game.left() - screen.left() >= asked.width() || screen.right() - game.right() >= asked.width();
+    if (room)
+        return place.intersects(game) ? QStringLiteral("over the game's window though there is room beside it")
+                                      : QString();
+    const qint64 covered = Covered(place, board);
+    const qint64 least_covered = std::min(LeastCovered(screen, board, place.size()), LeastCovered(screen, board, asked));
+    return covered > least_covered ? QStringLiteral("covers %1 pixels of the board, where %2 would do")
+                                         .arg(covered)
+                                         .arg(least_covered)
+                                   : QString();
+}
+
 QString Named(QRgb colour)
 {
     return QColor(colour).name();
@@ -94,6 +133,9 @@ private slots:
     void noPieceAtHomeCoversAText();
     void theCollectionsNumbersReadAtEveryFontSize_data();
     void theCollectionsNumbersReadAtEveryFontSize();
+    void theCollectionGoesBesideTheGameOrCoversLeastOfTheBoard_data();
+    void theCollectionGoesBesideTheGameOrCoversLeastOfTheBoard();
+    void theCollectionOpensBesideTheGameOrCoversLeastOfTheBoard();
 
 private:
     QRectF InUnits(QRectF window) const
@@ -312,6 +354,65 @@ void SeenTest::theCollectionsNumbersReadAtEveryFontSize()
         QVERIFY2(letters.width() * 2 >= picture.width(), qPrintable(QString::number(letters.width())));
     }
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("the number reads at %1:1").arg(contrast, 0, 'f', 2)));
+}
+
+// Screens the game meets, with its window where a player may have put it.
+void SeenTest::theCollectionGoesBesideTheGameOrCoversLeastOfTheBoard_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("game");
+    QTest::addColumn<QRect>("board");
+    QTest::addColumn<QRect>("expected");  // where it is beside the game's window
+    const QSize size(940, 640), least(560, 300);
+    const QRect wide(0, 0, 3840, 2400), desktop(0, 0, 1920, 1200), laptop(0, 0, 1366, 740), small(0, 0, 1280, 692);
+    QTest::newRow("a wide screen: right of the game") << wide << QRect(304, 125, 1440, 892) << QRect(314, 167, 770, 396)
+                                                      << QRect(QPoint(1744, 125), size);
+    QTest::newRow("the game on the right: left of it") << desktop << QRect(1000, 100, 920, 580)
+                                                       << QRect(1006, 130, 500, 260) << QRect(QPoint(60, 100), size);
+    QTest::newRow("the game low on the right: left of it, up on the screen")
+        << desktop << QRect(960, 700, 960, 600) << QRect(966, 730, 520, 270) << QRect(QPoint(20, 560), size);
+    QTest::newRow("a desktop: beside the board") << desktop << QRect(304, 125, 1440, 892) << QRect(314, 167, 770, 396)
+                                                 << QRect();
+    QTest::newRow("a laptop") << laptop << QRect(0, 0, 1366, 740) << QRect(41, 10, 730, 376) << QRect();
+    QTest::newRow("the smallest screen") << small << QRect(0, 0, 1280, 692) << QRect(72, 8, 616, 318) << QRect();
+    QTest::newRow("a second screen to the right")
+        << QRect(1920, 0, 1280, 692) << QRect(1920, 0, 1280, 692) << QRect(1992, 8, 616, 318) << QRect();
+    QTest::newRow("a screen smaller than the window") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600)
+                                                      << QRect(20, 10, 380, 200) << QRect();
+}
+
+void SeenTest::theCollectionGoesBesideTheGameOrCoversLeastOfTheBoard()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, game);
+    QFETCH(QRect, board);
+    QFETCH(QRect, expected);
+    const QSize size(940, 640), least(560, 300);
+    const QRect place = CollectionPlace(screen, game, board, size, least);
+    if (!expected.isNull())
+        QCOMPARE(place, expected);
+    const QString fault = PlaceFault(place, screen, game, board, size, least);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The collection opened with its key, on the screen the test runs on (each of tests/screens): where its rule puts
+// it, never over the game's window where there is room beside it.
+void SeenTest::theCollectionOpensBesideTheGameOrCoversLeastOfTheBoard()
+{
+    Restart({});
+    QTRY_VERIFY(form->solved_boards());
+    const QSize asked = CollectionWindow().size();
+    Key(Qt::Key_C);
+    QTRY_VERIFY(form->collection() && form->collection()->isVisible());
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect board = form->WindowRect(BoardArea()).translated(form->mapToGlobal(QPoint()));
+    const QRect place = form->collection()->frameGeometry();
+    qInfo("screen %dx%d, game at %d,%d %dx%d, collection at %d,%d %dx%d", screen.width(), screen.height(),
+          form->frameGeometry().x(), form->frameGeometry().y(), form->frameGeometry().width(),
+          form->frameGeometry().height(), place.x(), place.y(), place.width(), place.height());
+    const QString fault = PlaceFault(place, screen, form->frameGeometry(), board, asked,
+                                     form->collection()->minimumSizeHint());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(SeenTest)

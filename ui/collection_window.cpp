@@ -17,10 +17,12 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 using namespace tessaloop;
@@ -219,6 +221,71 @@ void CollectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (option.state & QStyle::State_HasFocus)
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+// ---- Its place ----
+
+namespace {
+
+qint64 Covered(const QRect &window, const QRect &board)
+{
+    const QRect both = window.intersected(board);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The window moved onto the screen as little as it must.
+QRect OnScreen(QRect window, const QRect &screen)
+{
+    window.moveLeft(std::clamp(window.left(), screen.left(), screen.right() + 1 - window.width()));
+    window.moveTop(std::clamp(window.top(), screen.top(), screen.bottom() + 1 - window.height()));
+    return window;
+}
+
+} // namespace
+
+QRect CollectionPlace(const QRect &screen, const QRect &game, const QRect &board, QSize size, QSize least)
+{
+    size = size.boundedTo(screen.size());
+    const int top = std::clamp(game.top(), screen.top(), screen.bottom() + 1 - size.height());
+    for (const QRect beside : {QRect(QPoint(game.right() + 1, top), size), QRect(QPoint(game.left() - size.width(), top), size)})
+        if (screen.contains(beside))
+            return beside;
+    // Otherwise: at its size, or as wide as the room right or left of the board, at the screen's edges, along the
+    // board's edges or level with the game's window; the one that covers least of the board, the larger first.
+    std::vector<QSize> sizes{size};
+    for (const int room : {screen.right() - board.right(), board.left() - screen.left()})
+        if (room >= least.width() && room < size.width())
+            sizes.push_back({room, size.height()});
+    QRect best;
+    qint64 least_covered = std::numeric_limits<qint64>::max();
+    for (const QSize tried : sizes) {
+        for (const int x : {screen.left(), screen.right() + 1 - tried.width(), board.right() + 1, board.left() - tried.width()}) {
+            for (const int y : {screen.top(), screen.bottom() + 1 - tried.height(), board.bottom() + 1,
+                                board.top() - tried.height(), game.top()}) {
+                const QRect window = OnScreen(QRect(QPoint(x, y), tried), screen);
+                const qint64 covered = Covered(window, board);
+                if (covered < least_covered) {
+                    least_covered = covered;
+                    best = window;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+void CollectionWindow::PlaceFor(const QWidget *game, const QRect &board)
+{
+    // Its frame as the game's window has it, until it has been shown with a frame of its own.
+    const QWidget *framed = frameGeometry() != geometry() ? this : game;
+    const QMargins frame(framed->geometry().left() - framed->frameGeometry().left(),
+                         framed->geometry().top() - framed->frameGeometry().top(),
+                         framed->frameGeometry().right() - framed->geometry().right(),
+                         framed->frameGeometry().bottom() - framed->geometry().bottom());
+    const QRect screen = game->screen()->availableGeometry();
+    const QRect place = CollectionPlace(screen, game->frameGeometry(), board, size().grownBy(frame),
+                                        minimumSizeHint().grownBy(frame));
+    setGeometry(place.marginsRemoved(frame));
 }
 
 // ---- The window ----

@@ -70,6 +70,11 @@ private:
     mutable QImage empty_;
 };
 
+// Where the collection's window goes, its frame on the screen's available part: beside the game's window, right or
+// left of it, where the screen has room for it whole; otherwise where it covers least of the board, narrowed (to no
+// less than `least`) where that leaves the board clear.
+QRect CollectionPlace(const QRect &screen, const QRect &game, const QRect &board, QSize size, QSize least);
+
 class CollectionWindow : public QWidget {
     Q_OBJECT
 
@@ -93,6 +98,8 @@ public:
     void CopyChosen();
     void SaveChosen();
     void LayOutChosen();
+    // Takes its place for `game`'s window, whose board shows at `board` on the screen, before it opens.
+    void PlaceFor(const QWidget *game, const QRect &board);
     // Seam: asks where to save a picture, as the standard file dialog does; empty when the player cancels.
     std::function<QString(const QString &suggested)> ask_file_name;
 
