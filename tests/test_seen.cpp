@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QListView>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QtTest>
 
@@ -133,6 +135,7 @@ private slots:
     void noPieceAtHomeCoversAText();
     void theCollectionsNumbersReadAtEveryFontSize_data();
     void theCollectionsNumbersReadAtEveryFontSize();
+    void theCollectionsCellsGrowWithTheSystemFont();
     void theCollectionGoesBesideTheGameOrCoversLeastOfTheBoard_data();
     void theCollectionGoesBesideTheGameOrCoversLeastOfTheBoard();
     void theCollectionOpensBesideTheGameOrCoversLeastOfTheBoard();
@@ -245,8 +248,14 @@ void SeenTest::noPieceAtHomeCoversAText()
         const qreal unit = qreal(piece_view_size) / picture.width();
         const Point home = home_place(piece);
         for (const auto &[text, rect] : texts) {
-            for (int y = 0; y < picture.height(); ++y) {
-                for (int x = 0; x < picture.width(); ++x) {
+            // The picture's pixels that reach into the text's rectangle.
+            const QRectF over = rect.translated(-home.x, -home.y);
+            const int left = std::max(0, int(std::floor(over.left() / unit)));
+            const int right = std::min(picture.width(), int(std::ceil(over.right() / unit)) + 1);
+            const int top = std::max(0, int(std::floor(over.top() / unit)));
+            const int bottom = std::min(picture.height(), int(std::ceil(over.bottom() / unit)) + 1);
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
                     const QRectF pixel(home.x + x * unit, home.y + y * unit, unit, unit);
                     QVERIFY2(qAlpha(picture.pixel(x, y)) == 0 || !pixel.intersects(rect),
                              qPrintable(QStringLiteral("piece %1 covers \"%2\" at %3, %4")
@@ -354,6 +363,25 @@ void SeenTest::theCollectionsNumbersReadAtEveryFontSize()
         QVERIFY2(letters.width() * 2 >= picture.width(), qPrintable(QString::number(letters.width())));
     }
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("the number reads at %1:1").arg(contrast, 0, 'f', 2)));
+}
+
+// The system's font made larger while the collection is open: its cells grow to the number's new room.
+void SeenTest::theCollectionsCellsGrowWithTheSystemFont()
+{
+    Restart({});
+    QTRY_VERIFY(form->solved_boards());
+    Key(Qt::Key_C);
+    QTRY_VERIFY(form->collection() && form->collection()->isVisible());
+    QListView *grid = form->collection()->grid();
+    QTRY_VERIFY(grid->visualRect(grid->model()->index(0, 0)).isValid());
+    const int before = grid->visualRect(grid->model()->index(0, 0)).height();
+    const QFont system = QApplication::font();
+    QFont larger = system;
+    larger.setPointSize(20);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(system); });
+    const int numbers = QFontMetrics(larger).height() - QFontMetrics(system).height();
+    QTRY_COMPARE(grid->visualRect(grid->model()->index(0, 0)).height(), before + numbers);
 }
 
 // Screens the game meets, with its window where a player may have put it.
