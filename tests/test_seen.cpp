@@ -174,7 +174,7 @@ void SeenTest::theKeyboardsRingsStayApartFromTheClashRing()
     QFETCH(bool, on_a_piece);
     Restart({});
     const QImage piece = form->Piece(1)->Picture();
-    const QRgb ground = on_a_piece ? piece.pixel(piece.width() / 2, piece.height() / 2)
+    const QRgb ground = on_a_piece ? piece.pixel(piece.width() / 2, piece.height() * 7 / 20)  // its body, above the middle
                                    : form->grab(QRect(Shown({700, 340}), QSize(1, 1))).toImage().pixel(0, 0);
 
     const qreal clash_middle = error_circle_radius + error_circle_half_pen;
