@@ -2,6 +2,7 @@
 // The game in each of its languages: the system's language chosen, every caption fitting its control at the
 // window's scale, and English, with no translation, reading as the game's own texts.
 #include "board_setup.h"
+#include "longest_texts.h"
 #include "playing_fixture.h"
 #include "store/collection.h"
 #include "store/journal.h"
@@ -21,24 +22,6 @@
 using namespace tessaloop;
 
 namespace {
-
-// The longest each line of the labels can be: the largest counts, the longest times and news.
-QStringList LongestProgressLines()
-{
-    const SolveRecord slow{"2026-12-14   10:05", 1204, 7199000}, best{"2026-12-14   09:05", 988, 6599000};
-    const SolveRecord helped{"2026-12-14   11:05", 1204, 7199000, 1204};
-    return {QCoreApplication::translate("Progress", "Found %1 of %2 solutions (%3 of %4 boards)")
-                .arg(1797)
-                .arg(1797)
-                .arg(7188)
-                .arg(7188),
-            SolveText(slow, best),
-            SolveText(best, slow),
-            SolveText(helped, best),
-            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::MirrorImage)),
-            QCoreApplication::translate("Knowledge", "Just saved: %1").arg(NewsText(News::BoardHeld)),
-            HowToBeginText()};
-}
 
 // How much a label's text had to be made smaller to fit it: 1 where it fits at the label's own size.
 qreal Shrunk(const QLabel *label, const QString &text, qreal padding)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation, the slideshow's texts and the date stay readable on every ground and at every scale: measured
 // from the drawn pixels, a dark halo parts the light-green letters from the ground around them.
+#include "colour_measures.h"
 #include "ui/styles.h"
 
 #include <QtTest>
@@ -16,21 +17,8 @@ const QColor letters(192, 220, 192);  // the labels' light green
 const QColor silver(192, 192, 192);
 const QColor slideshow_brown(133, 106, 86);
 
-// The relative luminance of a colour, and the contrast ratio of two, as the accessibility guidelines define them.
-double Luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using colour_measures::Contrast;
+using colour_measures::Luminance;
 
 // A pixel of the letters themselves: their light green whole, not its blend with what lies around them.
 bool IsLetter(QRgb pixel)

@@ -17,20 +17,80 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 using namespace tessaloop;
 
 namespace {
 
-constexpr int caption_height = 16;     // the number under it
+constexpr int caption_room = 4;        // pixels above and below the number under the picture
 constexpr int pictures_kept = 600;     // cells' pictures kept at once: several screens full
 constexpr qreal empty_opacity = 0.25;  // the lines of a board still to find
+constexpr qreal least_contrast = 4.5;  // of a number with its cell's ground, as the accessibility guidelines ask
+
+QSize PictureSize()
+{
+    return (QSizeF(BoardArea().size()) * CollectionDelegate::picture_scale).toSize();
+}
+
+// The relative luminance of a colour as drawn, and the contrast of two (WCAG 2).
+double Luminance(const QColor &colour)
+{
+    const auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Mixed(const QColor &from, const QColor &to, qreal share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
 
 } // namespace
+
+// The colour the palette asks for, as it shows on the ground; where it reads at less than 4.5:1 there, moved toward
+// black or white, whichever stands further from the ground, just as far as it must (either reaches 4.58:1 at least).
+QColor CollectionDelegate::ReadableOn(const QColor &wanted, const QColor &ground)
+{
+    const QColor shown = Mixed(ground, wanted, wanted.alphaF());
+    const QColor far = Contrast(ground, Qt::black) >= Contrast(ground, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 0; step < 32; ++step) {
+        const QColor tried = Mixed(shown, far, step / 32.0);
+        if (Contrast(tried, ground) >= least_contrast)
+            return tried;
+    }
+    return far;
+}
+
+// The view's own font, made smaller only where the widest number would run wider than the picture above it.
+QFont CollectionDelegate::NumberFont(const QFont &font, int solutions)
+{
+    const QString widest(QString::number(std::max(solutions, 1)).size(), u'0');
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(widest), room = PictureSize().width();
+    if (needed <= room)
+        return font;
+    QFont bounded = font;
+    bounded.setPixelSize(std::max(1, int(QFontInfo(font).pixelSize() * room / needed)));
+    return bounded;
+}
+
+int CollectionDelegate::Solutions(const QModelIndex &index)
+{
+    return int(static_cast<const CollectionModel *>(index.model())->collection().solutions.size());
+}
 
 // ---- The model ----
 
@@ -114,10 +174,12 @@ QVariant CollectionModel::data(const QModelIndex &index, int role) const
 
 CollectionDelegate::CollectionDelegate(QObject *parent) : QStyledItemDelegate(parent), pictures_(pictures_kept) {}
 
-QSize CollectionDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+// The number's room grows with the font it is drawn in.
+QSize CollectionDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QSize picture = (QSizeF(BoardArea().size()) * picture_scale).toSize();
-    return {picture.width() + 2 * picture_padding, picture.height() + caption_height + 2 * picture_padding};
+    const QSize picture = PictureSize();
+    const int caption = QFontMetrics(NumberFont(option.font, Solutions(index))).height() + 2 * caption_room;
+    return {picture.width() + 2 * picture_padding, picture.height() + caption + 2 * picture_padding};
 }
 
 void CollectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -139,20 +201,91 @@ void CollectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     painter->save();
     const QRect cell = option.rect;
-    if (option.state & QStyle::State_Selected)
-        painter->fillRect(cell, option.palette.highlight());
-    else if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(cell, option.palette.midlight());
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor ground = selected                                 ? option.palette.color(QPalette::Highlight)
+                          : option.state & QStyle::State_MouseOver ? option.palette.color(QPalette::Midlight)
+                                                                   : option.palette.color(QPalette::Base);
+    if (selected || option.state & QStyle::State_MouseOver)
+        painter->fillRect(cell, ground);
     const QPoint corner = cell.topLeft() + QPoint(picture_padding, picture_padding);
     painter->drawImage(corner, picture ? *picture : empty_);
-    const QRect caption(cell.left(), corner.y() + painter_->size().height(), cell.width(), caption_height);
-    painter->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
-                    : solution->found()                  ? option.palette.color(QPalette::Text)
-                                                         : option.palette.color(QPalette::PlaceholderText));
+    const QFont font = NumberFont(option.font, Solutions(index));
+    const QRect caption(cell.left(), corner.y() + painter_->size().height(), cell.width(),
+                        QFontMetrics(font).height() + 2 * caption_room);
+    painter->setFont(font);
+    painter->setPen(ReadableOn(selected            ? option.palette.color(QPalette::HighlightedText)
+                               : solution->found() ? option.palette.color(QPalette::Text)
+                                                   : option.palette.color(QPalette::PlaceholderText),
+                               ground));
     painter->drawText(caption, Qt::AlignCenter, QString::number(number));
     if (option.state & QStyle::State_HasFocus)
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+// ---- Its place ----
+
+namespace {
+
+qint64 Covered(const QRect &window, const QRect &board)
+{
+    const QRect both = window.intersected(board);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The window moved onto the screen as little as it must.
+QRect OnScreen(QRect window, const QRect &screen)
+{
+    window.moveLeft(std::clamp(window.left(), screen.left(), screen.right() + 1 - window.width()));
+    window.moveTop(std::clamp(window.top(), screen.top(), screen.bottom() + 1 - window.height()));
+    return window;
+}
+
+} // namespace
+
+QRect CollectionPlace(const QRect &screen, const QRect &game, const QRect &board, QSize size, QSize least)
+{
+    size = size.boundedTo(screen.size());
+    const int top = std::clamp(game.top(), screen.top(), screen.bottom() + 1 - size.height());
+    for (const QRect beside : {QRect(QPoint(game.right() + 1, top), size), QRect(QPoint(game.left() - size.width(), top), size)})
+        if (screen.contains(beside))
+            return beside;
+    // Otherwise: at its size, or as wide as the room right or left of the board, at the screen's edges, along the
+    // board's edges or level with the game's window; the one that covers least of the board, the larger first.
+    std::vector<QSize> sizes{size};
+    for (const int room : {screen.right() - board.right(), board.left() - screen.left()})
+        if (room >= least.width() && room < size.width())
+            sizes.push_back({room, size.height()});
+    QRect best;
+    qint64 least_covered = std::numeric_limits<qint64>::max();
+    for (const QSize tried : sizes) {
+        for (const int x : {screen.left(), screen.right() + 1 - tried.width(), board.right() + 1, board.left() - tried.width()}) {
+            for (const int y : {screen.top(), screen.bottom() + 1 - tried.height(), board.bottom() + 1,
+                                board.top() - tried.height(), game.top()}) {
+                const QRect window = OnScreen(QRect(QPoint(x, y), tried), screen);
+                const qint64 covered = Covered(window, board);
+                if (covered < least_covered) {
+                    least_covered = covered;
+                    best = window;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+void CollectionWindow::PlaceFor(const QWidget *game, const QRect &board)
+{
+    // Its frame as the game's window has it, until it has been shown with a frame of its own.
+    const QWidget *framed = frameGeometry() != geometry() ? this : game;
+    const QMargins frame(framed->geometry().left() - framed->frameGeometry().left(),
+                         framed->geometry().top() - framed->frameGeometry().top(),
+                         framed->frameGeometry().right() - framed->geometry().right(),
+                         framed->frameGeometry().bottom() - framed->geometry().bottom());
+    const QRect screen = game->screen()->availableGeometry();
+    const QRect place = CollectionPlace(screen, game->frameGeometry(), board, size().grownBy(frame),
+                                        minimumSizeHint().grownBy(frame));
+    setGeometry(place.marginsRemoved(frame));
 }
 
 // ---- The window ----

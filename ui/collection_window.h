@@ -58,11 +58,22 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void Forget() { pictures_.clear(); }  // another player's collection: the pictures go
 
+    // The number's colour on its cell's ground: the palette's, where it reads at 4.5:1 or more.
+    static QColor ReadableOn(const QColor &wanted, const QColor &ground);
+    // The number's font, from the view's: as large, unless the widest number would not fit the cell.
+    static QFont NumberFont(const QFont &font, int solutions);
+
 private:
+    static int Solutions(const QModelIndex &index);
     mutable std::unique_ptr<BoardPainter> painter_;  // made when the first cell is painted
     mutable QCache<int, QImage> pictures_;           // by solution number
     mutable QImage empty_;
 };
+
+// Where the collection's window goes, its frame on the screen's available part: beside the game's window, right or
+// left of it, where the screen has room for it whole; otherwise where it covers least of the board, narrowed (to no
+// less than `least`) where that leaves the board clear.
+QRect CollectionPlace(const QRect &screen, const QRect &game, const QRect &board, QSize size, QSize least);
 
 class CollectionWindow : public QWidget {
     Q_OBJECT
@@ -87,6 +98,8 @@ public:
     void CopyChosen();
     void SaveChosen();
     void LayOutChosen();
+    // Takes its place for `game`'s window, whose board shows at `board` on the screen, before it opens.
+    void PlaceFor(const QWidget *game, const QRect &board);
     // Seam: asks where to save a picture, as the standard file dialog does; empty when the player cancels.
     std::function<QString(const QString &suggested)> ask_file_name;
 

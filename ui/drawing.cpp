@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
+
 using namespace tessaloop;
 
 namespace drawing {
@@ -55,13 +57,17 @@ void CollisionMarker(QImage &picture, qreal scale)
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 0, 0), error_circle_pen));
+    painter.setPen(QPen(clash_red, error_circle_pen));
     const double middle = error_circle_radius + error_circle_half_pen;
     painter.drawEllipse(QPointF(middle, middle), error_circle_radius, error_circle_radius);
 }
 
-// In amber or green on a dark edge, so that it reads on the board and on the window's ground.
-void Ring(QImage &picture, qreal scale, int size, QColor colour)
+namespace {
+
+// A ring `size` units across of about `dash` units of white, then as much of the dark edge, as many times as fit
+// its round whole, so that the dashes meet evenly where the ring closes: it reads on the board, on the window's
+// ground and on a blue piece.
+void DashedRing(QImage &picture, qreal scale, int size, qreal dash)
 {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -69,11 +75,27 @@ void Ring(QImage &picture, qreal scale, int size, QColor colour)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     const QPointF middle(size / 2.0, size / 2.0);
-    const qreal radius = size / 2.0 - 6;
-    painter.setPen(QPen(QColor(40, 30, 20, 200), 8));
+    const qreal radius = size / 2.0 - 6, width = 4;
+    painter.setPen(QPen(ring_edge, 8));
     painter.drawEllipse(middle, radius, radius);
-    painter.setPen(QPen(colour, 4));
+    const int dashes = std::max(4, qRound(2 * M_PI * radius / (2 * dash)));
+    const qreal length = 2 * M_PI * radius / (2 * dashes) / width;  // in pen widths, as a dash pattern counts
+    QPen white(ring_dash_white, width, Qt::CustomDashLine, Qt::FlatCap);
+    white.setDashPattern({length, length});
+    painter.setPen(white);
     painter.drawEllipse(middle, radius, radius);
+}
+
+} // namespace
+
+void FocusRing(QImage &picture, qreal scale)
+{
+    DashedRing(picture, scale, focus_mark_size, 14);
+}
+
+void SlotRing(QImage &picture, qreal scale)
+{
+    DashedRing(picture, scale, slot_cursor_size, 6);
 }
 
 } // namespace drawing

@@ -129,6 +129,7 @@ void TPuzzleGameForm::CollectionButtonClick()
         });
     }
     ShowCollectionPlayer();
+    collection_->PlaceFor(this, WindowRect(BoardArea()).translated(mapToGlobal(QPoint())));
     collection_->show();
     collection_->raise();
     collection_->activateWindow();

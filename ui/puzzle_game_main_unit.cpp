@@ -151,20 +151,21 @@ void TPuzzleGameForm::CreateControls()
     CollectionButton = new StyledButton(this, QStringLiteral("CollectionButton"), tr("Collection"));
     layout_.Place(CollectionButton, {768, 284, 292, 44});
     CollectionButton->setToolTip(tr("Every solution of the puzzle: those you have found, as pictures (C)"));
+    // The notes stand clear of the top spikes of the pieces at home in the tray, which reach up to `tray_top`.
     ProgressLabel = new NoteLabel(this, QStringLiteral("ProgressLabel"));
-    layout_.Place(ProgressLabel, {768, 396, 656, 60});  // the progress, how the last solve went, what it added
+    layout_.Place(ProgressLabel, {768, 344, 656, 60});  // the progress, how the last solve went, what it added
     ProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ProgressLabel->setToolTip(tr("A board, its two mirror images and its half turn count as one "
                                  "solution; every distinct board counts once among the boards."));
     PossibleLabel = new NoteLabel(this, QStringLiteral("PossibleLabel"));
-    layout_.Place(PossibleLabel, {768, 456, 656, 20});
+    layout_.Place(PossibleLabel, {768, 408, 656, 20});
 
     // The marks of playing with the keys.
     FocusMark = new DrawnView(this, QStringLiteral("FocusMark"), {focus_mark_size, focus_mark_size}, Qt::transparent,
-                              [](QImage &p, qreal scale) { drawing::Ring(p, scale, focus_mark_size, QColor(255, 176, 0)); });
+                              drawing::FocusRing);
     layout_.Place(FocusMark, {0, 0, focus_mark_size, focus_mark_size});
     SlotCursor = new DrawnView(this, QStringLiteral("SlotCursor"), {slot_cursor_size, slot_cursor_size}, Qt::transparent,
-                               [](QImage &p, qreal scale) { drawing::Ring(p, scale, slot_cursor_size, QColor(64, 200, 96)); });
+                               drawing::SlotRing);
     layout_.Place(SlotCursor, {0, 0, slot_cursor_size, slot_cursor_size});
 
     // Tooltips say what each button does, and its key.
