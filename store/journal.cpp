@@ -135,7 +135,8 @@ std::map<std::string, SolveRecord> ReadJournalSolves(const QString &path)
 
 // ---- Adding a solve ----
 
-JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record)
+JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record,
+                         bool once)
 {
     JournalEntry entry;
     const QString path = JournalPath(data_dir, solutions_file_name);
@@ -156,8 +157,11 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
 
     JournalSummary summary;
     QString damage;
+    bool there = false;
     if (const FileFacts facts = FactsAbout(path); facts.exists) {
         JournalReader reader;
+        if (once)
+            reader.each_solve = [&](const SolveRecord &read) { there = there || read == record; };
         QByteArray buffer;
         QString reason;
         const auto look = [&](QByteArrayView text, bool text_end) { return reader.Look(text, text_end); };
@@ -169,6 +173,11 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
             damage = JournalWords::tr("is not a journal this version of the game can read");
         else
             summary = reader.summary();
+    }
+    if (there) {
+        entry.recorded = true;
+        entry.best_before = summary.best;
+        return entry;
     }
     if (!damage.isEmpty()) {
         const QString kept = KeepAside(path);

@@ -78,8 +78,9 @@ struct JournalEntry {
 // meanwhile for the best before it. A journal missing or empty is begun; whatever is in its place that is not a
 // journal (another version, junk, a folder) is kept aside as "<file>.damaged-<yyyyMMdd-HHmmss>" and a new one begun;
 // a last line cut short stays, and the new line begins after it. Checked to the disk; on a failure the journal is as
-// it was.
-JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record);
+// it was. A solve written `once` (one kept since a write failed) is not added where the journal holds it already.
+JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record,
+                         bool once = false);
 
 // "3 min 12 s, 41 moves"
 QString SolveCountsText(const SolveRecord &record);

@@ -2,6 +2,7 @@
 // The board in play and its history come back: after the window is gone (closed, or never closed at all, as when
 // the game is killed), after a change of player and back; a damaged board file gives a fresh board and says so.
 #include "board_setup.h"
+#include "failing_sync.h"
 #include "model/solver.h"
 #include "playing_fixture.h"
 #include "store/board_file.h"
@@ -32,6 +33,8 @@ private slots:
     void aStartAndACloseChangeNoFile();
     void movesAndTimeComeBackWithTheBoard();
     void eachSolveIsTimedAndRecordedInTheJournal();
+    void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data();
+    void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan();
 
 private:
     // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
@@ -293,6 +296,86 @@ void KeepTest::eachSolveIsTimedAndRecordedInTheJournal()
     form->Redo();  // the solved board again: no new solve, nothing said or recorded
     QCOMPARE(form->ProgressLabel->text().split('\n').size(), 1);
     QCOMPARE(GameFolders::Read(journal).count('\n'), 4);
+}
+
+void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("written");  // at the next keep (a move), or at the next start
+    QTest::newRow("every sync fails: the next move") << "sync" << "keep";
+    QTest::newRow("a full disk: the next move") << "full" << "keep";
+    QTest::newRow("a full disk: the next start") << "full" << "start";
+    QTest::newRow("a read-only folder: the next move") << "read-only" << "keep";
+    QTest::newRow("a read-only folder: the next start") << "read-only" << "start";
+}
+
+// A solve made while nothing can be added to the saved solutions or the journal is kept, with the board where the
+// board can be written, and written once as soon as a write succeeds; the player is told both times.
+void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, written);
+    // The saved solutions and the journal already longer than a full disk lets a file grow; the board file not.
+    const QByteArray long_line = QByteArray(60'000, 'x') + '\n';
+    const QString saved = folders->data + "Player.txt", journal = JournalPath(folders->data, "Player.txt");
+    GameFolders::Write(saved, long_line);
+    GameFolders::Write(journal, "Tessaloop journal 1\n" + long_line);
+    const Solution solution = Solver().AllSolutions()[7];
+    Solution canonical = solution;
+    NormalizeSolution(canonical);
+    const QByteArray line = SolutionRecord(canonical).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    const QByteArray journal_line = "solve \"2024-03-07   09:05\" 13 moves";
+    const auto place = [&](int p) {
+        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+        FinishAnimations();
+    };
+    const auto said = [&](const QString &text) {
+        return std::count_if(messages.begin(), messages.end(), [&](const auto &m) { return m.second.contains(text); });
+    };
+    for (int p = 1; p < piece_count; ++p)
+        place(p);
+    {
+        std::optional<FailingSync> failing;
+        std::optional<NearlyFullDisk> full;
+        std::optional<OrdinaryUser> user;
+        if (cause == "sync") {
+            failing.emplace(ENOSPC);
+        } else if (cause == "full") {
+            full.emplace(16'384);
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(folders->data).constData(), 0555), 0);
+            user.emplace(folders->root.path());
+        }
+        place(piece_count);
+        QVERIFY(form->OutputLabel->isVisible());
+        QCOMPARE(said("It is kept, and will be saved as soon as it can be."), 1);
+        QCOMPARE(said("It is kept, and will be added as soon as it can be."), 1);
+        QCOMPARE(GameFolders::Read(saved), long_line);
+        QCOMPARE(GameFolders::Read(journal), "Tessaloop journal 1\n" + long_line);
+        if (written == "start") {
+            Reopen();  // the disk still full, the folder still read-only: kept again with the board
+            QCOMPARE(said("is saved now"), 0);
+            form.reset();
+        }
+    }
+    ::chmod(QFile::encodeName(folders->data).constData(), 0755);
+    if (written == "start")
+        Reopen();
+    else
+        form->Undo();  // a step of the history: the board is kept
+    QCOMPARE(said("The solve of 2024-03-07   09:05 is saved now in"), 1);
+    QCOMPARE(said("The solve of 2024-03-07   09:05 is recorded in your journal now."), 1);
+    QCOMPARE(GameFolders::Read(saved), long_line + line);
+    QCOMPARE(GameFolders::Read(journal).count(journal_line), 1);
+    QVERIFY(!GameFolders::Read(BoardFile("Player.txt")).contains("pending"));
+
+    // Written once: another start and more moves write neither again.
+    Reopen();
+    form->Undo();
+    form->NewGameButton->click();
+    QVERIFY(messages.empty());
+    QCOMPARE(GameFolders::Read(saved), long_line + line);
+    QCOMPARE(GameFolders::Read(journal).count(journal_line), 1);
 }
 
 QTEST_MAIN(KeepTest)

@@ -23,8 +23,8 @@ void BoardKeeper::FollowPlayer(const Storage &storage)
     board_file_ = board_file;
     storage_ = storage;
     failure_said_ = false;
-    journal_failure_said_ = false;
     on_disk_.reset();
+    pending_records_.clear();
     bring_at_rest_ = !keeping();
     if (!bring_at_rest_)
         Bring(first);
@@ -46,7 +46,9 @@ void BoardKeeper::Bring(bool first)
     const BoardFileRead read = ReadBoardFile(board_file_);
     if (read.outcome == BoardFileRead::Outcome::Read) {
         session_.Restore(read.play);
+        pending_records_ = read.play.pending_records;
         on_disk_ = read.play;
+        Keep();  // the solves it kept are written now, where they can be
         return;
     }
     if (read.outcome == BoardFileRead::Outcome::Damaged)
@@ -60,8 +62,10 @@ void BoardKeeper::Keep()
 {
     if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
         return;
+    WritePending();
     // A board the file holds already is not written again: starting and closing the game change no file.
     KeptPlay play = session_.Kept();
+    play.pending_records = pending_records_;
     if (on_disk_ == play)
         return;
     QString error;
@@ -73,14 +77,37 @@ void BoardKeeper::Keep()
         emit message(tr("The board in play could not be kept in\n%1\n%2").arg(board_file_, error));
 }
 
+void BoardKeeper::WritePending()
+{
+    session_.SavePending(storage_.solutions_file_path);
+    while (!pending_records_.empty()) {
+        const SolveRecord &pending = pending_records_.front();
+        const JournalEntry entry = RecordSolve(storage_.data_dir, storage_.solutions_file_name, pending, true);
+        if (!entry.recorded)
+            return;  // still kept: the player was told so
+        emit message(tr("The solve of %1 is recorded in your journal now.").arg(QString::fromStdString(pending.stamp)));
+        pending_records_.erase(pending_records_.begin());
+    }
+}
+
 // As with the board, a player whose file is gone (deleted meanwhile, or never made) keeps no journal.
 void BoardKeeper::Record(const SolveRecord &record)
 {
     if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
         return;
+    WritePending();
     const JournalEntry entry = RecordSolve(storage_.data_dir, storage_.solutions_file_name, record);
     emit solveRecorded(SolveText(record, entry.best_before));
-    // A journal put aside is said each time; a journal that cannot be written, once: the game goes on.
-    if (!entry.message.isEmpty() && (entry.recorded || !std::exchange(journal_failure_said_, true)))
+    if (!entry.recorded) {
+        if (pending_records_.size() >= std::size_t(most_pending))
+            pending_records_.erase(pending_records_.begin());
+        pending_records_.push_back(record);
+        // Said at every solve that cannot be added: each is kept, and the player knows which wait.
+        emit message(entry.message + u'\n' + tr("It is kept, and will be added as soon as it can be."));
+        Keep();  // with the board, where the board can be written
+        return;
+    }
+    // A journal put aside is said each time it is.
+    if (!entry.message.isEmpty())
         emit message(entry.message);
 }

@@ -29,7 +29,9 @@ public:
     void Rest();
     // Writes the board in play now (the window closes); a failure is said once.
     void Keep();
-    // A solve of the player's: added to their journal, and said with their best before it.
+    // A solve of the player's: added to their journal, and said with their best before it. One that cannot be
+    // added is kept with the board, and added once, as soon as a write succeeds: at the next solve, the next keep,
+    // or when the board is brought back (the next start).
     void Record(const tessaloop::SolveRecord &record);
 
 signals:
@@ -38,12 +40,13 @@ signals:
 
 private:
     void Bring(bool first);
+    void WritePending();  // the solves kept since a write failed, saved and added to the journal where they can be
 
     PlaySession &session_;
     tessaloop::Storage storage_;  // the chosen player's folder and files
     QString board_file_;          // the chosen player's board file; empty while none is chosen
     bool failure_said_ = false;
-    bool journal_failure_said_ = false;
     bool bring_at_rest_ = false;  // a player chosen during the slideshow: their board comes back after it
     std::optional<tessaloop::KeptPlay> on_disk_;  // what the file holds, as last read or written
+    std::vector<tessaloop::SolveRecord> pending_records_;  // solves the journal lacks yet, oldest first
 };
