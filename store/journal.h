@@ -79,8 +79,11 @@ struct JournalEntry {
 // journal (another version, junk, a folder) is kept aside as "<file>.damaged-<yyyyMMdd-HHmmss>" and a new one begun;
 // a last line cut short stays, and the new line begins after it. Checked to the disk; on a failure the journal is as
 // it was. A solve written `once` (one kept since a write failed) is not added where the journal holds it already.
+// Given what the caller's earlier solves learnt of the journal (`known`, which this one brings up to date), only
+// what was added since is read.
+class KnownJournal;
 JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record,
-                         bool once = false);
+                         bool once = false, KnownJournal *known = nullptr);
 
 // "3 min 12 s, 41 moves"
 QString SolveCountsText(const SolveRecord &record);

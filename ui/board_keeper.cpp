@@ -82,7 +82,8 @@ void BoardKeeper::WritePending()
     session_.SavePending(storage_.solutions_file_path);
     while (!pending_records_.empty()) {
         const SolveRecord &pending = pending_records_.front();
-        const JournalEntry entry = RecordSolve(storage_.data_dir, storage_.solutions_file_name, pending, true);
+        const JournalEntry entry =
+            RecordSolve(storage_.data_dir, storage_.solutions_file_name, pending, true, &known_journal_);
         if (!entry.recorded)
             return;  // still kept: the player was told so
         emit message(tr("The solve of %1 is recorded in your journal now.").arg(QString::fromStdString(pending.stamp)));
@@ -96,7 +97,8 @@ void BoardKeeper::Record(const SolveRecord &record)
     if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
         return;
     WritePending();
-    const JournalEntry entry = RecordSolve(storage_.data_dir, storage_.solutions_file_name, record);
+    const JournalEntry entry =
+        RecordSolve(storage_.data_dir, storage_.solutions_file_name, record, false, &known_journal_);
     emit solveRecorded(SolveText(record, entry.best_before));
     if (!entry.recorded) {
         if (pending_records_.size() >= std::size_t(most_pending))

@@ -6,6 +6,7 @@
 
 #include "play_session.h"
 #include "store/folders.h"
+#include "store/known_journal.h"
 
 #include <QObject>
 #include <QString>
@@ -49,4 +50,5 @@ private:
     bool bring_at_rest_ = false;  // a player chosen during the slideshow: their board comes back after it
     std::optional<tessaloop::KeptPlay> on_disk_;  // what the file holds, as last read or written
     std::vector<tessaloop::SolveRecord> pending_records_;  // solves the journal lacks yet, oldest first
+    tessaloop::KnownJournal known_journal_;  // what the solves read of the journal: the next reads only what was added
 };

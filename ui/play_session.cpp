@@ -391,13 +391,14 @@ void PlaySession::SavePending(const QString &path)
 {
     while (!pending_saves_.empty() && saving_) {
         const PendingSave &pending = pending_saves_.front();
-        const SaveResult result = tessaloop::SaveSolution(pending.solution, QString::fromStdString(pending.stamp),
-                                                          path, false, path == solutions_file_ ? &saved_records_ : nullptr);
+        const QString stamp = QString::fromStdString(pending.stamp);
+        SavedRecords *known = path == solutions_file_ ? &saved_records_ : nullptr;
+        const SaveResult result = tessaloop::SaveSolution(pending.solution, stamp, path, false, known);
         if (result.outcome == SaveResult::Outcome::Failed)
             return;  // still kept: the player was told so, and the next save or keep tries again
         // One already there (saved by another copy of the game meanwhile) is not saved twice, and says nothing.
         if (result.outcome == SaveResult::Outcome::Saved) {
-            emit message(MessageKind::Plain, tr("The solve of %1 is saved now in\n%2").arg(QString::fromStdString(pending.stamp), path));
+            emit message(MessageKind::Plain, tr("The solve of %1 is saved now in\n%2").arg(stamp, path));
             if (path == solutions_file_)
                 emit solutionSaved(result.canonical);
         }
