@@ -303,6 +303,7 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("written");  // at the next keep (a move), or at the next start
     QTest::newRow("every sync fails: the next move") << "sync" << "keep";
+    QTest::newRow("read-only files: another player chosen and back, the next move") << "read-only files" << "players";
     QTest::newRow("a full disk: the next move") << "full" << "keep";
     QTest::newRow("a full disk: the next start") << "full" << "start";
     QTest::newRow("a read-only folder: the next move") << "read-only" << "keep";
@@ -332,6 +333,13 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
     const auto said = [&](const QString &text) {
         return std::count_if(messages.begin(), messages.end(), [&](const auto &m) { return m.second.contains(text); });
     };
+    if (written == "players") {
+        Choose(0);
+        form->PlayerNameEdit->setText("Zed");
+        form->AddDeletePlayerButtonClick();
+        Choose(first_player_entry);
+        messages.clear();
+    }
     for (int p = 1; p < piece_count; ++p)
         place(p);
     {
@@ -342,6 +350,11 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
             failing.emplace(ENOSPC);
         } else if (cause == "full") {
             full.emplace(16'384);
+        } else if (cause == "read-only files") {  // the players list can be written, nothing else
+            QCOMPARE(::chmod(QFile::encodeName(saved).constData(), 0444), 0);
+            QCOMPARE(::chmod(QFile::encodeName(journal).constData(), 0444), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folders->data + ".boards").constData(), 0555), 0);
+            user.emplace(folders->root.path());
         } else {
             QCOMPARE(::chmod(QFile::encodeName(folders->data).constData(), 0555), 0);
             user.emplace(folders->root.path());
@@ -357,8 +370,17 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
             QCOMPARE(said("is saved now"), 0);
             form.reset();
         }
+        if (written == "players") {  // nothing could take the solves pending: the game keeps them meanwhile
+            Choose(form->PlayerSelectComboBox->findText("Zed"));
+            QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
+            Choose(first_player_entry);
+            QCOMPARE(said("is saved now"), 0);
+        }
     }
-    ::chmod(QFile::encodeName(folders->data).constData(), 0755);
+    for (const QString &path : {folders->data, folders->data + ".boards"})
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+    for (const QString &path : {saved, journal})
+        ::chmod(QFile::encodeName(path).constData(), 0644);
     if (written == "start")
         Reopen();
     else

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace tessaloop;
 
 BoardKeeper::BoardKeeper(PlaySession &session, QObject *parent) : QObject(parent), session_(session)
@@ -19,6 +21,7 @@ void BoardKeeper::FollowPlayer(const Storage &storage)
     if (storage.data_dir.isEmpty() || board_file == board_file_)
         return;
     Keep();
+    KeepUnkept();
     const bool first = board_file_.isEmpty();
     board_file_ = board_file;
     storage_ = storage;
@@ -40,22 +43,44 @@ void BoardKeeper::Rest()
         Keep();
 }
 
+// What the player's board file could not take of their solves pending stays with the keeper until they are chosen
+// again.
+void BoardKeeper::KeepUnkept()
+{
+    Unkept unkept{session_.Kept().pending_saves, pending_records_};
+    const bool on_disk =
+        on_disk_ && on_disk_->pending_saves == unkept.saves && on_disk_->pending_records == unkept.records;
+    if (board_file_.isEmpty() || on_disk || (unkept.saves.empty() && unkept.records.empty()))
+        unkept_.erase(board_file_);
+    else
+        unkept_[board_file_] = std::move(unkept);
+}
+
 // The first player of a start with no board kept plays on the board the window starts with.
 void BoardKeeper::Bring(bool first)
 {
-    const BoardFileRead read = ReadBoardFile(board_file_);
-    if (read.outcome == BoardFileRead::Outcome::Read) {
-        session_.Restore(read.play);
-        pending_records_ = read.play.pending_records;
-        on_disk_ = read.play;
-        Keep();  // the solves it kept are written now, where they can be
-        return;
-    }
+    BoardFileRead read = ReadBoardFile(board_file_);
     if (read.outcome == BoardFileRead::Outcome::Damaged)
         emit message(read.message);
-    else if (first)
+    else if (read.outcome == BoardFileRead::Outcome::Missing && first)
         return;
-    session_.Restore(FreshPlay());
+    // The solves pending that the file could not take join those it holds.
+    if (const auto unkept = unkept_.find(board_file_); unkept != unkept_.end()) {
+        const auto join = [](auto &into, const auto &more) {
+            for (const auto &item : more)
+                if (std::find(into.begin(), into.end(), item) == into.end())
+                    into.push_back(item);
+        };
+        join(read.play.pending_saves, unkept->second.saves);
+        join(read.play.pending_records, unkept->second.records);
+        unkept_.erase(unkept);
+    }
+    session_.Restore(read.play);
+    pending_records_ = read.play.pending_records;
+    if (read.outcome == BoardFileRead::Outcome::Read)
+        on_disk_ = read.play;
+    if (!read.play.pending_saves.empty() || !pending_records_.empty())
+        Keep();  // the solves pending are written now, where they can be
 }
 
 void BoardKeeper::Keep()

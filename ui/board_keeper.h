@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class BoardKeeper : public QObject {
@@ -41,7 +42,8 @@ signals:
 
 private:
     void Bring(bool first);
-    void WritePending();  // the solves kept since a write failed, saved and added to the journal where they can be
+    void WritePending();
+    void KeepUnkept();  // the solves kept since a write failed, saved and added to the journal where they can be
 
     PlaySession &session_;
     tessaloop::Storage storage_;  // the chosen player's folder and files
@@ -50,5 +52,11 @@ private:
     bool bring_at_rest_ = false;  // a player chosen during the slideshow: their board comes back after it
     std::optional<tessaloop::KeptPlay> on_disk_;  // what the file holds, as last read or written
     std::vector<tessaloop::SolveRecord> pending_records_;  // solves the journal lacks yet, oldest first
+    // Solves pending of players chosen before whose board file could not hold them: theirs again when chosen again.
+    struct Unkept {
+        std::vector<tessaloop::PendingSave> saves;
+        std::vector<tessaloop::SolveRecord> records;
+    };
+    std::map<QString, Unkept> unkept_;  // by board file
     tessaloop::KnownJournal known_journal_;  // what the solves read of the journal: the next reads only what was added
 };
