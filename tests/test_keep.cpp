@@ -11,6 +11,10 @@
 
 #include <QDir>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 using namespace tessaloop;
 
 class KeepTest : public PlayingFixture {
@@ -33,6 +37,7 @@ private slots:
     void aStartAndACloseChangeNoFile();
     void movesAndTimeComeBackWithTheBoard();
     void eachSolveIsTimedAndRecordedInTheJournal();
+    void theBoardIsWrittenOffTheWindowsThread();
     void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data();
     void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan();
 
@@ -44,8 +49,14 @@ private:
         steady_now = form->steady_clock();
         form->steady_clock = [this] { return *steady_now; };
     }
-    // The board file's line of moves and time.
-    QByteArray PlayedLine() const { return GameFolders::Read(BoardFile("Player.txt")).split('\n').value(2); }
+    // The board file's line of moves and time, once the boards queued are written.
+    QByteArray PlayedLine() { return KeptBoard().split('\n').value(2); }
+    QByteArray KeptBoard()
+    {
+        if (form)
+            form->keeper().Settle();
+        return GameFolders::Read(BoardFile("Player.txt"));
+    }
 
     // A new window on the same home, as the next start of the game finds it.
     void Reopen()
@@ -298,6 +309,66 @@ void KeepTest::eachSolveIsTimedAndRecordedInTheJournal()
     QCOMPARE(GameFolders::Read(journal).count('\n'), 4);
 }
 
+namespace {
+
+// A disk that the board's writer waits on until it is let go; the window's thread is never held, only counted.
+struct HeldDisk {
+    static inline std::mutex mutex;
+    static inline std::condition_variable let_go;
+    static inline bool held = false;
+    static inline int syncs = 0, on_window = 0;
+    static inline std::thread::id window;
+    static inline SyncCall real = nullptr;
+    static bool Sync(int handle, bool data_only)
+    {
+        std::unique_lock lock(mutex);
+        ++syncs;
+        if (std::this_thread::get_id() == window)
+            ++on_window;
+        else
+            let_go.wait(lock, [] { return !held; });
+        lock.unlock();
+        return real(handle, data_only);
+    }
+    static void Hold(bool hold)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            held = hold;
+        }
+        let_go.notify_all();
+    }
+};
+
+} // namespace
+
+// Keeping the board never waits on the disk on the window's thread: the boards go to a writer of their own, in
+// order, and the latest supersedes one still waiting; the file holds the last.
+void KeepTest::theBoardIsWrittenOffTheWindowsThread()
+{
+    HeldDisk::window = std::this_thread::get_id();
+    HeldDisk::real = std::exchange(sync_to_disk, &HeldDisk::Sync);
+    Drag(1, {100, 100}, {slot_left(1), slot_top(1)});
+    FinishAnimations();
+    form->keeper().Settle();
+    const int syncs_a_board = std::exchange(HeldDisk::syncs, 0);
+    QVERIFY(syncs_a_board > 0);
+
+    HeldDisk::Hold(true);
+    for (const int piece : {3, 5, 9}) {  // the first on its way to the disk, the second waits, the third replaces it
+        Drag(piece, {100, 100}, {300 + 20 * piece, 300});
+        FinishAnimations();
+    }
+    HeldDisk::Hold(false);
+    form->keeper().Settle();
+    sync_to_disk = HeldDisk::real;
+    QCOMPARE(HeldDisk::on_window, 0);
+    QCOMPARE(HeldDisk::syncs, 2 * syncs_a_board);
+    const BoardFileRead read = ReadBoardFile(BoardFile("Player.txt"));
+    QCOMPARE(read.play.boards.size(), std::size_t(5));
+    QVERIFY(SameBoard(read.play.boards[std::size_t(read.play.at)].board, form->board()));
+}
+
 void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data()
 {
     QTest::addColumn<QString>("cause");
@@ -360,6 +431,7 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
             user.emplace(folders->root.path());
         }
         place(piece_count);
+        form->keeper().Settle();  // the board written while nothing can be
         QVERIFY(form->OutputLabel->isVisible());
         QCOMPARE(said("It is kept, and will be saved as soon as it can be."), 1);
         QCOMPARE(said("It is kept, and will be added as soon as it can be."), 1);
@@ -374,6 +446,7 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
             Choose(form->PlayerSelectComboBox->findText("Zed"));
             QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
             Choose(first_player_entry);
+            form->keeper().Settle();
             QCOMPARE(said("is saved now"), 0);
         }
     }
@@ -389,7 +462,7 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
     QCOMPARE(said("The solve of 2024-03-07   09:05 is recorded in your journal now."), 1);
     QCOMPARE(GameFolders::Read(saved), long_line + line);
     QCOMPARE(GameFolders::Read(journal).count(journal_line), 1);
-    QVERIFY(!GameFolders::Read(BoardFile("Player.txt")).contains("pending"));
+    QVERIFY(!KeptBoard().contains("pending"));
 
     // Written once: another start and more moves write neither again.
     Reopen();

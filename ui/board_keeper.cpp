@@ -8,7 +8,9 @@
 
 using namespace tessaloop;
 
-BoardKeeper::BoardKeeper(PlaySession &session, QObject *parent) : QObject(parent), session_(session)
+BoardKeeper::BoardKeeper(PlaySession &session, QObject *parent)
+    : QObject(parent), session_(session),
+      writer_([this] { QMetaObject::invokeMethod(this, &BoardKeeper::TakeWritten, Qt::QueuedConnection); })
 {
     // Every step of the history ends at rest: a move come to rest, an undo, a redo, a fresh history.
     connect(session_.history(), &QUndoStack::indexChanged, this, &BoardKeeper::Rest);
@@ -21,12 +23,14 @@ void BoardKeeper::FollowPlayer(const Storage &storage)
     if (storage.data_dir.isEmpty() || board_file == board_file_)
         return;
     Keep();
+    Settle();
     KeepUnkept();
     const bool first = board_file_.isEmpty();
     board_file_ = board_file;
     storage_ = storage;
     failure_said_ = false;
     on_disk_.reset();
+    queued_.reset();
     pending_records_.clear();
     bring_at_rest_ = !keeping();
     if (!bring_at_rest_)
@@ -37,10 +41,33 @@ void BoardKeeper::Rest()
 {
     if (session_.restoring() || !keeping())
         return;
-    if (std::exchange(bring_at_rest_, false))
+    if (std::exchange(bring_at_rest_, false)) {
+        Settle();
         Bring(false);
-    else
+    } else {
         Keep();
+    }
+}
+
+void BoardKeeper::Settle()
+{
+    writer_.Wait();
+    TakeWritten();
+}
+
+void BoardKeeper::TakeWritten()
+{
+    for (BoardWriter::Written &written : writer_.Take()) {
+        const bool players = written.path == board_file_;
+        if (written.ok && players) {
+            on_disk_ = std::move(written.play);
+        } else if (!written.ok) {
+            if (players)
+                queued_ = on_disk_;  // the next rest writes it again
+            if (!std::exchange(failure_said_, true))  // said once: the game goes on, and the next rest tries again
+                emit message(tr("The board in play could not be kept in\n%1\n%2").arg(written.path, written.error));
+        }
+    }
 }
 
 // What the player's board file could not take of their solves pending stays with the keeper until they are chosen
@@ -78,7 +105,7 @@ void BoardKeeper::Bring(bool first)
     session_.Restore(read.play);
     pending_records_ = read.play.pending_records;
     if (read.outcome == BoardFileRead::Outcome::Read)
-        on_disk_ = read.play;
+        on_disk_ = queued_ = read.play;
     if (!read.play.pending_saves.empty() || !pending_records_.empty())
         Keep();  // the solves pending are written now, where they can be
 }
@@ -88,18 +115,14 @@ void BoardKeeper::Keep()
     if (board_file_.isEmpty() || !keeping() || !QFileInfo(storage_.solutions_file_path).isFile())
         return;
     WritePending();
-    // A board the file holds already is not written again: starting and closing the game change no file.
+    // A board the file holds already, or will once the writes queued are done, is not written again: starting and
+    // closing the game change no file.
     KeptPlay play = session_.Kept();
     play.pending_records = pending_records_;
-    if (on_disk_ == play)
+    if (queued_ == play)
         return;
-    QString error;
-    if (WriteBoardFile(board_file_, play, &error)) {
-        on_disk_ = std::move(play);
-        return;
-    }
-    if (!std::exchange(failure_said_, true))  // said once: the game goes on, and the next rest tries again
-        emit message(tr("The board in play could not be kept in\n%1\n%2").arg(board_file_, error));
+    queued_ = play;
+    writer_.Write(board_file_, std::move(play));
 }
 
 void BoardKeeper::WritePending()
