@@ -160,15 +160,18 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
     JournalReader reader;  // what the journal holds, up to its end
     const FileFacts facts = FactsAbout(path);
     if (facts.exists) {
-        // A solve written once looks through every line for itself; any other, only through what is not known.
+        // A solve written once looks through every line for itself, but for those known not to hold it; any other
+        // only through what is not known.
+        const auto look_for_it = [&](const SolveRecord &read) { there = there || read == record; };
         if (once)
-            reader.each_solve = [&](const SolveRecord &read) { there = there || read == record; };
+            reader.each_solve = look_for_it;
         QByteArray buffer;
         QString reason;
         const auto look = [&](QByteArrayView text, bool text_end) { return reader.Look(text, text_end); };
+        const bool known_part = known && (!once || known->Absent(record));
         if (!facts.plain) {
             damage = JournalWords::tr("is not a plain file");
-        } else if ((once || !known || !known->Look(path, &reader, &buffer))) {
+        } else if (!known_part || !known->Look(path, &reader, &buffer, reader.each_solve)) {
             const FileIdentity before = IdentityOf(path);
             if (!ReadInParts(path, &buffer, look, &reason)) {
                 if (known)
@@ -178,6 +181,8 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
             if (known && reader.summary().journal)
                 known->Read(path, before, reader);
         }
+        if (known && once && !there && !known->Absent(record))
+            known->NoteAbsent(record);
         if (damage.isEmpty() && !reader.summary().journal)
             damage = JournalWords::tr("is not a journal this version of the game can read");
         else if (damage.isEmpty())
@@ -207,7 +212,7 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
     QString reason;
     if (!AppendToFile(path, text, &reason)) {
         if (known)
-            known->Forget();
+            known->CutBack(path);
         return not_recorded(reason);
     }
     if (known)

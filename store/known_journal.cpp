@@ -2,9 +2,12 @@
 // The journal as the game last read and added to it: the next solve reads only what was added since.
 #include "known_journal.h"
 
+#include <algorithm>
+
 namespace tessaloop {
 
-bool KnownJournal::Look(const QString &path, JournalReader *reader, QByteArray *buffer)
+bool KnownJournal::Look(const QString &path, JournalReader *reader, QByteArray *buffer,
+                        const std::function<void(const SolveRecord &)> &each_solve_added)
 {
     if (path != path_ || !reader_ || !file_.exists)
         return false;
@@ -20,6 +23,7 @@ bool KnownJournal::Look(const QString &path, JournalReader *reader, QByteArray *
     if (!MayHaveGrown(file_, now) || !reader_->summary().ends_with_break || !file.EndStillThere(file_.size, end_))
         return false;
     JournalReader grown = *reader_;
+    grown.each_solve = each_solve_added;
     const auto look = [&](QByteArrayView text, bool text_end) { return grown.Look(text, text_end); };
     if (!file.ReadOnFrom(file_.size, buffer, look) || !grown.summary().journal || !file.ReadEnd(now.size, &end_)) {
         Forget();
@@ -27,12 +31,14 @@ bool KnownJournal::Look(const QString &path, JournalReader *reader, QByteArray *
     }
     file_ = now;
     reader_ = grown;
+    reader_->each_solve = nullptr;
     *reader = std::move(grown);
     return true;
 }
 
 void KnownJournal::Read(const QString &path, const FileIdentity &file, const JournalReader &reader)
 {
+    absent_.clear();
     path_ = path;
     file_ = file;
     reader_ = reader;
@@ -58,8 +64,22 @@ void KnownJournal::Appended(const QString &path, QByteArrayView added)
         Forget();
 }
 
+void KnownJournal::CutBack(const QString &path)
+{
+    const FileIdentity now = IdentityOf(path);
+    if (path != path_ || !reader_ || !now.plain || now.size != (file_.exists ? file_.size : 0))
+        return Forget();
+    file_ = now;
+}
+
+bool KnownJournal::Absent(const SolveRecord &record) const
+{
+    return std::find(absent_.begin(), absent_.end(), record) != absent_.end();
+}
+
 void KnownJournal::Forget()
 {
+    absent_.clear();
     path_.clear();
     reader_.reset();
     end_.clear();

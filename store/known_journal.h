@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace tessaloop {
 
@@ -22,19 +24,27 @@ class KnownJournal {
 public:
     // The reader as it would be after reading the whole journal at `path`, from what is known and what was added
     // since (read into *buffer), which become what is known; false when the journal is to be read whole.
-    bool Look(const QString &path, JournalReader *reader, QByteArray *buffer);
+    bool Look(const QString &path, JournalReader *reader, QByteArray *buffer,
+              const std::function<void(const SolveRecord &)> &each_solve_added = {});
     // The journal at `path`, which was `file` when a whole read began, was read so; a missing journal is known
     // too, with a fresh reader.
     void Read(const QString &path, const FileIdentity &file, const JournalReader &reader);
     // `added` was added at the journal's end.
     void Appended(const QString &path, QByteArrayView added);
+    // An addition failed, and the journal was cut back to its size: it holds what it held.
+    void CutBack(const QString &path);
     void Forget();
+
+    // A solve looked for in the whole of what is known, and not found there: only what is added needs looking at.
+    void NoteAbsent(const SolveRecord &record) { absent_.push_back(record); }
+    bool Absent(const SolveRecord &record) const;
 
 private:
     QString path_;  // empty when nothing is known
     FileIdentity file_;
     QByteArray end_;  // the journal's last bytes
     std::optional<JournalReader> reader_;
+    std::vector<SolveRecord> absent_;
 };
 
 } // namespace tessaloop

@@ -50,6 +50,7 @@ private slots:
     void aLongJournalIsReadAPartAtATime();
     void solvesAreAddedAndTheBestBeforeIsSaid();
     void aSecondSolveReadsOnlyWhatWasAdded();
+    void aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce();
     void whatIsNotAJournalIsKeptAside_data();
     void whatIsNotAJournalIsKeptAside();
     void aSolveThatCannotBeAddedLeavesTheJournalAsItWas_data();
@@ -237,6 +238,39 @@ void JournalTest::aSecondSolveReadsOnlyWhatWasAdded()
     QCOMPARE(record(Solve(20, 500'000, "g")), 0);
     QCOMPARE(entry.best_before->stamp, std::string("e"));
     QCOMPARE(ReadJournalText(GameFolders::Read(path)).solves, 3);
+}
+
+// A solve kept since a write failed is added once: not where the journal holds it already (its line added before a
+// kill kept the game from knowing). It is looked for through the whole journal once, not at every try while the
+// disk stays full.
+void JournalTest::aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce()
+{
+    if (BytesRead() < 0)
+        QSKIP("the system does not count the bytes a process reads");
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QByteArray text = mark;
+    for (int k = 0; k < 20'000; ++k)
+        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    GameFolders::Write(path, text);
+    QVERIFY(FolderLock(folders.data).held());
+    const SolveRecord kept = Solve(20, 250'000, "kept");
+    KnownJournal known;
+    const auto record = [&](bool recorded) {
+        return BytesReadBy([&] { QCOMPARE(RecordSolve(folders.data, "Ann.txt", kept, true, &known).recorded, recorded); });
+    };
+    {
+        const FailingSync full(ENOSPC);
+        QVERIFY(record(false) >= text.size());
+        QVERIFY(record(false) <= 1000);
+    }
+    QCOMPARE(GameFolders::Read(path), text);
+    QVERIFY(record(true) <= 1000);
+    QCOMPARE(GameFolders::Read(path), text + JournalLine(kept));
+    known = KnownJournal();  // the next start: the line is there already
+    QVERIFY(record(true) >= text.size());
+    QCOMPARE(GameFolders::Read(path), text + JournalLine(kept));
 }
 
 void JournalTest::whatIsNotAJournalIsKeptAside_data()
