@@ -258,7 +258,8 @@ void JournalTest::aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce()
     const SolveRecord kept = Solve(20, 250'000, "kept");
     KnownJournal known;
     const auto record = [&](bool recorded) {
-        return BytesReadBy([&] { QCOMPARE(RecordSolve(folders.data, "Ann.txt", kept, true, &known).recorded, recorded); });
+        return BytesReadBy(
+            [&] { QCOMPARE(RecordSolve(folders.data, "Ann.txt", kept, true, &known).recorded, recorded); });
     };
     {
         const FailingSync full(ENOSPC);
