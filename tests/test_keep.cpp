@@ -413,6 +413,7 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
     }
     for (int p = 1; p < piece_count; ++p)
         place(p);
+    form->keeper().Settle();  // no board on its way to the disk while the disk or the folder changes
     {
         std::optional<FailingSync> failing;
         std::optional<NearlyFullDisk> full;
