@@ -19,6 +19,11 @@
 //   it brings the play back, the hidden folder looked at, then written whole). Floor: a whole write of as many bytes
 //   (written to a temporary, synced, renamed over the file), without which a kill could leave half a file. Goal: at
 //   most 3 times the floor (board_limit says why).
+// - A solve with a journal of 100 MB (some 2.3 million solves) as the keeper records it: under the data folder's
+//   lock, the journal looked at through what the keeper's solve before learnt of it (KnownJournal), and the line
+//   added and synced. Floor: appending the same line to another file in the same folder and syncing it, which any
+//   solve that keeps its line safe must do. Goal: at most 1.5 times the floor, as for a save. The first solve of a
+//   session, which reads the journal whole, is shown beside it.
 // - 200 MB of junk: the memory the process holds after a save into junk in the player's file (keeping what the
 //   save learnt, as the game keeps it) and after filling the player selector from a junk players list, each against
 //   the memory held just before: at most 16 MB more. And filling the selector from the junk list against filling it
@@ -28,6 +33,9 @@
 #include "goal.h"
 #include "model/moves.h"
 #include "store/board_file.h"
+#include "store/folder_lock.h"
+#include "store/journal.h"
+#include "store/known_journal.h"
 #include "store/players.h"
 #include "store/saved_records.h"
 #include "store/slideshow.h"
@@ -273,6 +281,45 @@ bench::Rounds MeasureBoardSave(const QTemporaryDir &dir, int rounds)
     return figures;
 }
 
+struct JournalFigures {
+    bench::Rounds solve;
+    double first_ms = 0;
+};
+
+// A solve recorded in a journal of 100 MB, beside a line appended to another file, after the session's first solve.
+JournalFigures MeasureJournal(const QTemporaryDir &dir, int rounds)
+{
+    const QString data = dir.filePath(QStringLiteral("journal/"));
+    QDir().mkpath(data);
+    const QString path = JournalPath(data, default_player_file_name), floor_path = data + QStringLiteral("Floor");
+    const SolveRecord record{"2025-02-02   10:00", 41, 192'345};
+    QByteArray journal = "Tessaloop journal 1\n";
+    journal.reserve((100 << 20) + 100);
+    for (int k = 0; journal.size() < (100 << 20); ++k)
+        journal += JournalLine({"2025-01-01   09:00", k % 90 + 13, 300'000 + (k * 7919) % 100'000});
+    QString error;
+    if (!MakeFolderOf(path).isEmpty() || !WriteWholeFile(path, journal, &error)
+        || !WriteWholeFile(floor_path, {}, &error))
+        Fail("journal could not be written", error);
+    const QByteArray line = JournalLine(record);
+    const auto solve = [&](KnownJournal &known) {
+        if (!RecordSolve(data, default_player_file_name, record, false, &known).recorded)
+            Fail("solve could not be recorded", path);
+    };
+    JournalFigures figures;
+    KnownJournal known;
+    figures.first_ms = Milliseconds([&] { solve(known); });
+    for (int round = 0; round < rounds; ++round)
+        SideBySide(round, figures.solve, [&] { solve(known); }, [&] {
+            if (!AppendToFile(floor_path, line, &error))
+                Fail("floor's line could not be appended", error);
+        });
+    std::printf("a solve with a journal of %lld MB: %.2f ms (floor: appending a line %.2f ms); the first solve of a "
+                "session (the journal read whole) %.1f ms\n",
+                qlonglong(journal.size() >> 20), figures.solve.Job(), figures.solve.Floor(), figures.first_ms);
+    return figures;
+}
+
 } // namespace
 
 int main()
@@ -304,6 +351,7 @@ int main()
     }
     const bench::Rounds board = MeasureBoardSave(dir, 51);
     const JunkFigures junk = MeasureJunk(dir, last->second, 31);
+    const JournalFigures journal = MeasureJournal(dir, 31);
 
     bench::Goal("saving at 11,188 lines", full.save_by_append, "ms", 1.5);
     bench::Goal("step at 1,000,000 lines", million.step_by_read, "ms", 3);
@@ -312,5 +360,6 @@ int main()
     bench::Goal("filling the selector from a 200 MB junk list", junk.fill, "ms", junk_fill_limit);
     bench::GoalAbove("memory held after filling the selector from junk", junk.after_fill, junk.before_fill, "MB", 16);
     bench::Goal("board save", board, "ms", board_limit);
+    bench::Goal("a solve with a 100 MB journal", journal.solve, "ms", 1.5);
     return 0;
 }

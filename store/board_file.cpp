@@ -22,7 +22,8 @@ struct BoardFileWords {
 
 namespace {
 
-const QByteArray file_mark = QByteArrayLiteral("Tessaloop board 3");         // the moves counted with their hints
+const QByteArray pending_file_mark = QByteArrayLiteral("Tessaloop board 4");  // with the solves pending
+const QByteArray file_mark = QByteArrayLiteral("Tessaloop board 3");          // the moves counted with their hints
 const QByteArray unhelped_file_mark = QByteArrayLiteral("Tessaloop board 2");  // written for moves without hints
 const QByteArray first_file_mark = QByteArrayLiteral("Tessaloop board 1");  // read too: it has no "played" line
 constexpr int highest_x = client_width - piece_view_size;
@@ -56,7 +57,81 @@ void AppendBoard(QByteArray &text, const KeptBoard &kept)
     }
 }
 
+void AppendPendingSave(QByteArray &text, const PendingSave &pending)
+{
+    text += "save \"";
+    text.append(pending.stamp.data(), qsizetype(pending.stamp.size()));
+    LineWriter line;
+    line << "\"";
+    for (int p = 1; p <= piece_count; ++p)
+        line << " " << pending.solution.piece_slot_address[p];
+    for (int p = 1; p <= piece_count; ++p)
+        line << " " << pending.solution.piece_angle[p];
+    for (int p = 1; p <= piece_count; ++p)
+        line << " " << int(pending.solution.piece_is_flipped[p]);
+    line.EndIn(text);
+}
+
+// The newest `most_pending` of a list.
+template <typename T>
+std::size_t FirstWritten(const std::vector<T> &pending)
+{
+    return pending.size() - std::min(pending.size(), std::size_t(most_pending));
+}
+
 // ---- Reading ----
+
+bool ReadPendingSave(QByteArrayView line, PendingSave *pending)
+{
+    LineReader reader(line);
+    if (!reader.Take("save ") || !reader.Stamp(&pending->stamp))
+        return false;
+    Solution &solution = pending->solution;
+    std::array<bool, slot_count + 1> taken{};
+    for (int p = 1; p <= piece_count; ++p) {
+        int slot = 0;
+        if (!reader.Take(" ") || !reader.Number(1, slot_count, &slot) || taken[slot])
+            return false;
+        taken[slot] = true;
+        solution.piece_slot_address[p] = slot;
+    }
+    for (int p = 1; p <= piece_count; ++p) {
+        int angle = 0;
+        if (!reader.Take(" ") || !reader.Number(0, widest_angle - 60, &angle) || angle % 60 != 0)
+            return false;
+        solution.piece_angle[p] = angle;
+    }
+    for (int p = 1; p <= piece_count; ++p) {
+        int mirrored = 0;
+        if (!reader.Take(" ") || !reader.Number(0, 1, &mirrored))
+            return false;
+        solution.piece_is_flipped[p] = mirrored == 1;
+    }
+    return reader.AtEnd();
+}
+
+bool ReadPending(Lines &lines, KeptPlay *play)
+{
+    QByteArrayView line;
+    LineReader reader(lines.Next(&line) ? line : QByteArrayView());
+    int saves = 0, records = 0;
+    if (!reader.Field("pending", 0, most_pending, &saves) || !reader.Take(" saves ")
+        || !reader.Number(0, most_pending, &records) || !reader.Take(" journal") || !reader.AtEnd()
+        || saves + records == 0)
+        return false;
+    play->pending_saves.resize(std::size_t(saves));
+    for (PendingSave &pending : play->pending_saves)
+        if (!lines.Next(&line) || !ReadPendingSave(line, &pending))
+            return false;
+    play->pending_records.reserve(std::size_t(records));
+    for (int k = 0; k < records; ++k) {
+        std::optional<SolveRecord> record;
+        if (!lines.Next(&line) || !(record = ParseJournalLine(line)))
+            return false;
+        play->pending_records.push_back(*record);
+    }
+    return true;
+}
 
 bool ReadHeader(QByteArrayView line, KeptBoard *kept)
 {
@@ -158,9 +233,11 @@ QByteArray BoardFileText(const KeptPlay &play)
     const int over = std::max(count - kept_boards, 0);
     const int dropped_before = std::clamp(play.at, 0, over);
     const int first = dropped_before, last = count - (over - dropped_before);  // kept: [first, last)
+    const std::size_t first_save = FirstWritten(play.pending_saves), first_record = FirstWritten(play.pending_records);
+    const bool pending = first_save < play.pending_saves.size() || first_record < play.pending_records.size();
     QByteArray text;
     text.reserve(64 + qsizetype(last - first) * 400);
-    text += (play.hints > 0 ? file_mark : unhelped_file_mark) + '\n';
+    text += (pending ? pending_file_mark : play.hints > 0 ? file_mark : unhelped_file_mark) + '\n';
     LineWriter line;
     line << "at " << play.at - first << " of " << last - first;
     line.EndIn(text);
@@ -168,6 +245,15 @@ QByteArray BoardFileText(const KeptPlay &play)
     if (play.hints > 0)
         line << " " << play.hints << " hints";
     line.EndIn(text);
+    if (pending) {
+        line << "pending " << int(play.pending_saves.size() - first_save) << " saves "
+             << int(play.pending_records.size() - first_record) << " journal";
+        line.EndIn(text);
+        for (std::size_t k = first_save; k < play.pending_saves.size(); ++k)
+            AppendPendingSave(text, play.pending_saves[k]);
+        for (std::size_t k = first_record; k < play.pending_records.size(); ++k)
+            text += JournalLine(play.pending_records[k]);
+    }
     for (int k = first; k < last; ++k)
         AppendBoard(text, play.boards[std::size_t(k)]);
     return text;
@@ -179,9 +265,13 @@ std::optional<KeptPlay> ParseBoardFile(QByteArrayView bytes)
         return std::nullopt;
     Lines lines(bytes);
     QByteArrayView line;
-    if (!lines.Next(&line) || (line != file_mark && line != unhelped_file_mark && line != first_file_mark))
+    if (!lines.Next(&line)
+        || (line != pending_file_mark && line != file_mark && line != unhelped_file_mark && line != first_file_mark))
         return std::nullopt;
-    const bool played_line = line != first_file_mark, hints = line == file_mark;
+    const bool pending = line == pending_file_mark;
+    const bool played_line = line != first_file_mark;
+    // Version 3 counts its hints always; version 4 where there are some.
+    const bool hints = line == file_mark, hints_if_any = pending;
     LineReader reader(lines.Next(&line) ? line : QByteArrayView());
     int at = 0, count = 0;
     if (!reader.Field("at", 0, kept_boards - 1, &at) || !reader.Take(" ") || !reader.Field("of", 1, kept_boards, &count)
@@ -194,11 +284,14 @@ std::optional<KeptPlay> ParseBoardFile(QByteArrayView bytes)
         if (!played.Field("played", 0, most_moves, &play.moves) || !played.Take(" moves ")
             || !played.Number(0LL, longest_played_ms, &play.played_ms) || !played.Take(" ms"))
             return std::nullopt;
-        if (hints && (!played.Take(" ") || !played.Number(1, play.moves, &play.hints) || !played.Take(" hints")))
+        if ((hints || (hints_if_any && !played.AtEnd()))
+            && (!played.Take(" ") || !played.Number(1, play.moves, &play.hints) || !played.Take(" hints")))
             return std::nullopt;
         if (!played.AtEnd())
             return std::nullopt;
     }
+    if (pending && !ReadPending(lines, &play))
+        return std::nullopt;
     play.boards.resize(std::size_t(count));
     for (KeptBoard &kept : play.boards)
         if (!ReadBoard(lines, &kept))

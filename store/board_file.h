@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game_text.h"
+#include "journal.h"
 #include "model/puzzle.h"
 
 #include <QByteArray>
@@ -36,6 +37,15 @@ namespace tessaloop {
 // hints is written as version 2, whose "played" line ends at "ms", so that a game that reads only versions 1 and 2
 // still brings it back. A file of version 1 has no "played" line, and is read with all three at 0.
 //
+// Solves that could not be written yet (a full disk, a read-only folder) follow the "played" line in a file of
+// version 4, which is written only while there are some (version 3 or 2 otherwise; its "played" line ends with the
+// hints where there are some):
+//
+//   pending 1 saves 1 journal               how many solved boards the saved solutions lack, and the journal
+//   save "2026-12-15   21:13" 1 5 ... 0     a solved board: its stamp, then the slots, angles and mirror flags (0
+//                                             or 1) of pieces 1 to 13, in canonical form
+//   solve "2026-12-15   21:13" 41 moves 192345 ms      a journal line, exactly as the journal is to get it
+//
 // Each board is a header line and its 13 piece lines, oldest first. The header gives the stamp shown with the
 // board's congratulation (in quotes, "" while the board is not shown solved), the current piece and its slot (0 =
 // none), how many pieces at the top of the pile are raised over the controls, and the pile from bottom to top.
@@ -58,14 +68,24 @@ struct KeptBoard {
     friend bool operator==(const KeptBoard &a, const KeptBoard &b);
 };
 
+// A solved board the player's saved solutions do not hold yet: written, once, as soon as a write can succeed.
+struct PendingSave {
+    Solution solution;  // in canonical form: every piece in a slot 1 to 13 (each slot once), at 0 to 300 degrees
+    std::string stamp;  // the one its congratulation showed
+    bool operator==(const PendingSave &) const = default;
+};
+inline constexpr int most_pending = 1000;  // of each kind: the file stays far below longest_board_file
+
 // The board in play and its history: the boards one after another, oldest first; boards[at] is the board in
-// play, the boards after it are what redo brings back. Never empty.
+// play, the boards after it are what redo brings back. Never empty. And the solves not yet written, oldest first.
 struct KeptPlay {
     std::vector<KeptBoard> boards;
     int at = 0;
     int moves = 0;           // toward the next solve: the moves since the board's first move
     qint64 played_ms = 0;    // and the time the window was active since then
     int hints = 0;           // and of those moves, the steps the hint played
+    std::vector<PendingSave> pending_saves = {};    // solved boards the saved-solutions file lacks
+    std::vector<SolveRecord> pending_records = {};  // solves the journal lacks
     bool operator==(const KeptPlay &) const = default;
 };
 inline constexpr int kept_steps = 200;  // the history kept: the last 200 steps (201 boards), redo included
@@ -84,7 +104,7 @@ QString BoardFilePath(const QString &data_dir, const QString &solutions_file_nam
 
 // The file's text. A longer history is trimmed to the last kept_steps steps around `at`: the oldest boards go
 // first, then the redo boards furthest from it, and `at` stays on the same board. A seated piece is written at its
-// slot's place.
+// slot's place. Of the solves pending, the newest most_pending of each kind are written.
 QByteArray BoardFileText(const KeptPlay &play);
 
 // The play a file's bytes hold; nothing for anything that is not exactly a board file of version 3, 2 or 1.

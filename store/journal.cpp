@@ -9,6 +9,7 @@
 #include "folder_lock.h"
 #include "folders.h"
 #include "game_text.h"
+#include "known_journal.h"
 
 #include <QLocale>
 
@@ -103,11 +104,9 @@ qsizetype JournalReader::Look(QByteArrayView text, bool text_end)
         return -1;  // not a journal: nothing further to read
     const QByteArrayView rest = text.sliced(done);
     if (text_end) {
-        if (!rest.isEmpty() || in_long_line_) {
-            summary_.ends_with_break = false;
-            if (first_line_)
-                summary_.journal = false;  // a mark cut short
-        }
+        summary_.ends_with_break = rest.isEmpty() && !in_long_line_;
+        if (!summary_.ends_with_break && first_line_)
+            summary_.journal = false;  // a mark cut short
         return text.size();
     }
     if (rest.size() > longest_journal_line) {  // no journal line is so long: passed over, up to its end
@@ -144,7 +143,8 @@ std::map<std::string, SolveRecord> ReadJournalSolves(const QString &path)
 
 // ---- Adding a solve ----
 
-JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record)
+JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record,
+                         bool once, KnownJournal *known)
 {
     JournalEntry entry;
     const QString path = JournalPath(data_dir, solutions_file_name);
@@ -165,19 +165,42 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
 
     JournalSummary summary;
     QString damage;
-    if (const FileFacts facts = FactsAbout(path); facts.exists) {
-        JournalReader reader;
+    bool there = false;
+    JournalReader reader;  // what the journal holds, up to its end
+    const FileFacts facts = FactsAbout(path);
+    if (facts.exists) {
+        // A solve written once looks through every line for itself, but for those known not to hold it; any other
+        // only through what is not known.
+        const auto look_for_it = [&](const SolveRecord &read) { there = there || read == record; };
+        if (once)
+            reader.each_solve = look_for_it;
         QByteArray buffer;
         QString reason;
         const auto look = [&](QByteArrayView text, bool text_end) { return reader.Look(text, text_end); };
-        if (!facts.plain)
+        const bool known_part = known && (!once || known->Absent(record));
+        if (!facts.plain) {
             damage = JournalWords::tr("is not a plain file");
-        else if (!ReadInParts(path, &buffer, look, &reason, longest_player_file))
-            return not_recorded(reason);  // a journal longer than the game reads is left as it is
-        else if (!reader.summary().journal)
+        } else if (!known_part || !known->Look(path, &reader, &buffer, reader.each_solve)) {
+            const FileIdentity before = IdentityOf(path);
+            if (!ReadInParts(path, &buffer, look, &reason, longest_player_file)) {  // a longer one is left as it is
+                if (known)
+                    known->Forget();
+                return not_recorded(reason);
+            }
+            if (known && reader.summary().journal)
+                known->Read(path, before, reader);
+        }
+        if (known && once && !there && !known->Absent(record))
+            known->NoteAbsent(record);
+        if (damage.isEmpty() && !reader.summary().journal)
             damage = JournalWords::tr("is not a journal this version of the game can read");
-        else
+        else if (damage.isEmpty())
             summary = reader.summary();
+    }
+    if (there) {
+        entry.recorded = true;
+        entry.best_before = summary.best;
+        return entry;
     }
     if (!damage.isEmpty()) {
         const QString kept = KeepAside(path);
@@ -186,6 +209,8 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
         entry.message =
             JournalWords::tr("Your journal of solves %1; it is kept as %2, and a new one is begun.").arg(damage, kept);
     }
+    if (known && (!damage.isEmpty() || !facts.exists))
+        known->Read(path, FileIdentity{}, JournalReader{});  // a journal begun
 
     QByteArray text;
     if (FactsAbout(path).size == 0)
@@ -194,8 +219,13 @@ JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_
         text = "\n";  // the line a kill cut short stays, and is passed over
     text += JournalLine(record);
     QString reason;
-    if (!AppendToFile(path, text, &reason))
+    if (!AppendToFile(path, text, &reason)) {
+        if (known)
+            known->CutBack(path);
         return not_recorded(reason);
+    }
+    if (known)
+        known->Appended(path, text);
     entry.recorded = true;
     entry.best_before = summary.best;
     return entry;

@@ -85,8 +85,12 @@ struct JournalEntry {
 // meanwhile for the best before it. A journal missing or empty is begun; whatever is in its place that is not a
 // journal (another version, junk, a folder) is kept aside as "<file>.damaged-<yyyyMMdd-HHmmss>" and a new one begun;
 // a last line cut short stays, and the new line begins after it. Checked to the disk; on a failure the journal is as
-// it was.
-JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record);
+// it was. A solve written `once` (one kept since a write failed) is not added where the journal holds it already.
+// Given what the caller's earlier solves learnt of the journal (`known`, which this one brings up to date), only
+// what was added since is read.
+class KnownJournal;
+JournalEntry RecordSolve(const QString &data_dir, const QString &solutions_file_name, const SolveRecord &record,
+                         bool once = false, KnownJournal *known = nullptr);
 
 // "3 min 12 s, 41 moves"; a helped solve's "1 min 5 s, 21 moves, 4 hints"
 QString SolveCountsText(const SolveRecord &record);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary home folder and an installed-looking program folder (bin/ and Resources/) for one test, small
 // helpers to write and read the files in them (named by any bytes), a desktop trash of the test's own, an ordinary
-// user for tests run by root, a nearly full disk, pipes, and a bound on a call that could hang.
+// user for tests run by root, the bytes a call reads, a nearly full disk, pipes, and a bound on a call that could
+// hang.
 #pragma once
 
 #include <QDateTime>
@@ -161,6 +162,27 @@ private:
     static void Give(const QString &path) { (void)lchown(QFile::encodeName(path).constData(), nobody, nobody); }
     bool active_ = false;
 };
+
+// The bytes this process has read from files so far, as the system counts them.
+inline qint64 BytesRead()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// The bytes a call reads from files, but for those of the count itself.
+inline qint64 BytesReadBy(const std::function<void()> &call)
+{
+    const qint64 counting = BytesRead() - BytesRead();
+    const qint64 before = BytesRead();
+    call();
+    return BytesRead() - before + counting;
+}
 
 // A nearly full disk while it lives: no file can grow past `bytes`, and a write beyond that fails as it would on a
 // full disk (SIGXFSZ is ignored, so the write returns an error instead of ending the process). Neither root nor

@@ -7,6 +7,7 @@
 #include "kept_plays.h"
 #include "model/solver.h"
 #include "store/folders.h"
+#include "store/solutions.h"
 
 #include <QtTest>
 
@@ -133,6 +134,26 @@ void BoardFileTest::roundTrip_data()
         << KeptPlay{long_play.boards, 120} << Part(long_play, 50, 251, 70);
     QTest::newRow("250 steps, in play at step 30: the oldest, then the furthest redo")
         << KeptPlay{long_play.boards, 30} << Part(long_play, 30, 231, 0);
+    KeptPlay pending = solved_play;
+    Solution canonical = solved;
+    NormalizeSolution(canonical);
+    pending.pending_saves = {{canonical, "2026-12-15   21:13"}, {canonical, ""}};
+    pending.pending_records = {{"2026-12-15   21:13", 41, 192'345}};
+    QTest::newRow("solves not yet saved nor in the journal") << pending << pending;
+    KeptPlay only_journal = two;
+    only_journal.pending_records = {{"a", 1, 0}, {"b", most_moves, longest_played_ms}};
+    QTest::newRow("solves the journal lacks") << only_journal << only_journal;
+    KeptPlay helped_and_pending = only_journal;
+    helped_and_pending.moves = 9;
+    helped_and_pending.hints = 2;
+    helped_and_pending.pending_records.push_back({"c", 13, 6'000, 13});
+    QTest::newRow("hints toward the next solve, and a helped solve the journal lacks")
+        << helped_and_pending << helped_and_pending;
+    KeptPlay many = two, newest = two;
+    for (int k = 0; k < most_pending + 5; ++k)
+        many.pending_saves.push_back({canonical, std::to_string(k)});
+    newest.pending_saves.assign(many.pending_saves.begin() + 5, many.pending_saves.end());
+    QTest::newRow("more solves pending than a file keeps: the newest") << many << newest;
 }
 
 // A play kept and read back is the play, every board whole with its stamp and `at` on the same board; a longer
@@ -272,7 +293,35 @@ void BoardFileTest::damagedFilesAreKeptAside_data()
         two_hundred_two += TextOf(lines.mid(3, 14));
 
     QTest::newRow("an empty file") << "file" << QByteArray() << unreadable;
-    QTest::newRow("another version") << "file" << WithLine(good, 0, "Tessaloop board 3") << unreadable;
+    QTest::newRow("another version") << "file" << WithLine(good, 0, "Tessaloop board 5") << unreadable;
+    // Solves pending (version 4): a board of each piece's slot, angle and mirror, then the journal's lines.
+    const QByteArray pending = QByteArray("Tessaloop board 4\n") + lines[1] + '\n' + lines[2] + '\n';
+    const QByteArray board_lines = TextOf(lines.mid(3));
+    const QByteArray angles = " 0 60 120 180 240 300 0 60 120 180 240 300 0";
+    const QByteArray mirrors = " 0 1 0 1 0 1 0 1 0 1 0 1 0";
+    const QByteArray slot_numbers = " 1 2 3 4 5 6 7 8 9 10 11 12 13";
+    const QByteArray save = "save \"s\"" + slot_numbers + angles + mirrors + "\n";
+    const QByteArray journal_line = "solve \"s\" 3 moves 12 ms\n";
+    QVERIFY(ParseBoardFile(pending + "pending 1 saves 1 journal\n" + save + journal_line + board_lines).has_value());
+    QTest::newRow("the third version with nothing pending")
+        << "file" << pending + "pending 0 saves 0 journal\n" + board_lines << unreadable;
+    QTest::newRow("the third version without its pending line") << "file" << pending + board_lines << unreadable;
+    QTest::newRow("a pending save too few")
+        << "file" << pending + "pending 2 saves 0 journal\n" + save + board_lines << unreadable;
+    QTest::newRow("a pending save with a slot twice")
+        << "file" << pending + "pending 1 saves 0 journal\n" + QByteArray(save).replace(" 13 0 60", " 12 0 60")
+                  + board_lines << unreadable;
+    QTest::newRow("a pending save at 360 degrees")
+        << "file" << pending + "pending 1 saves 0 journal\n" + QByteArray(save).replace(" 13 0 60", " 13 360 60")
+                  + board_lines << unreadable;
+    QTest::newRow("a pending save of a loose piece")
+        << "file" << pending + "pending 1 saves 0 journal\n" + QByteArray(save).replace(" 13 0 60", " 0 0 60")
+                  + board_lines << unreadable;
+    QTest::newRow("a pending journal line cut short")
+        << "file" << pending + "pending 0 saves 1 journal\n" + journal_line.left(12) + "\n" + board_lines
+        << unreadable;
+    QTest::newRow("more pending than a file keeps")
+        << "file" << pending + "pending 1001 saves 0 journal\n" + save.repeated(1001) + board_lines << unreadable;
     QTest::newRow("truncated in the middle of a board") << "file" << good.left(good.indexOf(piece2) + 4) << unreadable;
     QTest::newRow("truncated after a whole board") << "file" << TextOf(lines.mid(0, 17)) << unreadable;
     QTest::newRow("no break after the last line") << "file" << good.chopped(1) << unreadable;
@@ -318,7 +367,7 @@ void BoardFileTest::damagedFilesAreKeptAside_data()
     QTest::newRow("a time of 20 digits that wraps around")
         << "file" << WithLine(good, 2, "played 3 moves 18446744073709551617 ms") << unreadable;
     QTest::newRow("a time in seconds") << "file" << WithLine(good, 2, "played 3 moves 12 s") << unreadable;
-    QTest::newRow("a newer version") << "file" << WithLine(good, 0, "Tessaloop board 4") << unreadable;
+    QTest::newRow("a newer version") << "file" << WithLine(good, 0, "Tessaloop board 5") << unreadable;
     QTest::newRow("hints in the second version") << "file" << WithLine(good, 2, "played 5 moves 0 ms 4 hints")
                                                  << unreadable;
     const QByteArray third = WithLine(good, 0, "Tessaloop board 3");

@@ -276,6 +276,7 @@ void CollectionTest::aFoundBoardIsLaidOutAsOneStep()
     QCOMPARE(form->History->count(), steps + 1);
     QCOMPARE(messages.size(), std::size_t(0));  // found already: nothing is saved
     // A board laid out is a fresh start: the board kept with it counts no moves toward the next solve.
+    form->keeper().Settle();
     QCOMPARE(GameFolders::Read(BoardFilePath(folders->data, "Ann.txt")).split('\n').value(2),
              QByteArray("played 0 moves 0 ms"));
     form->Undo();
@@ -308,6 +309,7 @@ void CollectionTest::aBoardWhoseDateNoFileHoldsIsKeptAllTheSame()
     QCOMPARE(form->DateLabel->text(), QString("14. Dezember 2026 um 10:05 Uhr, gefunden in der Straßenbahn"));
     Drag(1, {100, 100}, {900, 300});  // a move from the laid-out board
     FinishAnimations();
+    form->keeper().Settle();  // its board written
     const BoardFileRead read = ReadBoardFile(BoardFilePath(folders->data, "Ann.txt"));
     QCOMPARE(read.outcome, BoardFileRead::Outcome::Read);
     QCOMPARE(int(read.play.boards.size()), 3);

@@ -6,8 +6,10 @@
 #include "failing_sync.h"
 #include "game_folders.h"
 #include "store/board_file.h"
+#include "store/folder_lock.h"
 #include "store/folders.h"
 #include "store/journal.h"
+#include "store/known_journal.h"
 
 #include <QtTest>
 
@@ -54,6 +56,8 @@ private slots:
     void aLongJournalIsReadAPartAtATime();
     void solvesAreAddedAndTheBestBeforeIsSaid();
     void aHelpedSolveIsRecordedAndNeverTheBest();
+    void aSecondSolveReadsOnlyWhatWasAdded();
+    void aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce();
     void whatIsNotAJournalIsKeptAside_data();
     void whatIsNotAJournalIsKeptAside();
     void aSolveThatCannotBeAddedLeavesTheJournalAsItWas_data();
@@ -236,6 +240,83 @@ void JournalTest::aHelpedSolveIsRecordedAndNeverTheBest()
     // Counts no solve of the game's can have are not recorded.
     QVERIFY(!RecordSolve(folders.data, "Ann.txt", Helped(13, 6'000, 14, "x")).recorded);
     QVERIFY(!RecordSolve(folders.data, "Ann.txt", Helped(13, 6'000, -1, "x")).recorded);
+}
+
+// What the keeper's earlier solves read of the journal is kept: the next solve reads only what was added since
+// (nothing, when the journal is as the game left it), and the best it says is the one a whole read finds.
+void JournalTest::aSecondSolveReadsOnlyWhatWasAdded()
+{
+    if (BytesRead() < 0)
+        QSKIP("the system does not count the bytes a process reads");
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QByteArray text = mark;
+    for (int k = 0; k < 20'000; ++k)
+        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    text += "solve \"cut short by a kill\" 3";
+    GameFolders::Write(path, text);
+    QVERIFY(FolderLock(folders.data).held());  // the lock reads the machine's numbers once in a run, at its first
+    KnownJournal known;
+    JournalEntry entry;
+    const auto record = [&](const SolveRecord &solve) {
+        return BytesReadBy([&] {
+            entry = RecordSolve(folders.data, "Ann.txt", solve, false, &known);
+            QVERIFY(entry.recorded);
+        });
+    };
+    QVERIFY(record(Solve(20, 300'100, "a")) >= text.size());  // read whole
+    QCOMPARE(JournalLine(*entry.best_before), JournalLine(*ReadJournalText(text).best));
+    QCOMPARE(record(Solve(20, 250'000, "b")), 0);  // as the game left it
+    QCOMPARE(JournalLine(*entry.best_before), JournalLine(*ReadJournalText(text).best));
+    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(5, 100'000, "another copy's")).recorded);
+    QVERIFY(record(Solve(20, 200'000, "c")) <= 1000);  // another copy added a line
+    QCOMPARE(JournalLine(*entry.best_before), JournalLine(Solve(5, 100'000, "another copy's")));
+    QCOMPARE(record(Solve(4, 90'000, "d")), 0);
+    QCOMPARE(entry.best_before->stamp, std::string("another copy's"));
+
+    // A journal written anew in its place (by an editor, say) is read whole again.
+    const QByteArray edited = mark + JournalLine(Solve(30, 400'000, "e"));
+    GameFolders::Write(path, edited + QByteArray(GameFolders::Read(path).size() - edited.size(), '\n'));
+    QVERIFY(record(Solve(20, 500'000, "f")) > edited.size());
+    QCOMPARE(entry.best_before->stamp, std::string("e"));
+    QCOMPARE(record(Solve(20, 500'000, "g")), 0);
+    QCOMPARE(entry.best_before->stamp, std::string("e"));
+    QCOMPARE(ReadJournalText(GameFolders::Read(path)).solves, 3);
+}
+
+// A solve kept since a write failed is added once: not where the journal holds it already (its line added before a
+// kill kept the game from knowing). It is looked for through the whole journal once, not at every try while the
+// disk stays full.
+void JournalTest::aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce()
+{
+    if (BytesRead() < 0)
+        QSKIP("the system does not count the bytes a process reads");
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QByteArray text = mark;
+    for (int k = 0; k < 20'000; ++k)
+        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    GameFolders::Write(path, text);
+    QVERIFY(FolderLock(folders.data).held());
+    const SolveRecord kept = Solve(20, 250'000, "kept");
+    KnownJournal known;
+    const auto record = [&](bool recorded) {
+        return BytesReadBy(
+            [&] { QCOMPARE(RecordSolve(folders.data, "Ann.txt", kept, true, &known).recorded, recorded); });
+    };
+    {
+        const FailingSync full(ENOSPC);
+        QVERIFY(record(false) >= text.size());
+        QVERIFY(record(false) <= 1000);
+    }
+    QCOMPARE(GameFolders::Read(path), text);
+    QVERIFY(record(true) <= 1000);
+    QCOMPARE(GameFolders::Read(path), text + JournalLine(kept));
+    known = KnownJournal();  // the next start: the line is there already
+    QVERIFY(record(true) >= text.size());
+    QCOMPARE(GameFolders::Read(path), text + JournalLine(kept));
 }
 
 void JournalTest::whatIsNotAJournalIsKeptAside_data()

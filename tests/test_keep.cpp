@@ -11,6 +11,10 @@
 
 #include <QDir>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 using namespace tessaloop;
 
 class KeepTest : public PlayingFixture {
@@ -43,6 +47,9 @@ private slots:
     void hintsComeBackWithTheBoardAndStayCountedWhenTakenBack();
     void aBoardThatCannotBeKeptIsSaidInOneSentence();
     void aNameNotInUtf8KeepsItsBoardAndJournal();
+    void theBoardIsWrittenOffTheWindowsThread();
+    void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data();
+    void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan();
 
 private:
     // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
@@ -52,8 +59,14 @@ private:
         steady_now = form->steady_clock();
         form->steady_clock = [this] { return *steady_now; };
     }
-    // The board file's line of moves and time.
-    QByteArray PlayedLine() const { return GameFolders::Read(BoardFile("Player.txt")).split('\n').value(2); }
+    // The board file's line of moves and time, once the boards queued are written.
+    QByteArray PlayedLine() { return KeptBoard().split('\n').value(2); }
+    QByteArray KeptBoard()
+    {
+        if (form)
+            form->keeper().Settle();
+        return GameFolders::Read(BoardFile("Player.txt"));
+    }
 
     // A new window on the same home, as the next start of the game finds it.
     void Reopen()
@@ -563,6 +576,7 @@ void KeepTest::aNameNotInUtf8KeepsItsBoardAndJournal()
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zo\uFFFD"));
     ThreeMoves();
     const BoardState played = form->board();
+    form->keeper().Settle();
     QVERIFY(GameFolders::ReadNamed(board).startsWith("Tessaloop board"));
 
     Reopen();
@@ -572,6 +586,171 @@ void KeepTest::aNameNotInUtf8KeepsItsBoardAndJournal()
     QVERIFY(GameFolders::ReadNamed(journal).startsWith("Tessaloop journal 1\nsolve "));
     QVERIFY(GameFolders::ReadNamed(data + name + ".txt").startsWith(SolutionRecord(Solver().AllSolutions()[5]).toUtf8()));
     QVERIFY(messages.empty() || messages.back().second == "Solution saved.");
+}
+
+namespace {
+
+// A disk that the board's writer waits on until it is let go; the window's thread is never held, only counted.
+struct HeldDisk {
+    static inline std::mutex mutex;
+    static inline std::condition_variable let_go;
+    static inline bool held = false;
+    static inline int syncs = 0, on_window = 0;
+    static inline std::thread::id window;
+    static inline SyncCall real = nullptr;
+    static bool Sync(int handle, bool data_only)
+    {
+        std::unique_lock lock(mutex);
+        ++syncs;
+        if (std::this_thread::get_id() == window)
+            ++on_window;
+        else
+            let_go.wait(lock, [] { return !held; });
+        lock.unlock();
+        return real(handle, data_only);
+    }
+    static void Hold(bool hold)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            held = hold;
+        }
+        let_go.notify_all();
+    }
+};
+
+} // namespace
+
+// Keeping the board never waits on the disk on the window's thread: the boards go to a writer of their own, in
+// order, and the latest supersedes one still waiting; the file holds the last.
+void KeepTest::theBoardIsWrittenOffTheWindowsThread()
+{
+    HeldDisk::window = std::this_thread::get_id();
+    HeldDisk::real = std::exchange(sync_to_disk, &HeldDisk::Sync);
+    Drag(1, {100, 100}, {slot_left(1), slot_top(1)});
+    FinishAnimations();
+    form->keeper().Settle();
+    const int syncs_a_board = std::exchange(HeldDisk::syncs, 0);
+    QVERIFY(syncs_a_board > 0);
+
+    HeldDisk::Hold(true);
+    for (const int piece : {3, 5, 9}) {  // the first on its way to the disk, the second waits, the third replaces it
+        Drag(piece, {100, 100}, {300 + 20 * piece, 300});
+        FinishAnimations();
+    }
+    HeldDisk::Hold(false);
+    form->keeper().Settle();
+    sync_to_disk = HeldDisk::real;
+    QCOMPARE(HeldDisk::on_window, 0);
+    QCOMPARE(HeldDisk::syncs, 2 * syncs_a_board);
+    const BoardFileRead read = ReadBoardFile(BoardFile("Player.txt"));
+    QCOMPARE(read.play.boards.size(), std::size_t(5));
+    QVERIFY(SameBoard(read.play.boards[std::size_t(read.play.at)].board, form->board()));
+}
+
+void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("written");  // at the next keep (a move), or at the next start
+    QTest::newRow("every sync fails: the next move") << "sync" << "keep";
+    QTest::newRow("read-only files: another player chosen and back, the next move") << "read-only files" << "players";
+    QTest::newRow("a full disk: the next move") << "full" << "keep";
+    QTest::newRow("a full disk: the next start") << "full" << "start";
+    QTest::newRow("a read-only folder: the next move") << "read-only" << "keep";
+    QTest::newRow("a read-only folder: the next start") << "read-only" << "start";
+}
+
+// A solve made while nothing can be added to the saved solutions or the journal is kept, with the board where the
+// board can be written, and written once as soon as a write succeeds; the player is told both times.
+void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, written);
+    // The saved solutions and the journal already longer than a full disk lets a file grow; the board file not.
+    const QByteArray long_line = QByteArray(60'000, 'x') + '\n';
+    const QString saved = folders->data + "Player.txt", journal = JournalPath(folders->data, "Player.txt");
+    GameFolders::Write(saved, long_line);
+    GameFolders::Write(journal, "Tessaloop journal 1\n" + long_line);
+    const Solution solution = Solver().AllSolutions()[7];
+    Solution canonical = solution;
+    NormalizeSolution(canonical);
+    const QByteArray line = SolutionRecord(canonical).toUtf8() + ";\"2024-03-07   09:05\"\n";
+    const QByteArray journal_line = "solve \"2024-03-07   09:05\" 13 moves";
+    const auto place = [&](int p) {
+        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+        FinishAnimations();
+    };
+    const auto said = [&](const QString &text) {
+        return std::count_if(messages.begin(), messages.end(), [&](const auto &m) { return m.second.contains(text); });
+    };
+    if (written == "players") {
+        Choose(0);
+        form->PlayerNameEdit->setText("Zed");
+        form->AddDeletePlayerButtonClick();
+        Choose(first_player_entry);
+        messages.clear();
+    }
+    for (int p = 1; p < piece_count; ++p)
+        place(p);
+    form->keeper().Settle();  // no board on its way to the disk while the disk or the folder changes
+    {
+        std::optional<FailingSync> failing;
+        std::optional<NearlyFullDisk> full;
+        std::optional<OrdinaryUser> user;
+        if (cause == "sync") {
+            failing.emplace(ENOSPC);
+        } else if (cause == "full") {
+            full.emplace(16'384);
+        } else if (cause == "read-only files") {  // the players list can be written, nothing else
+            QCOMPARE(::chmod(QFile::encodeName(saved).constData(), 0444), 0);
+            QCOMPARE(::chmod(QFile::encodeName(journal).constData(), 0444), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folders->data + ".boards").constData(), 0555), 0);
+            user.emplace(folders->root.path());
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(folders->data).constData(), 0555), 0);
+            user.emplace(folders->root.path());
+        }
+        place(piece_count);
+        form->keeper().Settle();  // the board written while nothing can be
+        QVERIFY(form->OutputLabel->isVisible());
+        QCOMPARE(said("It is kept, and will be saved as soon as it can be."), 1);
+        QCOMPARE(said("It is kept, and will be added as soon as it can be."), 1);
+        QCOMPARE(GameFolders::Read(saved), long_line);
+        QCOMPARE(GameFolders::Read(journal), "Tessaloop journal 1\n" + long_line);
+        if (written == "start") {
+            Reopen();  // the disk still full, the folder still read-only: kept again with the board
+            QCOMPARE(said("is saved now"), 0);
+            form.reset();
+        }
+        if (written == "players") {  // nothing could take the solves pending: the game keeps them meanwhile
+            Choose(form->PlayerSelectComboBox->findText("Zed"));
+            QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
+            Choose(first_player_entry);
+            form->keeper().Settle();
+            QCOMPARE(said("is saved now"), 0);
+        }
+    }
+    for (const QString &path : {folders->data, folders->data + ".boards"})
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+    for (const QString &path : {saved, journal})
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+    if (written == "start")
+        Reopen();
+    else
+        form->Undo();  // a step of the history: the board is kept
+    QCOMPARE(said("The solve of 2024-03-07   09:05 is saved now in"), 1);
+    QCOMPARE(said("The solve of 2024-03-07   09:05 is recorded in your journal now."), 1);
+    QCOMPARE(GameFolders::Read(saved), long_line + line);
+    QCOMPARE(GameFolders::Read(journal).count(journal_line), 1);
+    QVERIFY(!KeptBoard().contains("pending"));
+
+    // Written once: another start and more moves write neither again.
+    Reopen();
+    form->Undo();
+    form->NewGameButton->click();
+    QVERIFY(messages.empty());
+    QCOMPARE(GameFolders::Read(saved), long_line + line);
+    QCOMPARE(GameFolders::Read(journal).count(journal_line), 1);
 }
 
 QTEST_MAIN(KeepTest)

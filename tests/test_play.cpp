@@ -1031,6 +1031,7 @@ void PlayTest::keysWhileARimTurnsThePieceKeepItInHand()
     QCOMPARE(form->board().piece_is_flipped[piece], flipped);
     QCOMPARE((form->board().piece_angle[piece] % 360 + 360) % 360, angle);
     QVERIFY(ShowsItsState(piece));
+    form->keeper().Settle();  // the board on its way to the disk written
     const BoardFileRead kept = ReadBoardFile(BoardFilePath(folders->data, "Player.txt"));
     QVERIFY2(kept.outcome == BoardFileRead::Outcome::Read, qPrintable(kept.message));
     QVERIFY(SameBoard(kept.play.boards[kept.play.at].board, form->board()));

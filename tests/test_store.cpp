@@ -124,26 +124,6 @@ QByteArray FileOf(const QList<QByteArray> &lines)
     return "\xEF\xBB\xBF" + lines.join('\n') + '\n';
 }
 
-// The bytes this process has read from files so far, as the system counts them.
-qint64 BytesRead()
-{
-    QFile io("/proc/self/io");
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
-// The bytes a call reads from files, but for those of the count itself.
-qint64 BytesReadBy(const std::function<void()> &call)
-{
-    const qint64 counting = BytesRead() - BytesRead();
-    const qint64 before = BytesRead();
-    call();
-    return BytesRead() - before + counting;
-}
 
 } // namespace
 

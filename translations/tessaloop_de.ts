@@ -232,6 +232,17 @@
     </message>
 </context>
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>The solve of %1 is recorded in your journal now.</source>
+        <translation>Die Lösung vom %1 steht jetzt in deinem Tagebuch.</translation>
+    </message>
+    <message>
+        <source>It is kept, and will be added as soon as it can be.</source>
+        <translation>Sie wird aufbewahrt und eingetragen, sobald es geht.</translation>
+    </message>
+</context>
+<context>
     <name>Collection</name>
     <message>
         <source>Solution %1, still to find</source>
@@ -651,6 +662,16 @@ Jetzt kann nur der Standardspieler spielen.</translation>
         <translation>Die Lösung konnte nicht in dieser Datei gespeichert werden:
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>The solve of %1 is saved now in
+%2</source>
+        <translation>Die Lösung von %1 ist jetzt gespeichert in
+%2</translation>
+    </message>
+    <message>
+        <source>It is kept, and will be saved as soon as it can be.</source>
+        <translation>Sie wird aufbewahrt und gespeichert, sobald es geht.</translation>
     </message>
 </context>
 <context>

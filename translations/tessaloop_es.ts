@@ -232,6 +232,17 @@
     </message>
 </context>
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>The solve of %1 is recorded in your journal now.</source>
+        <translation>La resolución del %1 ya está anotada en tu diario.</translation>
+    </message>
+    <message>
+        <source>It is kept, and will be added as soon as it can be.</source>
+        <translation>Se guarda aparte y se anotará en cuanto se pueda.</translation>
+    </message>
+</context>
+<context>
     <name>Collection</name>
     <message>
         <source>Solution %1, still to find</source>
@@ -651,6 +662,16 @@ Ahora solo puede jugar el jugador predeterminado.</translation>
         <translation>No se pudo guardar la solución en
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>The solve of %1 is saved now in
+%2</source>
+        <translation>La resolución del %1 ya está guardada en
+%2</translation>
+    </message>
+    <message>
+        <source>It is kept, and will be saved as soon as it can be.</source>
+        <translation>Se guarda aparte y se guardará en cuanto se pueda.</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,17 @@
     </message>
 </context>
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>The solve of %1 is recorded in your journal now.</source>
+        <translation>La résolution du %1 est maintenant inscrite dans votre journal.</translation>
+    </message>
+    <message>
+        <source>It is kept, and will be added as soon as it can be.</source>
+        <translation>Elle est gardée, et sera inscrite dès que possible.</translation>
+    </message>
+</context>
+<context>
     <name>Collection</name>
     <message>
         <source>Solution %1, still to find</source>
@@ -651,6 +662,16 @@ Seul le joueur par défaut peut jouer pour l’instant.</translation>
         <translation>La solution n’a pas pu être enregistrée dans
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>The solve of %1 is saved now in
+%2</source>
+        <translation>La résolution du %1 est maintenant enregistrée dans
+%2</translation>
+    </message>
+    <message>
+        <source>It is kept, and will be saved as soon as it can be.</source>
+        <translation>Elle est gardée, et sera enregistrée dès que possible.</translation>
     </message>
 </context>
 <context>

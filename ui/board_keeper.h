@@ -4,13 +4,16 @@
 // and each of their solves recorded in their journal.
 #pragma once
 
+#include "board_writer.h"
 #include "play_session.h"
 #include "store/folders.h"
+#include "store/known_journal.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class BoardKeeper : public QObject {
@@ -27,9 +30,13 @@ public:
     void FollowPlayer(const tessaloop::Storage &storage);
     // The board is at rest with a new step, or the slideshow ended: the board in play is kept.
     void Rest();
-    // Writes the board in play now (the window closes); a failure is said once.
+    // Writes the board in play, on the writer's thread; a failure is said once, when it is known.
     void Keep();
-    // A solve of the player's: added to their journal, and said with their best before it.
+    // Waits until the boards queued are written, and says what failed: before a board file is read, moved or left.
+    void Settle();
+    // A solve of the player's: added to their journal, and said with their best before it. One that cannot be
+    // added is kept with the board, and added once, as soon as a write succeeds: at the next solve, the next keep,
+    // or when the board is brought back (the next start).
     void Record(const tessaloop::SolveRecord &record);
 
 signals:
@@ -38,12 +45,24 @@ signals:
 
 private:
     void Bring(bool first);
+    void WritePending();  // the solves kept since a write failed, saved and added to the journal where they can be
+    void KeepUnkept();
+    void TakeWritten();  // what the writer has written: known to be on the disk, or said to have failed
 
     PlaySession &session_;
     tessaloop::Storage storage_;  // the chosen player's folder and files
     QString board_file_;          // the chosen player's board file; empty while none is chosen
     bool failure_said_ = false;
-    bool journal_failure_said_ = false;
     bool bring_at_rest_ = false;  // a player chosen during the slideshow: their board comes back after it
     std::optional<tessaloop::KeptPlay> on_disk_;  // what the file holds, as last read or written
+    std::optional<tessaloop::KeptPlay> queued_;   // what it will hold once the writes queued are done
+    std::vector<tessaloop::SolveRecord> pending_records_;  // solves the journal lacks yet, oldest first
+    // Solves pending of players chosen before whose board file could not hold them: theirs again when chosen again.
+    struct Unkept {
+        std::vector<tessaloop::PendingSave> saves;
+        std::vector<tessaloop::SolveRecord> records;
+    };
+    std::map<QString, Unkept> unkept_;  // by board file
+    tessaloop::KnownJournal known_journal_;  // what the solves read of the journal: the next reads only what was added
+    BoardWriter writer_;  // last: the writes still queued are done before the rest goes
 };

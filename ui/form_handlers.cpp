@@ -200,6 +200,7 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
         PlayerSelectComboBox->addItems(SelectorEntries(players_lines()));
         PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
     } else if (entry == 1) {
+        keeper_->Settle();  // no board of the player is written after their files are put away
         if (!players_->Delete(name, &done_message))
             return;
         FillPlayerSelector();
@@ -344,5 +345,6 @@ void TPuzzleGameForm::closeEvent(QCloseEvent *event)
 {
     input_->BringToRest();
     keeper_->Keep();
+    keeper_->Settle();
     QWidget::closeEvent(event);
 }

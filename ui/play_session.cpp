@@ -272,6 +272,7 @@ tessaloop::KeptPlay PlaySession::Kept() const
         kept.boards.push_back({step->after().board, KeepableStamp(step->after().stamp)});
     }
     kept.at = history_.index();
+    kept.pending_saves = pending_saves_;
     kept.moves = moves_;
     kept.played_ms = std::min(played_ms(), longest_played_ms);
     kept.hints = hints_;
@@ -292,6 +293,7 @@ void PlaySession::Restore(const tessaloop::KeptPlay &kept)
                                       {kept.boards[i].board, kept.boards[i].stamp}));
     history_.setIndex(kept.at);
     restoring_ = false;
+    pending_saves_ = kept.pending_saves;
     ResumeCounts({kept.moves, kept.played_ms, kept.hints});
     ShowBoard({kept.boards[kept.at].board, kept.boards[kept.at].stamp});
 }
@@ -436,9 +438,30 @@ void PlaySession::ShowErrorMessage(const std::string &text)
     emit message(MessageKind::Plain, QString::fromStdString(text));
 }
 
+void PlaySession::SavePending(const QString &path)
+{
+    while (!pending_saves_.empty() && saving_) {
+        const PendingSave &pending = pending_saves_.front();
+        const QString stamp = QString::fromStdString(pending.stamp);
+        SavedRecords *known = path == solutions_file_ ? &saved_records_ : nullptr;
+        const SaveResult result = tessaloop::SaveSolution(pending.solution, stamp, path, false, known);
+        if (result.outcome == SaveResult::Outcome::Failed)
+            return;  // still kept: the player was told so, and the next save or keep tries again
+        // One already there (saved by another copy of the game meanwhile) is not saved twice, and says nothing.
+        if (result.outcome == SaveResult::Outcome::Saved) {
+            emit message(MessageKind::Plain, tr("The solve of %1 is saved now in\n%2").arg(stamp, path));
+            if (path == solutions_file_)
+                emit solutionSaved(result.canonical);
+        }
+        pending_saves_.erase(pending_saves_.begin());
+    }
+}
+
 // A solved board is saved for the player, and takes the canonical form the save gives back, which looks the same.
+// Solves kept from before, which could not be saved then, go first.
 void PlaySession::SaveSolution()
 {
+    SavePending(solutions_file_);
     const SaveResult result =
         tessaloop::SaveSolution(SolutionOf(puzzle_.board), QString::fromStdString(puzzle_.solved_stamp),
                                 solutions_file_, !saving_, &saved_records_);
@@ -470,8 +493,12 @@ void PlaySession::SaveSolution()
         emit message(MessageKind::Plain, result.message);
         break;
     case SaveResult::Outcome::Failed:
+        if (pending_saves_.size() >= std::size_t(most_pending))
+            pending_saves_.erase(pending_saves_.begin());
+        pending_saves_.push_back({result.canonical, KeepableStamp(puzzle_.solved_stamp)});
         emit message(MessageKind::GeneralError,
-                     tr("The solution could not be saved in\n%1\n%2").arg(solutions_file_, result.message));
+                     tr("The solution could not be saved in\n%1\n%2").arg(solutions_file_, result.message) + u'\n'
+                         + tr("It is kept, and will be saved as soon as it can be."));
         break;
     }
     if (solve && solve->moves > 0)

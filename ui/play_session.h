@@ -100,6 +100,13 @@ public:
     // it, the board judged as undo judges it (a solved board shows its stamp and is not saved again).
     tessaloop::KeptPlay Kept() const;
     void Restore(const tessaloop::KeptPlay &kept);
+
+    // ---- Solves not yet saved ----
+    // A solve that could not be saved (a full disk, a read-only folder) is kept with its stamp, with the board
+    // (Kept) when it can be, and saved once, as soon as a save succeeds: before the next solve's save, and whenever
+    // the keeper writes the board. `path` is the saved-solutions file of the player whose solves they are.
+    void SavePending(const QString &path);
+    bool saves_pending() const { return !pending_saves_.empty(); }
     bool restoring() const { return restoring_; }
 
     // ---- Whole boards ----
@@ -158,6 +165,7 @@ private:
     bool saved_in_gesture_ = false;            // the gesture in progress solved the board and saved it
     QString solutions_file_;
     tessaloop::SavedRecords saved_records_;  // what the saves learnt of the file, so the next reads only what changed
+    std::vector<tessaloop::PendingSave> pending_saves_;  // the player's solves not saved yet, oldest first
     bool saving_ = true;
     // While set, the views' visibility is noted here instead of said, and said once when it is let go.
     std::optional<std::map<tessaloop::View, bool>> held_visibility_;

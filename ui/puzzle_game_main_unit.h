@@ -105,6 +105,7 @@ public:
     bool slideshow_running() const { return slideshow_->running(); }
     int slideshow_index() const { return slideshow_->index(); }
     const tessaloop::Storage &storage() const { return players_->storage(); }
+    BoardKeeper &keeper() { return *keeper_; }
     const tessaloop::LineList &players_lines() const { return players_->players_lines(); }
     const tessaloop::SolvedBoards *solved_boards() const { return knowledge_->solved_boards(); }
     AccessibleBoard &accessible() const { return *accessible_; }  // what a screen reader is told, and its seams
