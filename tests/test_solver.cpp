@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver: every listed board is a real solve, none twice, symmetric images included, completions agree.
+#include "model/built_solved_boards.h"
 #include "model/seating.h"
 #include "model/solved_boards.h"
 #include "model/solver.h"
@@ -20,6 +21,7 @@ private slots:
     void everyBoardIsRecognisedAsASolve();
     void boardsAreDistinctAndClosedUnderSymmetry();
     void countsAgree();
+    void theBoardsBuiltIntoTheGameAreTheSolversOwn();
     void listingAgreesWithAPlainSearch();
     void partialBoardsComplete();
     void partialBoardWithACollisionHasNoCompletion();
@@ -42,6 +44,15 @@ void SolverTest::initTestCase()
     QVERIFY(!all.empty());
     solved.emplace(all);
     qInfo("%zu solved boards", all.size());
+}
+
+// The boards embedded when the game was built are the solver's, each piece alike, in the solver's order.
+void SolverTest::theBoardsBuiltIntoTheGameAreTheSolversOwn()
+{
+    const std::vector<Solution> &built = BuiltSolvedBoards();
+    QCOMPARE(built.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        QVERIFY2(built[i] == all[i], qPrintable(QString::number(i)));
 }
 
 // Seated piece by piece through the game's own seating, every board fits and is solved.

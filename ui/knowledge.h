@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Knowledge: what the game knows of its puzzle, beside the board: every solved board, found once on another
-// thread; the hint that takes a board one step toward the nearest of them; how many boards a board can still
+// Knowledge: what the game knows of its puzzle, beside the board: every solved board, found when the game was
+// built; the hint that takes a board one step toward the nearest of them; how many boards a board can still
 // become; and the chosen player's progress, with what their last solve added to it and how it went.
 #pragma once
 
@@ -19,9 +19,9 @@ class Knowledge : public QObject {
 public:
     explicit Knowledge(QObject *parent = nullptr);
 
-    const tessaloop::SolvedBoards *solved_boards() const { return solved_boards_.get(); }  // null until found
+    const tessaloop::SolvedBoards *solved_boards() const { return solved_boards_.get(); }
     std::shared_ptr<const tessaloop::SolvedBoards> shared_solved_boards() const { return solved_boards_; }
-    void StartFinding();
+    void StartFinding();  // says found(): the solved boards are known from the start
 
     // One step toward the nearest solved board; none before they are found, or on a solved board.
     std::optional<tessaloop::Move> Hint(const tessaloop::BoardState &board) const;
@@ -32,6 +32,7 @@ public:
     // or overtaken by a later count, is dropped. Its text, with a line for how the last solve went and one for what
     // it added; both speak of the board shown, and go when it changes.
     void Recount(const QString &solutions_file_path);
+    void TakeCountNow();  // the count under way waited for, and its answer taken at once
     QString ProgressLine() const;
     void SolutionSaved(const tessaloop::Solution &canonical);
     void SolveTimed(const QString &text);  // "Solved in 3 min 12 s, 41 moves — your best: 1 min 50 s"
