@@ -65,7 +65,7 @@ void BoardKeeper::Keep()
     if (on_disk_ == play)
         return;
     QString error;
-    if (WriteBoardFile(board_file_, play, &error)) {
+    if (WriteBoardFile(board_file_, play, &error, on_disk_ ? &*on_disk_ : nullptr)) {  // checks what changed
         on_disk_ = std::move(play);
         return;
     }
