@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every solved board, found by the solver when the game was built and embedded in it: the game knows them from its
-// first moment without searching.
+// Every solved board, found by the solver when the game was built and embedded in it with the tables looked up in
+// them: the game knows them from its first moment without searching.
 #pragma once
 
-#include "puzzle.h"
+#include "solved_boards.h"
 
 #include <optional>
-#include <vector>
 
 namespace tessaloop {
 
-// The embedded boards, in the solver's order (Solver().AllSolutions()).
-const std::vector<Solution> &BuiltSolvedBoards();
+// The embedded boards and tables, as SolvedBoards(Solver().AllSolutions()) makes them.
+SolvedBoards BuiltSolvedBoards();
 
 // How a board's piece is embedded: its slot (1..13) times 16, plus its turn in sixths (0..5) times 2, plus 1
 // when it is mirrored; none for a piece outside a slot or turned otherwise.

@@ -46,13 +46,18 @@ void SolverTest::initTestCase()
     qInfo("%zu solved boards", all.size());
 }
 
-// The boards embedded when the game was built are the solver's, each piece alike, in the solver's order.
+// The boards embedded when the game was built, and the tables looked up in them, are the solver's: each piece
+// alike, in the solver's order.
 void SolverTest::theBoardsBuiltIntoTheGameAreTheSolversOwn()
 {
-    const std::vector<Solution> &built = BuiltSolvedBoards();
-    QCOMPARE(built.size(), all.size());
+    const SolvedBoards::Tables built = BuiltSolvedBoards().tables(), found = solved->tables();
+    QCOMPARE(built.boards.size(), all.size());
     for (std::size_t i = 0; i < all.size(); ++i)
-        QVERIFY2(built[i] == all[i], qPrintable(QString::number(i)));
+        QVERIFY2(built.boards[i] == all[i], qPrintable(QString::number(i)));
+    QVERIFY(built.keys == found.keys);
+    QVERIFY(built.sorted_keys == found.sorted_keys);
+    QVERIFY(built.classes == found.classes);
+    QCOMPARE(built.classes.size(), std::size_t(1797));
 }
 
 // Seated piece by piece through the game's own seating, every board fits and is solved.
