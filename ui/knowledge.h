@@ -23,7 +23,7 @@ public:
     std::shared_ptr<const tessaloop::SolvedBoards> shared_solved_boards() const { return solved_boards_; }
     void StartFinding();  // says found(): the solved boards are known from the start
 
-    // One step toward the nearest solved board; none before they are found, or on a solved board.
+    // One step toward the nearest solved board; none on a solved board.
     std::optional<tessaloop::Move> Hint(const tessaloop::BoardState &board) const;
     // "N boards still possible" for the board's seated pieces; empty before the solved boards are found.
     QString StillPossible(const tessaloop::BoardState &board) const;
