@@ -25,7 +25,7 @@ public:
 
     // One step toward the nearest solved board; none on a solved board.
     std::optional<tessaloop::Move> Hint(const tessaloop::BoardState &board) const;
-    // "N boards still possible" for the board's seated pieces; empty before the solved boards are found.
+    // "N boards still possible" for the board's seated pieces.
     QString StillPossible(const tessaloop::BoardState &board) const;
 
     // The player's progress: counted from their file on another thread; an answer for a file no longer chosen,
