@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark: start-up, from process start to the complete window (its first frame painted, then the players read,
-// the selector filled, the captions drawn and ready for a press), and the processor time spent until then (every
-// thread's), against the floor: a plain Qt window of the same size showing as many text controls, of the same
-// kinds, places and texts, started and painted the same way. The least any window showing those controls pays to
+// Benchmark: start-up, from process start to the complete window (the players read, the selector filled, the
+// captions, the boards still possible and the player's progress drawn, and ready for a press: the last drawing of
+// the start), and the processor time spent until then (every thread's), against the floor: a plain Qt window of the
+// same size showing as many text controls (the progress lines among them), of the same kinds, places and texts,
+// started and painted the same way. The least any window showing those controls pays to
 // start. The game in German (its translation and Qt's loaded) is set against the plain window started with the
 // same German settings and showing the German texts. The four start in turns, each a fresh process, and each
 // round's ratios are kept; the goals are median ratios. The game starts as a player's game does, with the player's
@@ -115,7 +116,10 @@ int RunChild(const char *mode, const char *argument, int argc, char **argv)
         auto form = std::make_unique<TPuzzleGameForm>(
             StartupEnvironment{QCoreApplication::applicationFilePath(), QString::fromLocal8Bit(argument)});
         form->show_message = [](MessageKind, const QString &) {};
-        complete = [form = form.get()] { return form->ready(); };
+        // Complete once the boards still possible and the player's progress are shown too.
+        complete = [form = form.get()] {
+            return form->ready() && !form->PossibleLabel->text().isEmpty() && !form->ProgressLabel->text().isEmpty();
+        };
         window = std::move(form);
     }
     Frames frames(window.get(), complete);

@@ -48,6 +48,12 @@ SolvedBoards::SolvedBoards(std::vector<Solution> boards) : boards_(std::move(boa
     classes_.assign(classes.begin(), classes.end());
 }
 
+SolvedBoards::SolvedBoards(Tables tables)
+    : boards_(std::move(tables.boards)), keys_(std::move(tables.keys)), sorted_keys_(std::move(tables.sorted_keys)),
+      classes_(std::move(tables.classes))
+{
+}
+
 int SolvedBoards::SolutionNumber(const BoardKey &key) const
 {
     if (!Contains(key))

@@ -20,6 +20,17 @@ public:
     explicit SolvedBoards(std::vector<Solution> boards);
     static SolvedBoards Find();  // every solved board, as the solver finds them
 
+    // What the list is made of, worked out from the boards: each board's key in the boards' order, the keys
+    // sorted, and every solution's class key in order. Built into the game (built_solved_boards.h) whole, so that
+    // the game starts with them at once.
+    struct Tables {
+        std::vector<Solution> boards;
+        std::vector<BoardKey> keys, sorted_keys, classes;
+        bool operator==(const Tables &) const = default;
+    };
+    explicit SolvedBoards(Tables tables);
+    Tables tables() const { return {boards_, keys_, sorted_keys_, classes_}; }
+
     std::size_t board_count() const { return boards_.size(); }       // distinct solved boards
     std::size_t solution_count() const { return classes_.size(); }   // solved boards up to the board's symmetries
 

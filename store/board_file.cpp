@@ -197,6 +197,33 @@ bool ReadBoard(Lines &lines, KeptBoard *kept)
 
 } // namespace
 
+namespace {
+
+// What of the play a write checks: the boards `written` does not hold at the same place or one place on, and the
+// board in play, with the play's counts.
+KeptPlay Unchecked(const KeptPlay &play, const KeptPlay *written)
+{
+    if (!written)
+        return play;
+    KeptPlay unchecked = play;
+    unchecked.boards.clear();
+    const auto known = [&](std::size_t k) {
+        for (const std::size_t j : {k, k + 1})
+            if (j < written->boards.size() && written->boards[j] == play.boards[k])
+                return true;
+        return false;
+    };
+    for (std::size_t k = 0; k < play.boards.size(); ++k) {
+        if (int(k) == play.at)
+            unchecked.at = int(unchecked.boards.size());
+        if (int(k) == play.at || !known(k))
+            unchecked.boards.push_back(play.boards[k]);
+    }
+    return unchecked;
+}
+
+} // namespace
+
 bool operator==(const KeptBoard &a, const KeptBoard &b)
 {
     const BoardState &x = a.board, &y = b.board;
@@ -327,7 +354,7 @@ BoardFileRead ReadBoardFile(const QString &path)
     return read;
 }
 
-bool WriteBoardFile(const QString &path, const KeptPlay &play, QString *error)
+bool WriteBoardFile(const QString &path, const KeptPlay &play, QString *error, const KeptPlay *written)
 {
     const auto not_kept = [&](const QString &reason) {
         *error = BoardFileWords::tr("The board in play could not be kept in %1: %2").arg(path, reason);
@@ -339,7 +366,7 @@ bool WriteBoardFile(const QString &path, const KeptPlay &play, QString *error)
         if (!IsKeptStamp(kept.stamp))
             return not_kept(BoardFileWords::tr("a board's stamp is not one the game makes."));
     const QByteArray text = BoardFileText(play);
-    if (!ParseBoardFile(text))
+    if (!ParseBoardFile(written ? BoardFileText(Unchecked(play, written)) : text))
         return not_kept(BoardFileWords::tr("a board of its history is not one the game can show."));
 
     // The hidden folder, made when missing; the data folder itself must be there already.

@@ -129,6 +129,9 @@ BoardFileRead ReadBoardFile(const QString &path);
 // makes the hidden folder when it is missing. No folder lock: of two copies of the game, the last to write wins.
 // A play the file could not bring back (a board the game cannot show, or no board at all) is not written. False,
 // with a message naming the file and the system's reason, when it is not written; the old file is then as it was.
-bool WriteBoardFile(const QString &path, const KeptPlay &play, QString *error);
+// `written`, when given, is a play the file was written with (or read from) before: its boards were readable then,
+// and the same boards are not checked again (at the same place, or one place on, where a step at the history's
+// limit let the oldest go), so that a write checks only the boards that changed.
+bool WriteBoardFile(const QString &path, const KeptPlay &play, QString *error, const KeptPlay *written = nullptr);
 
 } // namespace tessaloop

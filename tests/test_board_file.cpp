@@ -583,6 +583,15 @@ void BoardFileTest::playsTheFileCannotBringBackAreNotWritten()
     QVERIFY(!WriteBoardFile(path, play, &error));
     QVERIFY2(error.contains(path), qPrintable(error));
     QCOMPARE(GameFolders::Read(path), before);
+    // Nor when the write checks only what changed since the play written before.
+    const KeptPlay two = TwoBoards();
+    QVERIFY(!WriteBoardFile(path, play, &error, &two));
+    if (play.boards.size() == 2 && play.at == 1) {
+        KeptPlay undone = play;
+        undone.at = 0;  // the changed board is redo's, not the board in play
+        QVERIFY(!WriteBoardFile(path, undone, &error, &two));
+    }
+    QCOMPARE(GameFolders::Read(path), before);
     QCOMPARE(Entries(folders.data + board_folder_name), QStringList{"Ann.board"});
 }
 

@@ -37,6 +37,7 @@ private slots:
     void theSlideshowsEndIsKeptWithTheHistory();
     void aPlayerChosenDuringTheSlideshowKeepsTheBoardBefore();
     void aStartAndACloseChangeNoFile();
+    void aLongPlayKeepsItsLast200StepsAndUndoReachesAsFar();
     void movesAndTimeComeBackWithTheBoard();
     void timeWithAnotherWindowInFrontIsNotCounted();
     void aFirstMoveHeldAcrossAnotherWindowCountsNoTimeAway();
@@ -340,6 +341,43 @@ void KeepTest::aStartAndACloseChangeNoFile()
     form->close();
     QCOMPARE(GameFolders::Read(file), bytes);
     QCOMPARE(QFileInfo(file).lastModified(), before);
+}
+
+// After more moves than the file keeps, the file holds the last 200 steps and the board in play; undo reaches
+// back those 200 steps and no further, in the same run as after a restart.
+void KeepTest::aLongPlayKeepsItsLast200StepsAndUndoReachesAsFar()
+{
+    const int moves = kept_steps + 37;
+    std::vector<BoardState> seen{form->board()};
+    for (int move = 0; move < moves; ++move) {
+        form->PlayMove(Flip{move % piece_count + 1});  // each flip changes the board: one step
+        FinishAnimations();
+        seen.push_back(form->board());
+    }
+    const std::vector<BoardState> last(seen.end() - kept_boards, seen.end());
+    const std::optional<KeptPlay> kept = ParseBoardFile(KeptBoard());
+    QVERIFY(kept);
+    QCOMPARE(int(kept->boards.size()), kept_boards);
+    QCOMPARE(kept->at, kept_steps);
+    for (int b = 0; b < kept_boards; ++b)
+        QVERIFY2(SameBoard(kept->boards[std::size_t(b)].board, last[std::size_t(b)]), qPrintable(QString::number(b)));
+
+    const auto undo_all = [this, &last] {
+        QCOMPARE(form->History->count(), kept_steps);
+        for (int step = kept_steps - 1; step >= 0; --step) {
+            QVERIFY(form->UndoButton->isEnabled());
+            form->Undo();
+            QVERIFY2(SameBoard(form->board(), last[std::size_t(step)]), qPrintable(QString::number(step)));
+        }
+        QVERIFY(!form->UndoButton->isEnabled());
+    };
+    undo_all();
+    for (int step = 0; step < kept_steps; ++step)
+        form->Redo();
+    QVERIFY(SameBoard(form->board(), last.back()));
+    form.reset();
+    Reopen();
+    undo_all();
 }
 
 // The moves and the time toward the next solve are kept with the board: a restart goes on counting from them, and

@@ -25,6 +25,7 @@ private slots:
     void stillPossibleFollowsTheBoard();
     void stillPossibleFollowsATurn_data();
     void stillPossibleFollowsATurn();
+    void theFirstFrameShowsAllTheGameKnows();
     void progressFollowsThePlayer();
     void aNewPlayerIsToldHowToBegin();
     void aLateCountOfThePlayerBeforeIsNotShown();
@@ -179,6 +180,25 @@ void KnowledgeTest::stillPossibleFollowsATurn()
 }
 
 // The progress counts the chosen player's file, and follows every save, choice, addition and deletion.
+// The window is complete as it is first shown, before any event: the boards still possible, the hint and the
+// player's progress are known already.
+void KnowledgeTest::theFirstFrameShowsAllTheGameKnows()
+{
+    form.reset();
+    const QByteArray two_boards = SolutionRecord(all[0]).toUtf8() + "\n" + SolutionRecord(all[1]).toUtf8() + "\n";
+    GameFolders fresh;
+    GameFolders::Write(fresh.data + "Player.txt", two_boards);
+    form = std::make_unique<TPuzzleGameForm>(StartupEnvironment{fresh.executable, fresh.home});
+    form->show_message = [this](MessageKind kind, const QString &text) { messages.emplace_back(kind, text); };
+    form->show();
+    QVERIFY(form->ready());
+    QCOMPARE(form->PossibleLabel->text(), QString("7,188 boards still possible"));
+    QVERIFY(form->HintButton->isEnabled());
+    const int solutions = CountSolutions({all[0], all[1]}).up_to_symmetry;
+    QCOMPARE(form->ProgressLabel->text(), QStringLiteral("Found %1 of 1797 solutions (2 of 7188 boards)").arg(solutions));
+    form.reset();
+}
+
 void KnowledgeTest::progressFollowsThePlayer()
 {
     const QByteArray two_boards = SolutionRecord(all[0]).toUtf8() + ";\"2024-03-07   09:05\"\n"

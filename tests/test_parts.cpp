@@ -688,18 +688,16 @@ void PartsTest::aWholeSolutionByKeys()
     QCOMPARE(parts.input.chosen_slot(), 0);
 }
 
-// Every solved board found on another thread; the count of a file, of which only the latest asked for is kept;
-// and how the last solve went and what it added, until the board changes.
+// Every solved board known from the start, built into the game; the count of a file, of which only the latest
+// asked for is kept; and how the last solve went and what it added, until the board changes.
 void PartsTest::theKnowledgeCountsTheChosenFileAndTheLastSave()
 {
     Knowledge knowledge;
     QSignalSpy found(&knowledge, &Knowledge::found);
-    QCOMPARE(knowledge.StillPossible(BoardState{}), QString());
-    QVERIFY(!knowledge.Hint(BoardState{}));
-    knowledge.StartFinding();
-    QVERIFY(found.wait(120000));
     QCOMPARE(knowledge.StillPossible(Parts().board()), QString("7,188 boards still possible"));
     QVERIFY(knowledge.Hint(Parts().board()));
+    knowledge.StartFinding();
+    QCOMPARE(found.count(), 1);
 
     QTemporaryDir folder;
     const QString two = folder.filePath("Two.txt"), none = folder.filePath("None.txt");

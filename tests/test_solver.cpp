@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver: every listed board is a real solve, none twice, symmetric images included, completions agree.
+#include "model/built_solved_boards.h"
 #include "model/seating.h"
 #include "model/solved_boards.h"
 #include "model/solver.h"
@@ -20,6 +21,7 @@ private slots:
     void everyBoardIsRecognisedAsASolve();
     void boardsAreDistinctAndClosedUnderSymmetry();
     void countsAgree();
+    void theBoardsBuiltIntoTheGameAreTheSolversOwn();
     void listingAgreesWithAPlainSearch();
     void partialBoardsComplete();
     void partialBoardWithACollisionHasNoCompletion();
@@ -42,6 +44,20 @@ void SolverTest::initTestCase()
     QVERIFY(!all.empty());
     solved.emplace(all);
     qInfo("%zu solved boards", all.size());
+}
+
+// The boards embedded when the game was built, and the tables looked up in them, are the solver's: each piece
+// alike, in the solver's order.
+void SolverTest::theBoardsBuiltIntoTheGameAreTheSolversOwn()
+{
+    const SolvedBoards::Tables built = BuiltSolvedBoards().tables(), found = solved->tables();
+    QCOMPARE(built.boards.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        QVERIFY2(built.boards[i] == all[i], qPrintable(QString::number(i)));
+    QVERIFY(built.keys == found.keys);
+    QVERIFY(built.sorted_keys == found.sorted_keys);
+    QVERIFY(built.classes == found.classes);
+    QCOMPARE(built.classes.size(), std::size_t(1797));
 }
 
 // Seated piece by piece through the game's own seating, every board fits and is solved.

@@ -53,7 +53,14 @@ void BoardWriter::Run()
         busy_ = true;
         lock.unlock();
         Written written{path, std::move(play), false, {}};
-        written.ok = tessaloop::WriteBoardFile(written.path, written.play, &written.error);
+        // Only what changed since the last write to the same file is checked again.
+        const bool same_file = last_written_ && last_written_->first == written.path;
+        written.ok = tessaloop::WriteBoardFile(written.path, written.play, &written.error,
+                                               same_file ? &last_written_->second : nullptr);
+        if (written.ok)
+            last_written_.emplace(written.path, written.play);
+        else
+            last_written_.reset();
         lock.lock();
         done_.push_back(std::move(written));
         busy_ = false;

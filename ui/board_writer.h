@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -41,6 +42,7 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<std::pair<QString, tessaloop::KeptPlay>> queued_;
     std::vector<Written> done_;
+    std::optional<std::pair<QString, tessaloop::KeptPlay>> last_written_;  // the writer's own: what it wrote last
     bool busy_ = false;  // a write is on its way to the disk
     bool stop_ = false;
     std::function<void()> done_call_;

@@ -3,7 +3,7 @@
 #include "knowledge.h"
 
 #include "help.h"
-
+#include "model/built_solved_boards.h"
 #include "store/files.h"
 
 #include <QFutureWatcher>
@@ -15,28 +15,29 @@ namespace {
 
 using SharedBoards = std::shared_ptr<const SolvedBoards>;
 
-// The solved boards are the puzzle's, the same for every window: they are searched for once, beside the window.
-QFuture<SharedBoards> FindSolvedBoards()
+// The solved boards are the puzzle's, the same for every window: found by the solver when the game was built.
+SharedBoards BuiltBoards()
 {
-    static const QFuture<SharedBoards> finding =
-        QtConcurrent::run([] { return std::make_shared<const SolvedBoards>(SolvedBoards::Find()); });
-    return finding;
+    static const SharedBoards boards = std::make_shared<const SolvedBoards>(BuiltSolvedBoards());
+    return boards;
 }
 
 } // namespace
 
-Knowledge::Knowledge(QObject *parent) : QObject(parent) {}
+Knowledge::Knowledge(QObject *parent) : QObject(parent), solved_boards_(BuiltBoards()) {}
 
 void Knowledge::StartFinding()
 {
-    auto *watcher = new QFutureWatcher<SharedBoards>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        solved_boards_ = watcher->result();
-        watcher->deleteLater();
-        Recount(solutions_file_path_);
-        emit found();
-    });
-    watcher->setFuture(FindSolvedBoards());
+    emit found();
+}
+
+// The window's first frame shows the progress: the count under way is waited for, and its answer taken now.
+void Knowledge::TakeCountNow()
+{
+    for (QFutureWatcherBase *watcher : findChildren<QFutureWatcherBase *>()) {
+        watcher->waitForFinished();
+        QCoreApplication::sendPostedEvents(watcher);
+    }
 }
 
 std::optional<Move> Knowledge::Hint(const BoardState &board) const

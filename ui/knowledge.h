@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Knowledge: what the game knows of its puzzle, beside the board: every solved board, found once on another
-// thread; the hint that takes a board one step toward the nearest of them; how many boards a board can still
+// Knowledge: what the game knows of its puzzle, beside the board: every solved board, found when the game was
+// built; the hint that takes a board one step toward the nearest of them; how many boards a board can still
 // become; and the chosen player's progress, with what their last solve added to it and how it went.
 #pragma once
 
@@ -20,13 +20,13 @@ class Knowledge : public QObject {
 public:
     explicit Knowledge(QObject *parent = nullptr);
 
-    const tessaloop::SolvedBoards *solved_boards() const { return solved_boards_.get(); }  // null until found
+    const tessaloop::SolvedBoards *solved_boards() const { return solved_boards_.get(); }
     std::shared_ptr<const tessaloop::SolvedBoards> shared_solved_boards() const { return solved_boards_; }
-    void StartFinding();
+    void StartFinding();  // says found(): the solved boards are known from the start
 
-    // One step toward the nearest solved board; none before they are found, or on a solved board.
+    // One step toward the nearest solved board; none on a solved board.
     std::optional<tessaloop::Move> Hint(const tessaloop::BoardState &board) const;
-    // "N boards still possible" for the board's seated pieces; empty before the solved boards are found.
+    // "N boards still possible" for the board's seated pieces.
     QString StillPossible(const tessaloop::BoardState &board) const;
 
     // The player's progress: counted from their file on another thread; an answer for a file no longer chosen,
@@ -34,6 +34,7 @@ public:
     // game writes) counts nothing, and is said once while the game runs. Its text, with a line for how the last solve went and one for what
     // it added; both speak of the board shown, and go when it changes.
     void Recount(const QString &solutions_file_path);
+    void TakeCountNow();  // the count under way waited for, and its answer taken at once
     QString ProgressLine() const;
     // For a player whose progress is counted and who has found nothing, how to begin, while no piece is seated on
     // `board`; empty otherwise.

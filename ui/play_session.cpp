@@ -61,6 +61,8 @@ PlaySession::PlaySession(QObject *parent)
           return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
       })
 {
+    // Undo reaches as far back as the board file keeps: the same after a restart as within one run.
+    history_.setUndoLimit(kept_steps);
 }
 
 // The history says nothing more as it goes: whoever listened may be gone already.

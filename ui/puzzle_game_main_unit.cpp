@@ -404,6 +404,8 @@ void TPuzzleGameForm::FormShow()
 
     players_->Start(environment_.executable_path, environment_.home);
     FillPlayerSelector();
+    knowledge_->StartFinding();
+    knowledge_->TakeCountNow();  // the first frame shows the player's progress
     UpdateGameButtons();
     Scaled::ShowCaptions();
     MakeNameBox();
@@ -421,8 +423,7 @@ void TPuzzleGameForm::showEvent(QShowEvent *event)
 }
 
 // What the window needs only once it is on the screen follows its first frame: the board's picture, drawn on
-// another thread meanwhile; the pieces' outlines for the pointer; the search for every solved board, after which
-// the hint, the boards still possible and the player's progress appear; the icon's larger sizes.
+// another thread meanwhile; the pieces' outlines for the pointer; the icon's larger sizes.
 void TPuzzleGameForm::AfterFirstFrame()
 {
     // From now on the board shows its picture: a piece moving over it has the board repainted under it at every
@@ -430,7 +431,6 @@ void TPuzzleGameForm::AfterFirstFrame()
     Board->paint_directly = nullptr;
     TakeBoardPicture();
     views_->TakePointerOnBodies();
-    knowledge_->StartFinding();
     // The window shows the icon's size for title bars from its first frame; the sizes a task switcher shows are
     // decoded from their pictures only now, once the window is complete.
     QApplication::setWindowIcon(artwork::WindowIcon());
