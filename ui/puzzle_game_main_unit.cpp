@@ -81,8 +81,12 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     FormCreate();
 }
 
-// The parts go before the controls they show in, the slideshow first and the board in play last.
-TPuzzleGameForm::~TPuzzleGameForm() = default;
+// The parts go before the controls they show in, the slideshow first and the board in play last. The controls
+// going take their focus with them, which the window no longer follows.
+TPuzzleGameForm::~TPuzzleGameForm()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 // ---- The controls ----
 
@@ -268,6 +272,7 @@ void TPuzzleGameForm::ConnectParts()
         if (collection_ && collection_->isVisible())
             collection_->Reload();  // the solve is in the player's files now
     });
+    connect(qApp, &QApplication::focusChanged, this, &TPuzzleGameForm::UpdateKeyboardMarks);  // shown on the board's focus
     connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
     connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
 
@@ -341,6 +346,8 @@ void TPuzzleGameForm::ConnectParts()
     auto *redo = new QShortcut(this);
     redo->setKeys(redo_keys);
     connect(redo, &QShortcut::activated, this, &TPuzzleGameForm::Redo);
+    // The desktop's key for a new game (Ctrl+N): New game wherever its button shows.
+    connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this, &TPuzzleGameForm::NewGameKey);
     // The desktop's usual key for quitting (Ctrl+Q, Cmd+Q on macOS) closes the window.
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
 }
@@ -401,6 +408,7 @@ void TPuzzleGameForm::FormShow()
     UpdateGameButtons();
     Scaled::ShowCaptions();
     MakeNameBox();
+    setFocus(Qt::OtherFocusReason);  // the keys play the board first; Tab reaches the controls from its last piece
     QApplication::setWindowIcon(artwork::SmallWindowIcon());
     ready_ = true;
 }
