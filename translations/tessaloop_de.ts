@@ -379,6 +379,10 @@ Jetzt kann nur der Standardspieler spielen.</translation>
         <source>How to play Tessaloop</source>
         <translation>So spielst du Tessaloop</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Every control by keys.&lt;/b&gt; From the last piece, Tab goes on to the player list and the buttons, in the order they read, and from the last button back to the first piece; Shift+Tab goes the other way round. F6 or Ctrl+Tab jumps between the board and the controls. The control the keys use has a white frame: Space or Return presses it, or opens the player list, where the arrows choose a player. Ctrl+N starts a new game; S starts and stops the slideshow, in which Space still pauses. While you type a player&apos;s name, Tab leaves the box and Esc gives up adding or deleting.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Alle Bedienelemente mit der Tastatur.&lt;/b&gt; Vom letzten Teil aus geht Tab weiter zur Spielerliste und zu den Knöpfen, in der Reihenfolge, in der man sie liest, und vom letzten Knopf zurück zum ersten Teil; Umschalt+Tab geht den umgekehrten Weg. F6 oder Strg+Tab springt zwischen dem Spielbrett und den Bedienelementen. Das Bedienelement, das die Tastatur gerade bedient, hat einen weißen Rahmen: Leertaste oder Eingabe drückt es oder öffnet die Spielerliste, in der die Pfeiltasten einen Spieler wählen. Strg+N beginnt ein neues Spiel; S startet und beendet die Diashow, in der die Leertaste weiterhin anhält. Während du den Namen eines Spielers eintippst, verlässt Tab die Namenseingabe, und Esc bricht das Hinzufügen oder Löschen ab.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -770,14 +774,6 @@ und zwar am %2.</translation>
         <translation>Das zuletzt berührte Teil spiegeln (F)</translation>
     </message>
     <message>
-        <source>Send every piece back to the tray</source>
-        <translation>Alle Teile zurück in die Ablage legen</translation>
-    </message>
-    <message>
-        <source>Replay your saved solutions, one a second; press again to stop</source>
-        <translation>Deine gespeicherten Lösungen vorführen, eine pro Sekunde; zum Beenden erneut drücken</translation>
-    </message>
-    <message>
         <source>Add or delete the player named in the box (Return)</source>
         <translation>Den eingetragenen Spieler hinzufügen oder löschen (Return)</translation>
     </message>
@@ -812,6 +808,14 @@ und zwar am %2.</translation>
     <message>
         <source>The name of the player to add or delete (Return)</source>
         <translation>Der Name des Spielers, der hinzugefügt oder gelöscht werden soll (Return)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray (Ctrl+N)</source>
+        <translation>Alle Teile zurück in die Ablage legen (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop (S)</source>
+        <translation>Deine gespeicherten Lösungen vorführen, eine pro Sekunde; zum Beenden erneut drücken (S)</translation>
     </message>
 </context>
 </TS>

@@ -379,6 +379,10 @@ Ahora solo puede jugar el jugador predeterminado.</translation>
         <source>How to play Tessaloop</source>
         <translation>Cómo jugar a Tessaloop</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Every control by keys.&lt;/b&gt; From the last piece, Tab goes on to the player list and the buttons, in the order they read, and from the last button back to the first piece; Shift+Tab goes the other way round. F6 or Ctrl+Tab jumps between the board and the controls. The control the keys use has a white frame: Space or Return presses it, or opens the player list, where the arrows choose a player. Ctrl+N starts a new game; S starts and stops the slideshow, in which Space still pauses. While you type a player&apos;s name, Tab leaves the box and Esc gives up adding or deleting.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Todos los controles con el teclado.&lt;/b&gt; Desde la última pieza, Tab pasa a la lista de jugadores y a los botones, en el orden en que se leen, y desde el último botón vuelve a la primera pieza; Mayús+Tab recorre el camino inverso. F6 o Ctrl+Tab salta entre el tablero y los controles. El control que usa el teclado lleva un marco blanco: Espacio o Intro lo pulsa, o abre la lista de jugadores, donde las flechas eligen un jugador. Ctrl+N empieza un juego nuevo; S inicia y detiene la presentación, en la que Espacio sigue pausando. Mientras escribes el nombre de un jugador, Tab sale del cuadro y Esc renuncia a añadirlo o borrarlo.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -770,14 +774,6 @@ guardada el %2</translation>
         <translation>Voltea la última pieza tocada (F)</translation>
     </message>
     <message>
-        <source>Send every piece back to the tray</source>
-        <translation>Devuelve todas las piezas a la bandeja</translation>
-    </message>
-    <message>
-        <source>Replay your saved solutions, one a second; press again to stop</source>
-        <translation>Reproduce tus soluciones guardadas, una por segundo; pulsa otra vez para parar</translation>
-    </message>
-    <message>
         <source>Add or delete the player named in the box (Return)</source>
         <translation>Añade o elimina al jugador escrito en el cuadro (Return)</translation>
     </message>
@@ -812,6 +808,14 @@ guardada el %2</translation>
     <message>
         <source>The name of the player to add or delete (Return)</source>
         <translation>El nombre del jugador que añadir o eliminar (Return)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray (Ctrl+N)</source>
+        <translation>Devuelve todas las piezas a la bandeja (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop (S)</source>
+        <translation>Reproduce tus soluciones guardadas, una por segundo; pulsa otra vez para parar (S)</translation>
     </message>
 </context>
 </TS>

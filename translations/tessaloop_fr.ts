@@ -379,6 +379,10 @@ Seul le joueur par défaut peut jouer pour l’instant.</translation>
         <source>How to play Tessaloop</source>
         <translation>Comment jouer à Tessaloop</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Every control by keys.&lt;/b&gt; From the last piece, Tab goes on to the player list and the buttons, in the order they read, and from the last button back to the first piece; Shift+Tab goes the other way round. F6 or Ctrl+Tab jumps between the board and the controls. The control the keys use has a white frame: Space or Return presses it, or opens the player list, where the arrows choose a player. Ctrl+N starts a new game; S starts and stops the slideshow, in which Space still pauses. While you type a player&apos;s name, Tab leaves the box and Esc gives up adding or deleting.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Toutes les commandes au clavier.&lt;/b&gt; Depuis la dernière pièce, Tab passe à la liste des joueurs et aux boutons, dans l’ordre de lecture, et du dernier bouton revient à la première pièce&#xa0;; Maj+Tab fait le chemin inverse. F6 ou Ctrl+Tab passe du plateau aux commandes et inversement. La commande qu’utilise le clavier porte un cadre blanc&#xa0;: Espace ou Entrée l’actionne, ou ouvre la liste des joueurs, où les flèches choisissent un joueur. Ctrl+N commence une nouvelle partie&#xa0;; S lance et arrête le diaporama, où Espace met toujours en pause. Pendant que vous tapez le nom d’un joueur, Tab quitte la zone de saisie et Échap renonce à l’ajout ou à la suppression.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -770,14 +774,6 @@ enregistrée le %2</translation>
         <translation>Retourner la dernière pièce touchée (F)</translation>
     </message>
     <message>
-        <source>Send every piece back to the tray</source>
-        <translation>Renvoyer toutes les pièces dans la réserve</translation>
-    </message>
-    <message>
-        <source>Replay your saved solutions, one a second; press again to stop</source>
-        <translation>Rejouer vos solutions enregistrées, une par seconde&#xa0;; appuyez à nouveau pour arrêter</translation>
-    </message>
-    <message>
         <source>Add or delete the player named in the box (Return)</source>
         <translation>Ajouter ou supprimer le joueur nommé dans le champ (Return)</translation>
     </message>
@@ -812,6 +808,14 @@ enregistrée le %2</translation>
     <message>
         <source>The name of the player to add or delete (Return)</source>
         <translation>Nom du joueur à ajouter ou à supprimer (Return)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray (Ctrl+N)</source>
+        <translation>Renvoyer toutes les pièces dans la réserve (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop (S)</source>
+        <translation>Rejouer vos solutions enregistrées, une par seconde&#xa0;; appuyez à nouveau pour arrêter (S)</translation>
     </message>
 </context>
 </TS>

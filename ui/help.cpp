@@ -9,6 +9,18 @@
 
 namespace {
 
+// How the keys reach every control beside the board.
+QString ControlsByKeys()
+{
+    return HelpBox::tr(
+        "<p><b>Every control by keys.</b> From the last piece, Tab goes on to the player list and the buttons, in "
+        "the order they read, and from the last button back to the first piece; Shift+Tab goes the other way "
+        "round. F6 or Ctrl+Tab jumps between the board and the controls. The control the keys use has a white "
+        "frame: Space or Return presses it, or opens the player list, where the arrows choose a player. Ctrl+N "
+        "starts a new game; S starts and stops the slideshow, in which Space still pauses. While you type a "
+        "player's name, Tab leaves the box and Esc gives up adding or deleting.</p>");
+}
+
 QString HelpText(const QString &data_folder)
 {
     return HelpBox::tr(
@@ -30,7 +42,8 @@ QString HelpText(const QString &data_folder)
                "solutions</i> replays them, one a second: Esc pauses, Space pauses and goes on, Left or Page Up "
                "steps back, Right or Page Down steps on.</p>"
                "<p><b>Your files.</b> The players and their saved solutions are kept in<br><tt>%1</tt></p>")
-        .arg(data_folder.toHtmlEscaped());
+               .arg(data_folder.toHtmlEscaped())
+           + ControlsByKeys();
 }
 
 } // namespace

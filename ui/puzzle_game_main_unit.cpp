@@ -172,8 +172,8 @@ void TPuzzleGameForm::CreateControls()
 
     // Tooltips say what each button does, and its key.
     FlipButton->setToolTip(tr("Mirror the piece you touched last (F)"));
-    NewGameButton->setToolTip(tr("Send every piece back to the tray"));
-    ShowSavedSolutionsButton->setToolTip(tr("Replay your saved solutions, one a second; press again to stop"));
+    NewGameButton->setToolTip(tr("Send every piece back to the tray (Ctrl+N)"));
+    ShowSavedSolutionsButton->setToolTip(tr("Replay your saved solutions, one a second; press again to stop (S)"));
     AddDeletePlayerButton->setToolTip(tr("Add or delete the player named in the box (Return)"));
     PlayerSelectComboBox->setToolTip(tr("Choose the player whose solutions are saved, or add or delete one"));
 
