@@ -494,6 +494,17 @@ void KeyboardTest::tabLeavesTheNameBox()
     QCOMPARE(Focused(), form->AddDeletePlayerButton);
     Key(Qt::Key_Return);
     QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zoe"));
+    QVERIFY(Focused() == nullptr || Focused() == form.get());  // the board is the new player's to play
+
+    // Return in the name box adds the player too, and leaves the keys to the board.
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    QTest::keyClicks(Focused(), "Yan");
+    Key(Qt::Key_Return);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Yan"));
+    QVERIFY(Focused() == nullptr || Focused() == form.get());
+    Key(Qt::Key_Tab);
+    QCOMPARE(form->board().current_piece, 1);
 }
 
 // The control with the focus shows a frame: its picture differs from the one without it, by light pixels.

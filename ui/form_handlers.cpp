@@ -322,14 +322,16 @@ void TPuzzleGameForm::ShowPlayerMode(int entry)
     UpdateGameButtons();
 }
 
-// The name box and its button go; the keys go back to the window rather than to a box no one sees.
+// The name box and its button go; the keys go back to the board rather than to a box no one sees, nor on to
+// the next control.
 void TPuzzleGameForm::HideNameBox()
 {
+    const QWidget *focus = focusWidget();
+    const bool naming_had_focus = focus && (focus == AddDeletePlayerButton || focus == PlayerNameEdit);
     AddDeletePlayerButton->hide();
-    if (!PlayerNameEdit)
-        return;
-    PlayerNameEdit->hide();
-    if (PlayerNameEdit->hasFocus() || focusWidget() == PlayerNameEdit)
+    if (PlayerNameEdit)
+        PlayerNameEdit->hide();
+    if (naming_had_focus)
         setFocus();
 }
 
