@@ -5,6 +5,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,14 +56,25 @@ HelpBox::HelpBox(QWidget *parent, const QString &data_folder) : QDialog(parent)
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("How to play Tessaloop"));
     setModal(true);
-    auto *text = new QLabel(HelpText(data_folder), this);
+    auto *text = new QLabel(HelpText(data_folder));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::NoTextInteraction);
-    text->setMinimumWidth(520);
+    // The whole text shows where the screen has room for it; on a smaller screen it scrolls (the arrows and the
+    // page keys scroll it once Tab has reached it).
+    constexpr int text_width = 600;
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("HelpText"));
+    scroll->setWidget(text);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int room = screen()->availableGeometry().height() - 160;  // the title bar, the margins, the button
+    scroll->setMinimumSize(text_width + scroll->verticalScrollBar()->sizeHint().width(),
+                           std::max(120, std::min(text->heightForWidth(text_width), room)));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(scroll);
     layout->addWidget(buttons);
 }
 
