@@ -36,6 +36,8 @@ private slots:
     void escInTheNameBoxGoesBackToThePlayer();
     void tabLeavesTheNameBox();
     void aFocusedControlShowsAFrame();
+    void dWithAModifierHeld_data();
+    void dWithAModifierHeld();
 
 private:
     void ChooseSlot(int slot);
@@ -523,6 +525,26 @@ void KeyboardTest::aFocusedControlShowsAFrame()
                     ++lighter;
         QVERIFY2(lighter > framed.width(), qPrintable(control->objectName()));
     }
+}
+
+void KeyboardTest::dWithAModifierHeld_data()
+{
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("Shift") << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+    QTest::newRow("Alt") << int(Qt::AltModifier);
+}
+
+// D shows or hides the diagnostics whatever modifier is held: the press that follows the modifier's own, while
+// it is down, is a press of its own to the key preview.
+void KeyboardTest::dWithAModifierHeld()
+{
+    QFETCH(int, modifier);
+    QVERIFY(!form->DebugLabel->isVisible());
+    Key(Qt::Key_D, Qt::KeyboardModifiers(modifier));
+    QVERIFY(form->DebugLabel->isVisible());
+    Key(Qt::Key_D, Qt::KeyboardModifiers(modifier));
+    QVERIFY(!form->DebugLabel->isVisible());
 }
 
 QTEST_MAIN(KeyboardTest)
