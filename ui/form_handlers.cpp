@@ -110,8 +110,8 @@ void TPuzzleGameForm::SwitchFocusArea(bool forward)
         setFocus(Qt::OtherFocusReason);
 }
 
-// Key preview: the window sees every key press in it before the control with the focus does, and never takes
-// it away from that control. A press from the window system reaches the window itself first, wherever the focus
+// Key preview: the window sees every key press in it before the control with the focus does, and takes none
+// away from that control but the keys that steer a running slideshow. A press from the window system reaches the window itself first, wherever the focus
 // is (even on a box that has since been hidden); a press sent straight to a control is seen at the first
 // control of this window that gets it. The deliveries that follow, to the focused control and to its parents,
 // are the same press and are not looked at again.
