@@ -36,6 +36,7 @@ private slots:
     void escInTheNameBoxGoesBackToThePlayer();
     void tabLeavesTheNameBox();
     void aFocusedControlShowsAFrame();
+    void aPressOnAPieceGivesTheKeysToTheBoard();
     void dWithAModifierHeld_data();
     void dWithAModifierHeld();
 
@@ -525,6 +526,18 @@ void KeyboardTest::aFocusedControlShowsAFrame()
                     ++lighter;
         QVERIFY2(lighter > framed.width(), qPrintable(control->objectName()));
     }
+}
+
+// The pointer that plays a piece takes the focus from a control: the board's keys play that piece next.
+void KeyboardTest::aPressOnAPieceGivesTheKeysToTheBoard()
+{
+    form->NewGameButton->setFocus(Qt::TabFocusReason);
+    Press(ViewPoint(3, {100, 100}));
+    Release(last_pointer);
+    QVERIFY(Focused() == nullptr || Focused() == form.get());
+    Key(Qt::Key_R);
+    FinishAnimations();
+    QCOMPARE(form->board().piece_angle[3], 60);
 }
 
 void KeyboardTest::dWithAModifierHeld_data()
