@@ -5,6 +5,7 @@
 #include "playing_fixture.h"
 #include "store/solutions.h"
 
+#include <QAbstractItemView>
 #include <QtTest>
 
 using namespace tessaloop;
@@ -22,9 +23,27 @@ private slots:
     void rAndLTurnAsThePieceLooks_data();
     void rAndLTurnAsThePieceLooks();
     void helpOpensAndCloses();
+    void theControlsFollowTheBoardInOneRing();
+    void f6AndCtrlTabGoBetweenBoardAndControls();
+    void aFocusedControlIsPressed_data();
+    void aFocusedControlIsPressed();
+    void theSelectorOpensByKey();
+    void lettersOnTheSelectorKeepTheGamesMeaning();
+    void ctrlNStartsANewGame();
+    void sStartsAndStopsTheSlideshow();
+    void theSlideshowKeysSteerItWhereverTheFocus();
+    void escInTheNameBoxGoesBackToThePlayer_data();
+    void escInTheNameBoxGoesBackToThePlayer();
+    void tabLeavesTheNameBox();
+    void aFocusedControlShowsAFrame();
+    void aPressOnAPieceGivesTheKeysToTheBoard();
+    void dWithAModifierHeld_data();
+    void dWithAModifierHeld();
 
 private:
     void ChooseSlot(int slot);
+    QWidget *Focused() const { return QApplication::focusWidget(); }
+    void StartSlideshow(int solutions);
 };
 
 // The digits of a slot: 1 to 9, 0 for 10, and 1 then 1, 2 or 3 for 11 to 13.
@@ -71,7 +90,7 @@ void KeyboardTest::aWholeSolutionByKeysAlone()
     QVERIFY(form->History->count() >= 13);
 }
 
-// Tab and Shift+Tab go round the pieces, with a mark around the one chosen; the digits ring a slot; Home sends
+// Tab and Shift+Tab go round the pieces (and the controls), with a mark around the one chosen; the digits ring a slot; Home sends
 // the piece back; a press with the pointer takes the marks away.
 void KeyboardTest::theKeysChooseAndMark()
 {
@@ -79,7 +98,9 @@ void KeyboardTest::theKeysChooseAndMark()
     QCOMPARE(form->board().current_piece, 1);
     QVERIFY(form->FocusMark->isVisible());
     QVERIFY(form->FocusMark->geometry().contains(form->Piece(1)->geometry()));
-    Key(Qt::Key_Backtab);
+    Key(Qt::Key_Backtab);  // from the first piece Shift+Tab goes back through the controls to the last piece
+    for (int controls = 0; controls < 12 && Focused() && Focused() != form.get(); ++controls)
+        Key(Qt::Key_Backtab);
     QCOMPARE(form->board().current_piece, 13);
     Key(Qt::Key_Backtab);
     QCOMPARE(form->board().current_piece, 12);
@@ -219,6 +240,324 @@ void KeyboardTest::helpOpensAndCloses()
     // Every button says what it does.
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
         QVERIFY2(!button->toolTip().isEmpty() || button->window() != form.get(), qPrintable(button->objectName()));
+}
+
+void KeyboardTest::StartSlideshow(int solutions)
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    QByteArray lines;
+    for (int i = 0; i < solutions; ++i)
+        lines += SolutionRecord(all[i]).toUtf8() + "\n";
+    GameFolders::Write(folders->data + "Player.txt", lines);
+    form->ShowSavedSolutionsButton->click();
+    form->SlideshowTitlePauseTimerTimer();
+    QVERIFY(form->slideshow_running());
+}
+
+// From the last piece Tab goes on to the controls, in the order they read on the screen, skipping those that can
+// do nothing now, and from the last control back to the board, where it chooses the next piece; Shift+Tab goes
+// the other way round.
+void KeyboardTest::theControlsFollowTheBoardInOneRing()
+{
+    QTRY_VERIFY(form->HintButton->isEnabled());  // once the game knows the solved boards
+    QList<QWidget *> controls;
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             form->PlayerSelectComboBox, form->FlipButton, form->NewGameButton, form->ShowSavedSolutionsButton,
+             form->HelpButton, form->CollectionButton, form->UndoButton, form->RedoButton, form->HintButton})
+        if (control->isEnabled())
+            controls << control;
+    QVERIFY(controls.size() >= 7);
+    for (int p = 1; p <= 13; ++p) {
+        Key(Qt::Key_Tab);
+        QCOMPARE(form->board().current_piece, p);
+        QVERIFY(form->FocusMark->isVisible());
+    }
+    for (QWidget *control : controls) {
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focused(), control);
+        QVERIFY(!form->FocusMark->isVisible());  // the keys play a control now, not the piece
+    }
+    Key(Qt::Key_Tab);
+    QVERIFY(Focused() == nullptr || Focused() == form.get());
+    QCOMPARE(form->board().current_piece, 1);
+    QVERIFY(form->FocusMark->isVisible());
+
+    Key(Qt::Key_Backtab);
+    QCOMPARE(Focused(), controls.last());
+    for (qsizetype i = controls.size() - 2; i >= 0; --i) {
+        Key(Qt::Key_Backtab);
+        QCOMPARE(Focused(), controls[i]);
+    }
+    Key(Qt::Key_Backtab);
+    QCOMPARE(form->board().current_piece, 13);
+    QVERIFY(form->FocusMark->isVisible());
+}
+
+// F6 and Ctrl+Tab go from the board to the first control and back, Shift with them to the last control.
+void KeyboardTest::f6AndCtrlTabGoBetweenBoardAndControls()
+{
+    QTRY_VERIFY(form->HintButton->isEnabled());
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    for (auto [key, modifiers] : {std::pair{Qt::Key_F6, Qt::KeyboardModifiers{}}, {Qt::Key_Tab, Qt::ControlModifier}}) {
+        Key(key, modifiers);
+        QCOMPARE(Focused(), form->PlayerSelectComboBox);
+        Key(key, modifiers);
+        QVERIFY(Focused() == nullptr || Focused() == form.get());
+        QCOMPARE(form->board().current_piece, 2);  // the board as it was left
+        QVERIFY(form->FocusMark->isVisible());
+    }
+    Key(Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(Focused(), form->HintButton);
+}
+
+void KeyboardTest::aFocusedControlIsPressed_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// Space and Return press the control that has the focus, and play no piece while they do.
+void KeyboardTest::aFocusedControlIsPressed()
+{
+    QFETCH(int, key);
+    Key(Qt::Key_Tab);
+    ChooseSlot(5);
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[5], 1);
+    ChooseSlot(6);  // a slot chosen, that a Return on the board would put the piece in
+    form->NewGameButton->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key(key));
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[5], 0);
+    QCOMPARE(form->board().slot_content[6], 0);
+    QCOMPARE(form->board().piece_slot_address[1], 0);
+
+    form->CollectionButton->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key(key));
+    QVERIFY(form->collection() && form->collection()->isVisible());
+    form->collection()->close();
+}
+
+// Space or Return opens the player list on the selector that has the focus.
+void KeyboardTest::theSelectorOpensByKey()
+{
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->PlayerSelectComboBox->setFocus(Qt::TabFocusReason);
+        Key(key);
+        QVERIFY(form->PlayerSelectComboBox->view()->isVisible());
+        form->PlayerSelectComboBox->hidePopup();
+    }
+}
+
+// The game's letters keep their meaning while the selector has the focus: C opens the collection, H hints, and
+// neither chooses a player whose name begins with it.
+void KeyboardTest::lettersOnTheSelectorKeepTheGamesMeaning()
+{
+    Restart({{"puzzle_game_players.txt", "1\nCora\nCleo\nHal\n"}, {"Cora.txt", ""}, {"Cleo.txt", ""}, {"Hal.txt", ""}});
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Cora"));
+    form->PlayerSelectComboBox->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_C);
+    QVERIFY(form->collection() && form->collection()->isVisible());
+    form->collection()->close();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    Key(Qt::Key_H);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Cora"));
+}
+
+// Ctrl+N is New game wherever its button shows, and nothing while a player is being added.
+void KeyboardTest::ctrlNStartsANewGame()
+{
+    Key(Qt::Key_Tab);
+    ChooseSlot(5);
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[5], 1);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    FinishAnimations();
+    QCOMPARE(form->board().slot_content[5], 0);
+
+    Key(Qt::Key_Tab);
+    ChooseSlot(5);
+    Key(Qt::Key_Return);
+    FinishAnimations();
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    Key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form->board().slot_content[5], 1);
+}
+
+// S starts the slideshow and ends it, as its button does; in the name box it is a letter of the name.
+void KeyboardTest::sStartsAndStopsTheSlideshow()
+{
+    const std::vector<Solution> all = Solver().AllSolutions();
+    GameFolders::Write(folders->data + "Player.txt", SolutionRecord(all[0]).toUtf8() + "\n");
+    Key(Qt::Key_S);
+    QVERIFY(form->SlideshowTitlePauseTimer->isActive());
+    form->SlideshowTitlePauseTimerTimer();
+    QVERIFY(form->slideshow_running());
+    Key(Qt::Key_S);
+    QVERIFY(!form->slideshow_running());
+    QCOMPARE(form->ShowSavedSolutionsButton->text(), QString("Show saved solutions"));
+
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    Key(Qt::Key_S);
+    QCOMPARE(form->PlayerNameEdit->text(), QString("s"));
+    QVERIFY(!form->SlideshowTitlePauseTimer->isActive() && !form->slideshow_running());
+}
+
+// While the slideshow runs, Space pauses and goes on, Esc pauses and the arrows and page keys step it, even
+// with the focus on its button: Space does not press the button then.
+void KeyboardTest::theSlideshowKeysSteerItWhereverTheFocus()
+{
+    StartSlideshow(3);
+    form->ShowSavedSolutionsButton->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Focused(), form->ShowSavedSolutionsButton);
+    QVERIFY(form->ShowSolutionsTimer->isActive());
+    Key(Qt::Key_Space);
+    QVERIFY(form->slideshow_running());
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    Key(Qt::Key_Space);
+    QVERIFY(form->ShowSolutionsTimer->isActive());
+    Key(Qt::Key_Escape);
+    QVERIFY(!form->ShowSolutionsTimer->isActive());
+    Key(Qt::Key_Right);
+    const int at = form->slideshow_index();
+    QVERIFY(at >= 0);
+    Key(Qt::Key_Right);
+    QCOMPARE(form->slideshow_index(), (at + 1) % 3);
+    Key(Qt::Key_PageDown);
+    QCOMPARE(form->slideshow_index(), (at + 2) % 3);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_PageUp);
+    QCOMPARE(form->slideshow_index(), at);
+    QCOMPARE(Focused(), form->ShowSavedSolutionsButton);
+    Key(Qt::Key_Return);  // Return presses it: the slideshow ends
+    QVERIFY(!form->slideshow_running());
+}
+
+void KeyboardTest::escInTheNameBoxGoesBackToThePlayer_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("adding") << 0;
+    QTest::newRow("deleting") << 1;
+}
+
+// Esc gives up adding or deleting: the player chosen before is chosen again, the game's buttons come back, and
+// the focus is on the selector the choice was made in.
+void KeyboardTest::escInTheNameBoxGoesBackToThePlayer()
+{
+    QFETCH(int, entry);
+    Restart({{"puzzle_game_players.txt", "2\nAnn\nBob\n"}, {"Ann.txt", ""}, {"Bob.txt", "kept\n"}});
+    const int before = form->PlayerSelectComboBox->currentIndex();
+    const QString player = form->PlayerSelectComboBox->currentText();
+    QCOMPARE(player, QString("Bob"));
+    const QByteArray list = GameFolders::Read(folders->data + "puzzle_game_players.txt");
+    form->PlayerSelectComboBox->setCurrentIndex(entry);
+    form->PlayerSelectComboBoxChange();
+    QCOMPARE(Focused(), form->PlayerNameEdit);
+    QTest::keyClicks(Focused(), "Bob");
+    Key(Qt::Key_Escape);
+    QCOMPARE(form->PlayerSelectComboBox->currentIndex(), before);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), player);
+    QVERIFY(!form->PlayerNameEdit->isVisible() && !form->AddDeletePlayerButton->isVisible());
+    QVERIFY(form->FlipButton->isVisible() && form->NewGameButton->isVisible());
+    QCOMPARE(Focused(), form->PlayerSelectComboBox);
+    QCOMPARE(GameFolders::Read(folders->data + "puzzle_game_players.txt"), list);
+    QCOMPARE(GameFolders::Read(folders->data + "Bob.txt"), QByteArray("kept\n"));
+    QVERIFY(messages.empty());
+    // The board is the player's again: the keys play it.
+    form->setFocus();
+    Key(Qt::Key_Tab);
+    QCOMPARE(form->board().current_piece, 1);
+}
+
+// Tab leaves the name box for its button, and Shift+Tab for the selector; Return on the button adds the player.
+void KeyboardTest::tabLeavesTheNameBox()
+{
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    QTest::keyClicks(Focused(), "Zoe");
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focused(), form->AddDeletePlayerButton);
+    QCOMPARE(form->PlayerNameEdit->text(), QString("Zoe"));
+    Key(Qt::Key_Backtab);
+    QCOMPARE(Focused(), form->PlayerNameEdit);
+    Key(Qt::Key_Backtab);
+    QCOMPARE(Focused(), form->PlayerSelectComboBox);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focused(), form->AddDeletePlayerButton);
+    Key(Qt::Key_Return);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zoe"));
+    QVERIFY(Focused() == nullptr || Focused() == form.get());  // the board is the new player's to play
+
+    // Return in the name box adds the player too, and leaves the keys to the board.
+    form->PlayerSelectComboBox->setCurrentIndex(0);
+    form->PlayerSelectComboBoxChange();
+    QTest::keyClicks(Focused(), "Yan");
+    Key(Qt::Key_Return);
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Yan"));
+    QVERIFY(Focused() == nullptr || Focused() == form.get());
+    Key(Qt::Key_Tab);
+    QCOMPARE(form->board().current_piece, 1);
+}
+
+// The control with the focus shows a frame: its picture differs from the one without it, by light pixels.
+void KeyboardTest::aFocusedControlShowsAFrame()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{form->NewGameButton, form->PlayerSelectComboBox}) {
+        form->setFocus();
+        const QImage plain = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        const QImage framed = control->grab().toImage();
+        QCOMPARE(framed.size(), plain.size());
+        int lighter = 0;
+        for (int y = 0; y < framed.height(); ++y)
+            for (int x = 0; x < framed.width(); ++x)
+                if (qGray(framed.pixel(x, y)) > qGray(plain.pixel(x, y)) + 80)
+                    ++lighter;
+        QVERIFY2(lighter > framed.width(), qPrintable(control->objectName()));
+    }
+}
+
+// The pointer that plays a piece takes the focus from a control: the board's keys play that piece next.
+void KeyboardTest::aPressOnAPieceGivesTheKeysToTheBoard()
+{
+    form->NewGameButton->setFocus(Qt::TabFocusReason);
+    Press(ViewPoint(3, {100, 100}));
+    Release(last_pointer);
+    QVERIFY(Focused() == nullptr || Focused() == form.get());
+    Key(Qt::Key_R);
+    FinishAnimations();
+    QCOMPARE(form->board().piece_angle[3], 60);
+}
+
+void KeyboardTest::dWithAModifierHeld_data()
+{
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("Shift") << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+    QTest::newRow("Alt") << int(Qt::AltModifier);
+}
+
+// D shows or hides the diagnostics whatever modifier is held: the press that follows the modifier's own, while
+// it is down, is a press of its own to the key preview.
+void KeyboardTest::dWithAModifierHeld()
+{
+    QFETCH(int, modifier);
+    QVERIFY(!form->DebugLabel->isVisible());
+    Key(Qt::Key_D, Qt::KeyboardModifiers(modifier));
+    QVERIFY(form->DebugLabel->isVisible());
+    Key(Qt::Key_D, Qt::KeyboardModifiers(modifier));
+    QVERIFY(!form->DebugLabel->isVisible());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -539,6 +539,11 @@ Jetzt kann nur der Standardspieler spielen.</translation>
         <extracomment>%1 is the data folder</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Deine Dateien.&lt;/b&gt; Die Spieler und ihre gespeicherten Lösungen liegen in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;und das zuletzt gespielte Brett jedes Spielers samt seinem Spielprotokoll in dessen verborgenem Ordner &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Every control by keys.&lt;/b&gt; From the last piece, %1 goes on to the player list and the buttons, in the order they read, and from the last button back to the first piece; %2 goes the other way round. %3 or %4 jumps between the board and the controls. The control the keys use has a white frame: %5 or %6 presses it, or opens the player list, where the arrows choose a player. %7 starts a new game; S starts and stops the slideshow, in which %5 still pauses. While you type a player&apos;s name, %1 leaves the box and %8 gives up adding or deleting.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Tab, %2 Shift+Tab, %3 F6, %4 Ctrl+Tab, %5 Space, %6 Return, %7 Ctrl+N, %8 Esc, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Alle Bedienelemente mit der Tastatur.&lt;/b&gt; Vom letzten Teil aus geht %1 weiter zur Spielerliste und zu den Knöpfen, in der Reihenfolge, in der man sie liest, und vom letzten Knopf zurück zum ersten Teil; %2 geht den umgekehrten Weg. %3 oder %4 springt zwischen dem Brett und den Bedienelementen. Das Bedienelement, das die Tastatur gerade bedient, hat einen weißen Rahmen: %5 oder %6 drückt es oder öffnet die Spielerliste, in der die Pfeiltasten einen Spieler wählen. %7 beginnt ein neues Spiel; S startet und beendet die Diashow, in der %5 weiterhin anhält. Während du den Namen eines Spielers eintippst, verlässt %1 die Namenseingabe, und %8 bricht das Hinzufügen oder Löschen ab.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -964,14 +969,6 @@ und zwar am %2.</translation>
         <translation>Das zuletzt berührte Teil spiegeln (F)</translation>
     </message>
     <message>
-        <source>Send every piece back to the tray</source>
-        <translation>Alle Teile zurück in die Ablage legen</translation>
-    </message>
-    <message>
-        <source>Replay your saved solutions, one a second; press again to stop</source>
-        <translation>Deine gespeicherten Lösungen vorführen, eine pro Sekunde; zum Beenden erneut drücken</translation>
-    </message>
-    <message>
         <source>Choose the player whose solutions are saved, or add or delete one</source>
         <translation>Den Spieler wählen, dessen Lösungen gespeichert werden, oder einen hinzufügen oder löschen</translation>
     </message>
@@ -1018,6 +1015,14 @@ und zwar am %2.</translation>
     <message>
         <source>The name of the player to add or delete (%1)</source>
         <translation>Der Name des Spielers, der hinzugefügt oder gelöscht werden soll (%1)</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop (S)</source>
+        <translation>Deine gespeicherten Lösungen vorführen, eine pro Sekunde; zum Beenden erneut drücken (S)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray (%1)</source>
+        <translation>Alle Teile zurück in die Ablage legen (%1)</translation>
     </message>
 </context>
 </TS>

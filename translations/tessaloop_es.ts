@@ -539,6 +539,11 @@ Ahora solo puede jugar el jugador predeterminado.</translation>
         <extracomment>%1 is the data folder</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Tus archivos.&lt;/b&gt; Los jugadores y sus soluciones guardadas están en&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;y el tablero que dejó cada jugador y el diario de sus resoluciones, en su carpeta oculta &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Every control by keys.&lt;/b&gt; From the last piece, %1 goes on to the player list and the buttons, in the order they read, and from the last button back to the first piece; %2 goes the other way round. %3 or %4 jumps between the board and the controls. The control the keys use has a white frame: %5 or %6 presses it, or opens the player list, where the arrows choose a player. %7 starts a new game; S starts and stops the slideshow, in which %5 still pauses. While you type a player&apos;s name, %1 leaves the box and %8 gives up adding or deleting.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Tab, %2 Shift+Tab, %3 F6, %4 Ctrl+Tab, %5 Space, %6 Return, %7 Ctrl+N, %8 Esc, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Todos los controles con el teclado.&lt;/b&gt; Desde la última pieza, %1 pasa a la lista de jugadores y a los botones, en el orden en que se leen, y desde el último botón vuelve a la primera pieza; %2 recorre el camino inverso. %3 o %4 salta entre el tablero y los controles. El control que usa el teclado lleva un marco blanco: %5 o %6 lo pulsa, o abre la lista de jugadores, donde las flechas eligen un jugador. %7 empieza una partida nueva; S inicia y detiene la presentación, en la que %5 sigue pausando. Mientras escribes el nombre de un jugador, %1 sale del cuadro y %8 renuncia a añadirlo o borrarlo.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -964,14 +969,6 @@ guardada el %2</translation>
         <translation>Voltea la última pieza tocada (F)</translation>
     </message>
     <message>
-        <source>Send every piece back to the tray</source>
-        <translation>Devuelve todas las piezas a la bandeja</translation>
-    </message>
-    <message>
-        <source>Replay your saved solutions, one a second; press again to stop</source>
-        <translation>Reproduce tus soluciones guardadas, una por segundo; pulsa otra vez para parar</translation>
-    </message>
-    <message>
         <source>Choose the player whose solutions are saved, or add or delete one</source>
         <translation>Elige el jugador cuyas soluciones se guardan, o añade o elimina uno</translation>
     </message>
@@ -1018,6 +1015,14 @@ guardada el %2</translation>
     <message>
         <source>The name of the player to add or delete (%1)</source>
         <translation>El nombre del jugador que añadir o eliminar (%1)</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop (S)</source>
+        <translation>Reproduce tus soluciones guardadas, una por segundo; pulsa otra vez para parar (S)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray (%1)</source>
+        <translation>Devuelve todas las piezas a la bandeja (%1)</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,11 @@ Seul le joueur par défaut peut jouer pour l’instant.</translation>
         <extracomment>%1 is the data folder</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Vos fichiers.&lt;/b&gt; Les joueurs et leurs solutions enregistrées sont conservés dans&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;et le plateau que chaque joueur a laissé ainsi que le journal de ses résolutions, dans son dossier caché &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Every control by keys.&lt;/b&gt; From the last piece, %1 goes on to the player list and the buttons, in the order they read, and from the last button back to the first piece; %2 goes the other way round. %3 or %4 jumps between the board and the controls. The control the keys use has a white frame: %5 or %6 presses it, or opens the player list, where the arrows choose a player. %7 starts a new game; S starts and stops the slideshow, in which %5 still pauses. While you type a player&apos;s name, %1 leaves the box and %8 gives up adding or deleting.&lt;/p&gt;</source>
+        <extracomment>%1 is the key Tab, %2 Shift+Tab, %3 F6, %4 Ctrl+Tab, %5 Space, %6 Return, %7 Ctrl+N, %8 Esc, as the keyboard names them</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Toutes les commandes au clavier.&lt;/b&gt; Depuis la dernière pièce, %1 passe à la liste des joueurs et aux boutons, dans l’ordre de lecture, et du dernier bouton revient à la première pièce&#xa0;; %2 fait le chemin inverse. %3 ou %4 passe du plateau aux commandes et inversement. La commande qu’utilise le clavier porte un cadre blanc&#xa0;: %5 ou %6 l’actionne, ou ouvre la liste des joueurs, où les flèches choisissent un joueur. %7 commence une nouvelle partie&#xa0;; S lance et arrête le diaporama, où %5 met toujours en pause. Pendant que vous tapez le nom d’un joueur, %1 quitte la zone de saisie et %8 renonce à l’ajout ou à la suppression.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -964,14 +969,6 @@ enregistrée le %2</translation>
         <translation>Retourner la dernière pièce touchée (F)</translation>
     </message>
     <message>
-        <source>Send every piece back to the tray</source>
-        <translation>Renvoyer toutes les pièces dans la réserve</translation>
-    </message>
-    <message>
-        <source>Replay your saved solutions, one a second; press again to stop</source>
-        <translation>Rejouer vos solutions enregistrées, une par seconde&#xa0;; appuyez à nouveau pour arrêter</translation>
-    </message>
-    <message>
         <source>Choose the player whose solutions are saved, or add or delete one</source>
         <translation>Choisir le joueur pour qui les solutions sont enregistrées, ou en ajouter ou en supprimer un</translation>
     </message>
@@ -1018,6 +1015,14 @@ enregistrée le %2</translation>
     <message>
         <source>The name of the player to add or delete (%1)</source>
         <translation>Nom du joueur à ajouter ou à supprimer (%1)</translation>
+    </message>
+    <message>
+        <source>Replay your saved solutions, one a second; press again to stop (S)</source>
+        <translation>Rejouer vos solutions enregistrées, une par seconde&#xa0;; appuyez à nouveau pour arrêter (S)</translation>
+    </message>
+    <message>
+        <source>Send every piece back to the tray (%1)</source>
+        <translation>Renvoyer toutes les pièces dans la réserve (%1)</translation>
     </message>
 </context>
 </TS>

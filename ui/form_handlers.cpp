@@ -15,29 +15,103 @@ using namespace tessaloop;
 
 // ---- The keys ----
 
-void TPuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool TPuzzleGameForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_D) {
         DebugLabel->setVisible(!DebugLabel->isVisible());
         FitDebugLabel();  // its caption is read in full
     }
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    const bool backward = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
     // Keys of the game's own beyond those: never while the name box has the focus, and never with Ctrl or Alt.
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && !NameBoxHasFocus()) {
+    tab_leaves_board_ = tab && plain && BoardHasFocus() && TabLeavesBoard(!backward);  // before the Tab plays
+    if (key == Qt::Key_F6 || (tab && (modifiers & Qt::ControlModifier))) {
+        SwitchFocusArea(!backward);
+    } else if (key == Qt::Key_Escape && Naming()) {
+        GiveUpNaming();
+    } else if (plain && !NameBoxHasFocus()) {
         if (key == Qt::Key_F1)
             HelpButtonClick();
         else if (key == Qt::Key_H)
             HintButtonClick();
         else if (key == Qt::Key_C && BoardInPlay())
             CollectionButtonClick();
-        else
-            input_->PlayKey(key);
+        else if (key == Qt::Key_S && ShowSavedSolutionsButton->isVisible())
+            ShowSavedSolutionsButtonClick();
+        else if (BoardHasFocus() && !tab_leaves_board_)
+            input_->PlayKey(key);  // the board's keys play while no control has the focus
     }
-    slideshow_->Key(key);  // Esc, Space, the arrows and the page keys steer a running slideshow
+    return slideshow_->Key(key);  // Esc, Space, the arrows and the page keys steer a running slideshow
 }
 
-// Key preview: the window sees every key press in it before the control with the focus does, and never takes
-// it away from that control. A press from the window system reaches the window itself first, wherever the focus
+// ---- The focus: the board, then the controls, in one ring ----
+
+// Tab goes from piece to piece, from the last piece on to the controls in the order they read, and from the last
+// control back to the first piece; Shift+Tab goes the other way round. The board is a stop of its own while it is
+// in play; a control is one while it shows and can do something.
+QList<QWidget *> TPuzzleGameForm::FocusRing() const
+{
+    return {PlayerSelectComboBox, PlayerNameEdit, AddDeletePlayerButton, FlipButton, NewGameButton,
+            ShowSavedSolutionsButton, HelpButton, CollectionButton, UndoButton, RedoButton, HintButton,
+            const_cast<TPuzzleGameForm *>(this)};
+}
+
+bool TPuzzleGameForm::BoardHasFocus() const
+{
+    const QWidget *focus = focusWidget();
+    return !focus || focus == this;
+}
+
+// Tab on the last piece, Shift+Tab on the first, goes on to the controls.
+bool TPuzzleGameForm::TabLeavesBoard(bool next) const
+{
+    return BoardInPlay() && !input_->Holding() && board().current_piece == (next ? piece_count : 1);
+}
+
+// The stop after `from` in the ring, or before it: a control that shows and can act, or the board in play.
+QWidget *TPuzzleGameForm::NextStop(QWidget *from, bool next, bool with_board) const
+{
+    const QList<QWidget *> ring = FocusRing();
+    const qsizetype count = ring.size();
+    const qsizetype at = std::max<qsizetype>(0, ring.indexOf(from));
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget *stop = ring[((next ? at + step : at - step) % count + count) % count];
+        if (stop == this ? with_board && BoardInPlay() : stop && stop->isVisible() && stop->isEnabled())
+            return stop;
+    }
+    return from;
+}
+
+// The focus moves round the ring. Arriving at the board by Tab chooses its first piece, by Shift+Tab its last;
+// the focus leaving a control that hides or can no longer act (not by a key) goes to the next stop and chooses
+// nothing.
+bool TPuzzleGameForm::focusNextPrevChild(bool next)
+{
+    if (!FocusRing().contains(focusWidget()) && !BoardHasFocus())
+        return QWidget::focusNextPrevChild(next);
+    QWidget *from = BoardHasFocus() ? this : focusWidget();
+    if (from == this && !tab_leaves_board_)
+        return true;  // the Tab chose a piece on the board (FormKeyDown), or the board is not in play
+    QWidget *to = NextStop(from, next, true);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (to == this && tab_pressed_)
+        input_->ChoosePiece(next ? 1 : piece_count);
+    return true;
+}
+
+// F6 and Ctrl+Tab go from the board to the first control (with Shift, to the last), and from a control back to
+// the board as it was left.
+void TPuzzleGameForm::SwitchFocusArea(bool forward)
+{
+    if (BoardHasFocus())
+        NextStop(this, forward, false)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+// Key preview: the window sees every key press in it before the control with the focus does, and takes none
+// away from that control but the keys that steer a running slideshow. A press from the window system reaches the window itself first, wherever the focus
 // is (even on a box that has since been hidden); a press sent straight to a control is seen at the first
 // control of this window that gets it. The deliveries that follow, to the focused control and to its parents,
 // are the same press and are not looked at again.
@@ -50,13 +124,21 @@ bool TPuzzleGameForm::eventFilter(QObject *watched, QEvent *event)
         for (int k = 1; k <= piece_count; ++k)
             Piece(k)->TakePendingMove();
     if (event->type() == QEvent::KeyRelease) {
-        previewed_key_ = nullptr;
-    } else if (event->type() == QEvent::KeyPress && event != previewed_key_) {
+        previewed_key_ = {};
+        tab_pressed_ = tab_leaves_board_ = false;
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // The same press on its way on; a press that follows a key still held (Ctrl, then Tab) may be made at the
+        // same address, and is told apart by its key and its time.
+        const PreviewedKey press{event, key->key(), key->modifiers(), key->timestamp()};
         const bool ours = watched == windowHandle()
                           || (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this);
-        if (ours) {
-            previewed_key_ = event;
-            FormKeyDown(static_cast<QKeyEvent *>(event)->key(), static_cast<QKeyEvent *>(event)->modifiers());
+        if (ours && !(press == previewed_key_)) {
+            previewed_key_ = press;
+            tab_pressed_ = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            // A key that steered the slideshow presses no control: Space pauses it, whatever has the focus.
+            if (FormKeyDown(key->key(), key->modifiers()) && !BoardHasFocus())
+                return true;
         }
     }
     return false;
@@ -99,6 +181,12 @@ void TPuzzleGameForm::NewGameButtonClick()
     if (ShowSolutionsTimer->isActive())
         slideshow_->ButtonClick();
     input_->NewGame();
+}
+
+void TPuzzleGameForm::NewGameKey()
+{
+    if (NewGameButton->isVisible())
+        NewGameButtonClick();
 }
 
 void TPuzzleGameForm::HintButtonClick()
@@ -172,6 +260,7 @@ void TPuzzleGameForm::FillPlayerSelector()
     PlayerSelectComboBox->clear();
     PlayerSelectComboBox->addItems(selector.entries);
     PlayerSelectComboBox->setCurrentIndex(selector.selected);
+    player_entry_ = selector.selected;
 }
 
 void TPuzzleGameForm::PlayerSelectComboBoxChange()
@@ -183,6 +272,7 @@ void TPuzzleGameForm::PlayerSelectComboBoxChange()
         return;
     }
     ShowPlayerMode(-1);
+    player_entry_ = entry;
     players_->Choose(entry);
 }
 
@@ -199,6 +289,7 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
         PlayerSelectComboBox->clear();
         PlayerSelectComboBox->addItems(SelectorEntries(players_lines()));
         PlayerSelectComboBox->setCurrentIndex(PlayerSelectComboBox->count() - 1);
+        player_entry_ = PlayerSelectComboBox->currentIndex();
     } else if (entry == 1) {
         keeper_->Settle();  // no board of the player is written after their files are put away
         if (!players_->Delete(name, &done_message))
@@ -233,15 +324,32 @@ void TPuzzleGameForm::ShowPlayerMode(int entry)
     UpdateGameButtons();
 }
 
-// The name box and its button go; the keys go back to the window rather than to a box no one sees.
+// The name box and its button go; the keys go back to the board rather than to a box no one sees, nor on to
+// the next control.
 void TPuzzleGameForm::HideNameBox()
 {
+    const QWidget *focus = focusWidget();
+    const bool naming_had_focus = focus && (focus == AddDeletePlayerButton || focus == PlayerNameEdit);
     AddDeletePlayerButton->hide();
-    if (!PlayerNameEdit)
-        return;
-    PlayerNameEdit->hide();
-    if (PlayerNameEdit->hasFocus() || focusWidget() == PlayerNameEdit)
+    if (PlayerNameEdit)
+        PlayerNameEdit->hide();
+    if (naming_had_focus)
         setFocus();
+}
+
+// Esc while a player is being added or deleted: the player chosen before is chosen again, and the focus goes back
+// to the selector the choice was made in.
+void TPuzzleGameForm::GiveUpNaming()
+{
+    const QSignalBlocker quiet(PlayerSelectComboBox);
+    PlayerSelectComboBox->setCurrentIndex(player_entry_);
+    ShowPlayerMode(-1);
+    PlayerSelectComboBox->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPuzzleGameForm::Naming() const
+{
+    return PlayerSelectComboBox->currentIndex() < first_player_entry;
 }
 
 bool TPuzzleGameForm::NameBoxHasFocus() const
@@ -280,12 +388,13 @@ void TPuzzleGameForm::UpdateProgress()
     ProgressLabel->setText(knowledge_->ProgressLine() + (begin.isEmpty() ? QString() : u'\n' + begin));
 }
 
-// The focus mark around the current piece and the ring around the slot the digits chose, while the keys play.
+// The focus mark around the current piece and the ring around the slot the digits chose, while the keys play the
+// board (no control has the focus).
 void TPuzzleGameForm::UpdateKeyboardMarks()
 {
     const int piece = board().current_piece;
     const int slot = input_->chosen_slot();
-    const bool shown = input_->keyboard_mode() && BoardInPlay();
+    const bool shown = input_->keyboard_mode() && BoardInPlay() && BoardHasFocus();
     FocusMark->setVisible(shown && IsPiece(piece));
     SlotCursor->setVisible(shown && IsSlot(slot));
     accessible_->FollowMarks(shown && IsPiece(piece) ? piece : 0, shown && IsSlot(slot) ? slot : 0);

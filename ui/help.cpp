@@ -73,6 +73,17 @@ QString HelpText(const QString &data_folder)
                     "and the board each player left and the journal of their solves in its hidden folder "
                     "<tt>.boards</tt>.</p>")
             .arg(data_folder.toHtmlEscaped()),
+        //: %1 is the key Tab, %2 Shift+Tab, %3 F6, %4 Ctrl+Tab, %5 Space, %6 Return, %7 Ctrl+N, %8 Esc, as the
+        //: keyboard names them
+        HelpBox::tr("<p><b>Every control by keys.</b> From the last piece, %1 goes on to the player list and the "
+                    "buttons, in the order they read, and from the last button back to the first piece; %2 goes the "
+                    "other way round. %3 or %4 jumps between the board and the controls. The control the keys use "
+                    "has a white frame: %5 or %6 presses it, or opens the player list, where the arrows choose a "
+                    "player. %7 starts a new game; S starts and stops the slideshow, in which %5 still pauses. While "
+                    "you type a player's name, %1 leaves the box and %8 gives up adding or deleting.</p>")
+            .arg(Key(Qt::Key_Tab), Key(Qt::SHIFT | Qt::Key_Tab), Key(Qt::Key_F6), Key(Qt::CTRL | Qt::Key_Tab),
+                 Key(Qt::Key_Space), Key(Qt::Key_Return), KeyName(QKeySequence::New).toHtmlEscaped(),
+                 Key(Qt::Key_Escape)),
     };
     return paragraphs.join(QString());
 }

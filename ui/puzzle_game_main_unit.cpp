@@ -81,8 +81,12 @@ TPuzzleGameForm::TPuzzleGameForm(const StartupEnvironment &environment, QWidget 
     FormCreate();
 }
 
-// The parts go before the controls they show in, the slideshow first and the board in play last.
-TPuzzleGameForm::~TPuzzleGameForm() = default;
+// The parts go before the controls they show in, the slideshow first and the board in play last. The controls
+// going take their focus with them, which the window no longer follows.
+TPuzzleGameForm::~TPuzzleGameForm()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 // ---- The controls ----
 
@@ -170,8 +174,8 @@ void TPuzzleGameForm::CreateControls()
 
     // Tooltips say what each button does, and its key.
     FlipButton->setToolTip(tr("Mirror the piece you touched last (F)"));
-    NewGameButton->setToolTip(tr("Send every piece back to the tray"));
-    ShowSavedSolutionsButton->setToolTip(tr("Replay your saved solutions, one a second; press again to stop"));
+    NewGameButton->setToolTip(tr("Send every piece back to the tray (%1)").arg(KeyName(QKeySequence::New)));
+    ShowSavedSolutionsButton->setToolTip(tr("Replay your saved solutions, one a second; press again to stop (S)"));
     AddDeletePlayerButton->setToolTip(tr("Add or delete the player named in the box (%1)").arg(KeyName(Qt::Key_Return)));
     PlayerSelectComboBox->setToolTip(tr("Choose the player whose solutions are saved, or add or delete one"));
 
@@ -271,6 +275,7 @@ void TPuzzleGameForm::ConnectParts()
         if (collection_ && collection_->isVisible())
             collection_->Reload();  // the solve is in the player's files now
     });
+    connect(qApp, &QApplication::focusChanged, this, &TPuzzleGameForm::UpdateKeyboardMarks);  // shown on the board's focus
     connect(History, &QUndoStack::canUndoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
     connect(History, &QUndoStack::canRedoChanged, this, &TPuzzleGameForm::UpdateGameButtons);
 
@@ -347,6 +352,8 @@ void TPuzzleGameForm::ConnectParts()
     auto *redo = new QShortcut(this);
     redo->setKeys(redo_keys);
     connect(redo, &QShortcut::activated, this, &TPuzzleGameForm::Redo);
+    // The desktop's key for a new game (Ctrl+N): New game wherever its button shows.
+    connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this, &TPuzzleGameForm::NewGameKey);
     // The desktop's usual key for quitting (Ctrl+Q, Cmd+Q on macOS) closes the window.
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
 }
@@ -409,6 +416,7 @@ void TPuzzleGameForm::FormShow()
     UpdateGameButtons();
     Scaled::ShowCaptions();
     MakeNameBox();
+    setFocus(Qt::OtherFocusReason);  // the keys play the board first; Tab reaches the controls from its last piece
     QApplication::setWindowIcon(artwork::SmallWindowIcon());
     ready_ = true;
 }

@@ -120,7 +120,7 @@ public:
     // The window's event handlers, by their names.
     void FormCreate();
     void FormShow();
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers = {});  // true: the key steered the slideshow
     void NewGameButtonClick();
     void FlipButtonClick() { input_->Flip(); }
     void HintButtonClick();
@@ -138,7 +138,12 @@ public:
     void StepSlideshow(int direction) { slideshow_->Step(direction); }
     void SlideshowReadAheadTimerTimer() { slideshow_->ReadAhead(); }
     void LayOutSavedSolution(const QString &line) { slideshow_->LayOutSavedSolution(line); }
-    void PieceMouseDown(int k, QMouseEvent *event) { input_->Press(k, InView(k, event)); }
+    void PieceMouseDown(int k, QMouseEvent *event)
+    {
+        if (BoardInPlay())
+            setFocus(Qt::MouseFocusReason);  // the keys play the board the pointer played
+        input_->Press(k, InView(k, event));
+    }
     void PieceMouseMove(int k, QMouseEvent *event);
     void PieceMouseUp(int k, QMouseEvent *) { input_->Release(k); }
     void Piece10Click() {}
@@ -170,6 +175,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -190,6 +196,15 @@ private:
     // What the window shows of the parts' state.
     bool BoardInPlay() const;
     bool NameBoxHasFocus() const;
+    bool Naming() const;  // a player is being added or deleted
+    void GiveUpNaming();
+    // The focus: the board and the controls in one ring.
+    QList<QWidget *> FocusRing() const;
+    bool BoardHasFocus() const;
+    bool TabLeavesBoard(bool next) const;
+    QWidget *NextStop(QWidget *from, bool next, bool with_board) const;
+    void SwitchFocusArea(bool forward);
+    void NewGameKey();
     void UpdateGameButtons();
     void UpdateStillPossible();
     void UpdateProgress();
@@ -217,5 +232,15 @@ private:
     bool first_frame_painted_ = false;
     std::optional<QFuture<QImage>> board_drawing_;  // the board's picture at the size first shown (FormShow)
     bool ready_ = false;                     // the players are read and the captions shown (FormShow)
-    const QEvent *previewed_key_ = nullptr;  // the key press being delivered, once seen by the key preview
+    struct PreviewedKey {
+        const QEvent *event = nullptr;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        quint64 time = 0;
+        bool operator==(const PreviewedKey &) const = default;
+    };
+    PreviewedKey previewed_key_;  // the key press being delivered, once seen by the key preview
+    bool tab_pressed_ = false;               // that press is Tab or Shift+Tab
+    bool tab_leaves_board_ = false;          // and it goes from the board on to the controls
+    int player_entry_ = tessaloop::first_player_entry;  // the selector's entry of the player chosen
 };

@@ -3,6 +3,7 @@
 #include "styles.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionComboBox>
@@ -30,6 +31,18 @@ constexpr qreal label_padding = 16;  // units between a label's edge and its tex
 constexpr qreal fitting_room = 8;    // units kept free on either side of a text made smaller to fit it
 
 enum class State { Normal, Hover, Pressed };
+
+// The mark of the control the keys use: a white rounded frame just inside its edge, a shape and a lightness
+// that no colour vision confuses with the red ring of two spikes that meet.
+void DrawFocusFrame(QPainter &painter, const QRectF &box)
+{
+    constexpr qreal inset = 4, width = 3;
+    painter.save();
+    painter.setPen(QPen(Qt::white, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), control_radius - inset, control_radius - inset);
+    painter.restore();
+}
 
 // The background of a button or the selector: linear when resting, a glow from the bottom centre otherwise.
 QBrush StateBrush(const QRectF &box, State state)
@@ -295,7 +308,8 @@ StyledButton::StyledButton(QWidget *parent, const QString &name, const QString &
 {
     setObjectName(name);
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);  // reached by the keys; a click leaves the focus where it was
+    setAutoDefault(true);          // Return and Enter press it, as Space does
     setFont(BoldFont(font(), 16));
 }
 
@@ -316,6 +330,8 @@ void StyledButton::paintEvent(QPaintEvent *)
         caption.setAlpha(110);
     if (CaptionsShown())
         DrawShadowedText(painter, box, text(), CaptionFont(text()), caption, 2, {1, 1}, Qt::AlignCenter);
+    if (hasFocus())
+        DrawFocusFrame(painter, box);
 }
 
 QFont StyledButton::CaptionFont(const QString &caption) const
@@ -328,8 +344,25 @@ StyledComboBox::StyledComboBox(QWidget *parent, const QString &name) : QComboBox
 {
     setObjectName(name);
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setFont(BoldFont(font(), 18));
+}
+
+// Space, Return and Enter open the list, the arrows and the page keys choose in it; a letter chooses no player
+// whose name begins with it, and keeps the game's meaning.
+void StyledComboBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool letter = !event->text().isEmpty() && event->text().at(0).isPrint() && event->key() != Qt::Key_Space
+                        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (letter) {
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        showPopup();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void StyledComboBox::showPopup()
@@ -386,6 +419,8 @@ void StyledComboBox::paintEvent(QPaintEvent *)
     if (CaptionsShown())
         DrawShadowedText(painter, box.adjusted(18, 0, -50, 0), currentText(), font(), text_colour, 2, {1, 1},
                          Qt::AlignLeft | Qt::AlignVCenter);
+    if (hasFocus() && !open)
+        DrawFocusFrame(painter, box);
 }
 
 ShadowLabel::ShadowLabel(QWidget *parent, const QString &name, int text_pixels) : QLabel(parent), ground_(silver)

@@ -29,7 +29,7 @@ private:
     static inline bool captions_shown_ = false;
 };
 
-// A push button with rounded corners, a state gradient and bold shadowed text.
+// A push button with rounded corners, a state gradient and bold shadowed text, framed while it has the focus.
 class StyledButton : public QPushButton, public Scaled {
 public:
     StyledButton(QWidget *parent, const QString &name, const QString &caption);
@@ -52,6 +52,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void StyleList();  // the open list is made when first opened, and styled then
