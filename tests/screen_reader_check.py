@@ -36,7 +36,10 @@ def spoken():
             text = log.read()
     except FileNotFoundError:
         return []
-    return re.findall(r"^[\d:.]+ - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$", text, re.MULTILINE)
+    # Each is one line, "SPEECH OUTPUT: '<text>'" and the voice, unless the text runs on over lines of its own.
+    said = re.findall(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{[^\n]*\})?$", text,
+                      re.MULTILINE | re.DOTALL)
+    return [" ".join(utterance.split("\n")) for utterance in said]
 
 
 def until(test, seconds):
