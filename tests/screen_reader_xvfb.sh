@@ -47,6 +47,16 @@ AddVoice "en" "MALE1" "en"
 EOF
 printf 'default_driver=null\n' >"$home/.libao"
 
+# Under LeakSanitizer: Qt's AT-SPI bridge keeps a copy of each key event it forwards to the screen reader and loses
+# it when the reader answers too late. The leak is Qt's, and only a screen reader listening to the keys shows it.
+suppressions=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
+{
+    [ -z "$suppressions" ] || cat "$suppressions"
+    echo "leak:QCoreApplicationPrivate::sendThroughApplicationEventFilters"
+} >"$home/lsan.supp"
+export LSAN_OPTIONS="$(sed 's/suppressions=[^:]*//' <<<"${LSAN_OPTIONS:-}"):suppressions=$home/lsan.supp"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0"   # whole stacks through Qt, which they name
+
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
