@@ -222,13 +222,13 @@ def verdict(player, board, wrong_move, solve_move, heard, ended):
 
     print("-- A blind player solves by ear: a piece's corners, the board's table, each clash located, each move "
           "said once and in order")
-    check(any(re.search(rf"spikes at ({CORNERS})\b", u) for u in everything),
+    check(any(re.search(rf"spikes at ({CORNERS})\b", u, re.IGNORECASE) for u in everything),
           "a piece's description names its spiked corners (\"spikes at top, ...\")")
     check(any(re.search(r"\brow [1-3]\b", u, re.IGNORECASE) for u in everything)
           and any(re.search(r"\bcolumn \d+\b", u, re.IGNORECASE) for u in everything),
           "Orca says a chosen slot's row and column in the board's table")
     clash = rf"spikes meet between slot (\d+), ({CORNERS}), and slot (\d+), ({CORNERS})"
-    located = [m for u in player.said_after(wrong_move) for m in re.finditer(clash, u)]
+    located = [m for u in player.said_after(wrong_move) for m in re.finditer(clash, u, re.IGNORECASE)]
     check(any(str(wrong_slot) in (m.group(1), m.group(3)) for m in located),
           f"the clash names both its slots and their corners, slot {wrong_slot} one of them")
     wrong_said = " ".join(player.said_after(wrong_move))
