@@ -59,7 +59,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0"   # whole stacks
 
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/xvfb.log" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$home"' EXIT
+# speech-dispatcher, started by Orca, outlives it for a few seconds: it is stopped with the X server.
+speech_pid=$home/run/speech-dispatcher/pid/speech-dispatcher.pid
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
+      [ ! -s "$speech_pid" ] || kill "$(cat "$speech_pid")" 2>/dev/null || true; rm -rf "$home"' EXIT
 for _ in $(seq 100); do
     [ -s "$home/display" ] && break
     sleep 0.1
