@@ -11,10 +11,11 @@ build_dir=${TESSALOOP_BUILD_DIR:-"$root_dir/build"}
 game_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-dejavu-core)
 # And those its tests need besides: sanitizers and fuzzing with clang, a virtual X server for the smoke test,
-# the validators of the desktop files, and a session bus with the accessibility bus read from Python, as a screen
-# reader reads the game.
+# the validators of the desktop files, a session bus with the accessibility bus read from Python, as a screen
+# reader reads the game, and a headless Wayland compositor with its screenshot tool and Qt's Wayland plugin.
 test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils appstream desktop-file-utils
-    dbus at-spi2-core python3 python3-pyatspi)
+    dbus at-spi2-core python3 python3-pyatspi
+    sway grim qt6-wayland)
 # And those that build and check the Debian package: dpkg-shlibdeps finds the libraries the program needs, file
 # tells CPack which files are programs, lintian checks the package against Debian's rules.
 package_packages=(dpkg-dev file lintian)

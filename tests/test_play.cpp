@@ -867,21 +867,11 @@ void PlayTest::theNameBoxTakesTheFocusAndReturn()
 
 namespace {
 
-// The closed hand as a cursor shows it: a set bit (black) where the picture's opaque pixels are dark.
+// The closed hand as a cursor shows it: the closed hand's picture.
 bool IsClosedHand(const QCursor &cursor)
 {
-    const QImage picture(":/HAND_GRABBER_FIST");
-    const QImage black = cursor.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
-    if (cursor.shape() != Qt::BitmapCursor || black.size() != picture.size())
-        return false;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            const bool dark = qAlpha(pixel) >= 128 && qGray(pixel) < 128;
-            if ((qGray(black.pixel(x, y)) < 128) != dark)
-                return false;
-        }
-    return true;
+    const QImage picture = QImage(":/HAND_GRABBER_FIST").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == picture;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 int main(int argc, char **argv)
 {
     QApplication::setApplicationName(QStringLiteral("Tessaloop"));
+    // The desktop entry's id, which Wayland docks and task switchers match to the entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.fenwarra.Tessaloop"));
     QApplication app(argc, argv);
     const GameLanguage language;
     TPuzzleGameForm window;
