@@ -7,11 +7,14 @@
 #include "model/solver.h"
 #include "playing_fixture.h"
 #include "store/board_file.h"
+#include "ui/about.h"
 #include "ui/artwork.h"
+#include "ui/help.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QAbstractItemView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -58,6 +61,7 @@ private slots:
     void movePieceHomeKeepsTheTurn();
     void handCursors_data();
     void handCursors();
+    void aboutBoxFromTheHelp();
     void stackingOrder();
     void writesAScreenshot();
     void missingPlayerFileIsReportedOnceShown();
@@ -351,6 +355,31 @@ void WindowTest::handCursors()
     if (ratio == 1.0 && hand == ":/HAND_GRABBER")
         QCOMPARE(form->Piece(1)->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  expected);
+}
+
+// The help's About button opens the About box over it: the project's version, the licence by name and its whole
+// text, the authors, and the version of Qt the game runs on.
+void WindowTest::aboutBoxFromTheHelp()
+{
+    form->HelpButtonClick();
+    QTRY_VERIFY(form->Help && form->Help->isVisible());
+    auto *button = form->Help->findChild<QPushButton *>("AboutButton");
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    AboutBox *about = form->Help->about();
+    QVERIFY(about && about->isVisible());
+    const QString text = about->findChild<QLabel *>()->text();
+    QVERIFY2(text.contains("Tessaloop " TESSALOOP_VERSION), qPrintable(text));
+    QVERIFY(text.contains("GPL-3.0-or-later"));
+    QVERIFY(text.contains("Tessaloop developers"));
+    QVERIFY(text.contains(QString("Qt %1").arg(qVersion())));
+    QFile licence(TESSALOOP_LICENCE);
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QCOMPARE(about->findChild<QPlainTextEdit *>("Licence")->toPlainText(), QString::fromUtf8(licence.readAll()));
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+    QVERIFY(form->Help->isVisible());
+    form->Help->reject();
 }
 
 void WindowTest::stackingOrder()

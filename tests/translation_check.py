@@ -20,9 +20,9 @@ import xml.etree.ElementTree as ElementTree
 root, lupdate, lrelease = sys.argv[1:4]
 problems = []
 
-# Literals that are not texts for a player: the data folder's path, file names, and the marker a stamp holds
-# where a line was saved without its date (shown through StampText).
-not_texts = {"Library/Application Support/Fenwarra/Tessaloop/", "date unknown"}
+# Literals that are not texts for a player: the data folder's path, file names, the marker a stamp holds where a
+# line was saved without its date (shown through StampText), and the desktop entry's id.
+not_texts = {"Library/Application Support/Fenwarra/Tessaloop/", "date unknown", "com.fenwarra.Tessaloop"}
 literal = re.compile(r'(QStringLiteral|QString|QLatin1String|QLatin1StringView|QStringView)\(\s*"((?:[^"\\]|\\.)*)"')
 sources = sorted(glob.glob(os.path.join(root, d, p)) for d in ("ui", "store") for p in ("*.cpp", "*.h"))
 sources = [f for group in sources for f in group]

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;A puzzle of thirteen spiked hexagons.&lt;/p&gt;&lt;p&gt;By the Tessaloop developers.&lt;/p&gt;&lt;p&gt;Tessaloop is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later): you may share and change it under its terms, below. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Running on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;Ein Puzzle aus dreizehn stacheligen Sechsecken.&lt;/p&gt;&lt;p&gt;Von den Tessaloop-Entwicklern.&lt;/p&gt;&lt;p&gt;Tessaloop ist freie Software unter der GNU General Public License, Version 3 oder einer späteren Version (GPL-3.0-or-later): Du darfst es unter ihren Bedingungen, unten, weitergeben und ändern. Es kommt ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Läuft mit Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>Über Tessaloop</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleBoard</name>
     <message>
         <source>Board</source>
@@ -382,6 +393,10 @@ Jetzt kann nur der Standardspieler spielen.</translation>
     <message>
         <source>How to play Tessaloop</source>
         <translation>So spielst du Tessaloop</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>Über Tessaloop</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;A puzzle of thirteen spiked hexagons.&lt;/p&gt;&lt;p&gt;By the Tessaloop developers.&lt;/p&gt;&lt;p&gt;Tessaloop is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later): you may share and change it under its terms, below. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Running on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;Un rompecabezas de trece hexágonos con púas.&lt;/p&gt;&lt;p&gt;Por los desarrolladores de Tessaloop.&lt;/p&gt;&lt;p&gt;Tessaloop es software libre bajo la Licencia Pública General de GNU, versión 3 o cualquier versión posterior (GPL-3.0-or-later): puedes compartirlo y modificarlo según sus términos, abajo. Se ofrece sin ninguna garantía.&lt;/p&gt;&lt;p&gt;Funciona con Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>Acerca de Tessaloop</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleBoard</name>
     <message>
         <source>Board</source>
@@ -382,6 +393,10 @@ Ahora solo puede jugar el jugador predeterminado.</translation>
     <message>
         <source>How to play Tessaloop</source>
         <translation>Cómo jugar a Tessaloop</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>Acerca de Tessaloop</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;A puzzle of thirteen spiked hexagons.&lt;/p&gt;&lt;p&gt;By the Tessaloop developers.&lt;/p&gt;&lt;p&gt;Tessaloop is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later): you may share and change it under its terms, below. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Running on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;Un puzzle de treize hexagones à pointes.&lt;/p&gt;&lt;p&gt;Par les développeurs de Tessaloop.&lt;/p&gt;&lt;p&gt;Tessaloop est un logiciel libre sous la licence publique générale GNU, version 3 ou toute version ultérieure (GPL-3.0-or-later) : vous pouvez le partager et le modifier selon ses termes, ci-dessous. Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Fonctionne avec Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>À propos de Tessaloop</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleBoard</name>
     <message>
         <source>Board</source>
@@ -382,6 +393,10 @@ Seul le joueur par défaut peut jouer pour l’instant.</translation>
     <message>
         <source>How to play Tessaloop</source>
         <translation>Comment jouer à Tessaloop</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>À propos de Tessaloop</translation>
     </message>
 </context>
 <context>

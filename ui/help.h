@@ -4,14 +4,21 @@
 
 #include <QDialog>
 
+class AboutBox;
 class QLabel;
 
-// A modal box over the window, closed by Esc, by its button or by a click anywhere in it.
+// A modal box over the window, closed by Esc, by its button or by a click anywhere in it; its About button opens
+// the About box over it.
 class HelpBox : public QDialog {
     Q_OBJECT
 public:
     HelpBox(QWidget *parent, const QString &data_folder);
+    void ShowAbout();
+    AboutBox *about() const { return about_; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    AboutBox *about_ = nullptr;
 };
