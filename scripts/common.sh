@@ -33,12 +33,20 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build <folder> [cmake options...]
+# build <folder> [cmake options...]: configures, and builds everything: the game, its tests, benchmarks and tools.
 build() {
     local folder=$1
     shift
     cmake -S "$root_dir" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$folder" --parallel "$(nproc)"
+}
+
+# build_game <folder> [cmake options...]: configures as build does, and builds only the game and what it needs.
+build_game() {
+    local folder=$1
+    shift
+    cmake -S "$root_dir" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)" --target tessaloop
 }
 
 # make_package <build folder> <output folder> [cmake options...]: builds the game alone, with Debian's hardening
