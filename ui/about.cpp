@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,7 +44,10 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
     licence->setObjectName(QStringLiteral("Licence"));
     licence->setReadOnly(true);
     licence->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    licence->setMinimumHeight(240);
+    licence->setLineWrapMode(QPlainTextEdit::NoWrap);  // the licence's own lines, 80 characters at most
+    licence->setMinimumSize(licence->fontMetrics().horizontalAdvance(QString(82, QLatin1Char('x'))) +
+                                licence->verticalScrollBar()->sizeHint().width(),
+                            240);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
