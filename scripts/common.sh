@@ -12,9 +12,11 @@ game_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-too
     qt6-translations-l10n fonts-dejavu-core)
 # And those its tests need besides: sanitizers and fuzzing with clang, a virtual X server for the smoke test,
 # the validators of the desktop files, a session bus with the accessibility bus read from Python, as a screen
-# reader reads the game, and Orca itself, with speech-dispatcher speaking into libao's null output.
+# reader reads the game, Orca itself, with speech-dispatcher speaking into libao's null output, and a headless
+# Wayland compositor with its screenshot tool and Qt's Wayland plugin.
 test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils appstream desktop-file-utils
-    dbus at-spi2-core python3 python3-pyatspi orca speech-dispatcher libao4)
+    dbus at-spi2-core python3 python3-pyatspi orca speech-dispatcher libao4
+    sway grim qt6-wayland)
 # And those that build and check the Debian package: dpkg-shlibdeps finds the libraries the program needs, file
 # tells CPack which files are programs, lintian checks the package against Debian's rules.
 package_packages=(dpkg-dev file lintian)
@@ -32,12 +34,20 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build <folder> [cmake options...]
+# build <folder> [cmake options...]: configures, and builds everything: the game, its tests, benchmarks and tools.
 build() {
     local folder=$1
     shift
     cmake -S "$root_dir" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$folder" --parallel "$(nproc)"
+}
+
+# build_game <folder> [cmake options...]: configures as build does, and builds only the game and what it needs.
+build_game() {
+    local folder=$1
+    shift
+    cmake -S "$root_dir" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)" --target tessaloop
 }
 
 # make_package <build folder> <output folder> [cmake options...]: builds the game alone, with Debian's hardening

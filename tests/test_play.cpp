@@ -8,9 +8,11 @@
 #include "store/board_file.h"
 #include "store/solutions.h"
 #include "store/slideshow.h"
+#include "ui/desktop_motion.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QAbstractItemView>
+#include <QDBusVariant>
 #include <QtTest>
 
 #include <cmath>
@@ -40,6 +42,10 @@ private slots:
     void aStateThatIsNoModifierKeyLetsTheHandDrag_data();
     void aStateThatIsNoModifierKeyLetsTheHandDrag();
     void aPressDuringAGlideSeatsTheGlidingPieceFirst();
+    void withLessMotionAGlideArrivesAtOnce();
+    void withLessMotionATurnArrivesAtOnce();
+    void theDesktopsWishForLessMotion_data();
+    void theDesktopsWishForLessMotion();
     void flip();
     void keys();
     void piecesIgnoreThePointerInCommandEntries();
@@ -414,6 +420,68 @@ void PlayTest::aPressDuringAGlideSeatsTheGlidingPieceFirst()
     QCOMPARE(form->board().slot_spikes.row(5), piece_spikes(12));
     QCOMPARE(form->board().current_piece, 13);
     Release(last_pointer);
+}
+
+// Where the desktop asks for less motion, the glide's end runs as the piece is let go: it stands on its slot,
+// seated, and the carry is a step of the history; no timer runs.
+void PlayTest::withLessMotionAGlideArrivesAtOnce()
+{
+    form->SetInstantMotion(true);
+    Drag(1, {100, 100}, {350, 190});
+    QVERIFY(!form->MoveToNearestSlotAnimationTimer->isActive());
+    QCOMPARE(form->Piece(1)->pos(), QPoint(slot_left(7), slot_top(7)));
+    QCOMPARE(form->board().slot_content[7], 1);
+    QCOMPARE(form->board().slot_spikes.row(7), piece_spikes(1));
+    QCOMPARE(form->History->count(), 1);
+}
+
+// The same for a turn: let go, the piece shows its multiple of 60 and is seated, the turn a step of the history.
+void PlayTest::withLessMotionATurnArrivesAtOnce()
+{
+    form->SetInstantMotion(true);
+    const QPoint grip(180, 107);  // on the rim
+    SendToView(7, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton, {});
+    SendToView(7, QEvent::MouseMove, grip + QPoint(-60, -90), Qt::NoButton, Qt::LeftButton, {});
+    QVERIFY(form->drag().turning_by_drag);
+    SendToView(7, QEvent::MouseButtonRelease, grip + QPoint(-60, -90), Qt::LeftButton, {}, {});
+    QVERIFY(!form->RotateToNearest60angleAnimationTimer->isActive());
+    QCOMPARE(form->turn_angle() % 60, 0);
+    QCOMPARE(form->turn_angle(), form->board().piece_angle[7]);
+    QVERIFY(form->board().piece_angle[7] != 0);
+    QCOMPARE(form->History->count(), 1);
+}
+
+// GNOME's enable-animations off and KDE's animation speed at instant ask for less motion, as the settings portal
+// gives them (a value wrapped in variants); their other values, and other settings, say nothing either way.
+void PlayTest::theDesktopsWishForLessMotion_data()
+{
+    QTest::addColumn<QString>("name_space");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("asks");  // 1 less motion, 0 the timings, -1 nothing said
+    const QString gnome = "org.gnome.desktop.interface", kde = "org.kde.kdeglobals.KDE";
+    QTest::newRow("GNOME, animations off") << gnome << "enable-animations" << QVariant(false) << 1;
+    QTest::newRow("GNOME, animations on") << gnome << "enable-animations" << QVariant(true) << 0;
+    QTest::newRow("GNOME, wrapped twice") << gnome << "enable-animations"
+                                          << QVariant::fromValue(QDBusVariant(QVariant::fromValue(
+                                                 QDBusVariant(QVariant(false))))) << 1;
+    QTest::newRow("GNOME, not a truth value") << gnome << "enable-animations" << QVariant(QString("no")) << -1;
+    QTest::newRow("KDE, instant") << kde << "AnimationDurationFactor" << QVariant(0.0) << 1;
+    QTest::newRow("KDE, instant as text") << kde << "AnimationDurationFactor" << QVariant(QString("0")) << 1;
+    QTest::newRow("KDE, slower") << kde << "AnimationDurationFactor" << QVariant(2.0) << 0;
+    QTest::newRow("KDE, not a number") << kde << "AnimationDurationFactor" << QVariant(QString("fast")) << -1;
+    QTest::newRow("another setting") << gnome << "clock-format" << QVariant(false) << -1;
+    QTest::newRow("another namespace") << kde << "enable-animations" << QVariant(false) << -1;
+}
+
+void PlayTest::theDesktopsWishForLessMotion()
+{
+    QFETCH(QString, name_space);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(int, asks);
+    const std::optional<bool> less = DesktopMotion::AsksForLessMotion(name_space, key, value);
+    QCOMPARE(less.has_value() ? int(*less) : -1, asks);
 }
 
 void PlayTest::flip()
@@ -867,21 +935,11 @@ void PlayTest::theNameBoxTakesTheFocusAndReturn()
 
 namespace {
 
-// The closed hand as a cursor shows it: a set bit (black) where the picture's opaque pixels are dark.
+// The closed hand as a cursor shows it: the closed hand's picture.
 bool IsClosedHand(const QCursor &cursor)
 {
-    const QImage picture(":/HAND_GRABBER_FIST");
-    const QImage black = cursor.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
-    if (cursor.shape() != Qt::BitmapCursor || black.size() != picture.size())
-        return false;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            const bool dark = qAlpha(pixel) >= 128 && qGray(pixel) < 128;
-            if ((qGray(black.pixel(x, y)) < 128) != dark)
-                return false;
-        }
-    return true;
+    const QImage picture = QImage(":/HAND_GRABBER_FIST").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == picture;
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include "model/solver.h"
 #include "playing_fixture.h"
 #include "store/board_file.h"
+#include "ui/about.h"
 #include "ui/artwork.h"
+#include "ui/help.h"
 #include "ui/puzzle_game_main_unit.h"
 
 #include <QAbstractItemView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -56,7 +59,9 @@ private slots:
     void markerIsARing();
     void newGameSendsEveryPieceHome();
     void movePieceHomeKeepsTheTurn();
+    void handCursors_data();
     void handCursors();
+    void aboutBoxFromTheHelp();
     void stackingOrder();
     void writesAScreenshot();
     void missingPlayerFileIsReportedOnceShown();
@@ -320,26 +325,61 @@ void WindowTest::movePieceHomeKeepsTheTurn()
     QCOMPARE(board.piece_slot_address, before.piece_slot_address);
 }
 
-// The open hand: black where the picture's outline is, white inside, nothing around it; hot spot in the middle.
+// The hands are pictures with alpha, which every windowing system shows (Wayland's cannot show a one-bit cursor):
+// the piece's cursor is the open hand's picture, its hot spot in the middle; on a screen of two device pixels to a
+// pixel the hand is drawn at twice the size, with the same hot spot.
+void WindowTest::handCursors_data()
+{
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("open") << ":/HAND_GRABBER" << 1.0 << ":/HAND_GRABBER";
+    QTest::newRow("closed") << ":/HAND_GRABBER_FIST" << 1.0 << ":/HAND_GRABBER_FIST";
+    QTest::newRow("open, twice") << ":/HAND_GRABBER" << 2.0 << ":/HAND_GRABBER@2x";
+    QTest::newRow("closed, twice") << ":/HAND_GRABBER_FIST" << 2.0 << ":/HAND_GRABBER_FIST@2x";
+    QTest::newRow("closed, one and a half") << ":/HAND_GRABBER_FIST" << 1.5 << ":/HAND_GRABBER_FIST@2x";
+}
+
 void WindowTest::handCursors()
 {
-    const QCursor cursor = form->Piece(1)->cursor();
+    QFETCH(QString, hand);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, picture);
+    const QCursor cursor = artwork::Cursor(hand, ratio);
+    const QImage expected = QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
-    const QImage picture(":/HAND_GRABBER");
-    // In a bitmap, a set bit reads as black.
-    const QImage black = cursor.bitmap().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage mask = cursor.mask().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(black.size(), QSize(32, 32));
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            const bool shown = qAlpha(pixel) >= 128;
-            QCOMPARE(qGray(mask.pixel(x, y)) < 128, shown);
-            if (shown)
-                QCOMPARE(qGray(black.pixel(x, y)) < 128, qGray(pixel) < 128);
-        }
-    }
+    QCOMPARE(cursor.pixmap().size(), expected.size());
+    QCOMPARE(cursor.pixmap().devicePixelRatio(), expected.width() / 32.0);
+    QCOMPARE(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    if (ratio == 1.0 && hand == ":/HAND_GRABBER")
+        QCOMPARE(form->Piece(1)->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected);
+}
+
+// The help's About button opens the About box over it: the project's version, the licence by name and its whole
+// text, the authors, and the version of Qt the game runs on.
+void WindowTest::aboutBoxFromTheHelp()
+{
+    form->HelpButtonClick();
+    QTRY_VERIFY(form->Help && form->Help->isVisible());
+    auto *button = form->Help->findChild<QPushButton *>("AboutButton");
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    AboutBox *about = form->Help->about();
+    QVERIFY(about && about->isVisible());
+    const QString text = about->findChild<QLabel *>()->text();
+    QVERIFY2(text.contains("Tessaloop " TESSALOOP_VERSION), qPrintable(text));
+    QVERIFY(text.contains("GPL-3.0-or-later"));
+    QVERIFY(text.contains("Tessaloop developers"));
+    QVERIFY(text.contains(QString("Qt %1").arg(qVersion())));
+    QFile licence(TESSALOOP_LICENCE);
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QCOMPARE(about->findChild<QPlainTextEdit *>("Licence")->toPlainText(), QString::fromUtf8(licence.readAll()));
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+    QVERIFY(form->Help->isVisible());
+    form->Help->reject();
 }
 
 void WindowTest::stackingOrder()

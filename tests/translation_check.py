@@ -20,9 +20,10 @@ import xml.etree.ElementTree as ElementTree
 root, lupdate, lrelease = sys.argv[1:4]
 problems = []
 
-# Literals that are not texts for a player: the data folder's path, file names, and the marker a stamp holds
-# where a line was saved without its date (shown through StampText).
+# Literals that are not texts for a player: the data folder's path, file names, the marker a stamp holds where a
+# line was saved without its date (shown through StampText), and dotted names: the desktop entry's id, D-Bus names.
 not_texts = {"Library/Application Support/Fenwarra/Tessaloop/", "date unknown"}
+dotted_name = re.compile(r"[a-z]+(\.[A-Za-z][\w-]*){2,}")
 literal = re.compile(r'(QStringLiteral|QString|QLatin1String|QLatin1StringView|QStringView)\(\s*"((?:[^"\\]|\\.)*)"')
 sources = sorted(glob.glob(os.path.join(root, d, p)) for d in ("ui", "store") for p in ("*.cpp", "*.h"))
 sources = [f for group in sources for f in group]
@@ -30,7 +31,8 @@ for path in sources:
     text = open(path, encoding="utf-8").read()
     for match in literal.finditer(text):
         words = match.group(2)
-        if words in not_texts or re.fullmatch(r"[\w.\-]+\.(txt|lock|png|board|journal)", words):
+        if (words in not_texts or dotted_name.fullmatch(words)
+                or re.fullmatch(r"[\w.\-]+\.(txt|lock|png|board|journal)", words)):
             continue
         # Two words, or a word ending in a stop: a phrase a player would read.
         if re.search(r"[A-Za-z]{2,}[ .,:;!?…]", words) or re.search(r"\b[a-z]+ [a-z]+", words):

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's artwork into assets/: the twelve piece pictures and the slideshow picture (each also at twice
-// and four times the size, for large windows and high-density screens), the two hand cursors and the application
-// icon. Run it by hand after changing the artwork: make_assets <assets folder>.
+// and four times the size, for large windows and high-density screens), the two hand cursors (also at twice the
+// size) and the application icon. Run it by hand after changing the artwork: make_assets <assets folder>.
 #include "model/puzzle.h"
 
 #include <QDir>
@@ -92,14 +92,16 @@ QImage SlideshowPicture(int scale = 1)
     return picture;
 }
 
-// A hand seen from its back, 32 x 32, white with a black outline; `closed` folds the fingers into a fist.
-// The picture holds three values only: transparent, black and white, as a one-bit cursor with its mask.
-QImage HandCursor(bool closed)
+// A hand seen from its back, 32 x 32 units with its hot spot at (16, 16), white with a black outline; `closed`
+// folds the fingers into a fist. At one pixel to a unit every pixel is transparent, black or white, crisp at the
+// cursor's small size; at `scale` 2 the same hand is drawn smooth, for high-density screens.
+QImage HandCursor(bool closed, int scale = 1)
 {
-    QImage picture(32, 32, QImage::Format_ARGB32);
+    QImage picture(32 * scale, 32 * scale, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, scale > 1);
+    painter.scale(scale, scale);
     QPainterPath hand;
     if (closed) {
         hand.addRoundedRect(QRectF(8, 11, 17, 14), 4, 4);              // the fist
@@ -124,9 +126,10 @@ QImage HandCursor(bool closed)
     painter.setBrush(Qt::white);
     painter.drawPath(hand.simplified());
     painter.end();
-    // One bit per pixel: every pixel is either transparent, black or white.
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
+    if (scale > 1)
+        return picture;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
             const QColor c = picture.pixelColor(x, y);
             if (c.alpha() < 128)
                 picture.setPixelColor(x, y, Qt::transparent);
@@ -183,6 +186,8 @@ int main(int argc, char **argv)
         ok &= Save(SlideshowPicture(scale), out.filePath(QStringLiteral("slideshow_image@%1x.png").arg(scale)));
     ok &= Save(HandCursor(false), out.filePath(QStringLiteral("hand_grabber.png")));
     ok &= Save(HandCursor(true), out.filePath(QStringLiteral("hand_grabber_fist.png")));
+    ok &= Save(HandCursor(false, 2), out.filePath(QStringLiteral("hand_grabber@2x.png")));
+    ok &= Save(HandCursor(true, 2), out.filePath(QStringLiteral("hand_grabber_fist@2x.png")));
     for (int size : {48, 128, 256})
         ok &= Save(Icon(size), out.filePath(QStringLiteral("icon-%1.png").arg(size)));
     return ok ? 0 : 1;

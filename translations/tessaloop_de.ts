@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;A puzzle of thirteen spiked hexagons.&lt;/p&gt;&lt;p&gt;By the Tessaloop developers.&lt;/p&gt;&lt;p&gt;Tessaloop is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later): you may share and change it under its terms, below. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Running on Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tessaloop %1&lt;/h3&gt;&lt;p&gt;Ein Puzzle aus dreizehn stacheligen Sechsecken.&lt;/p&gt;&lt;p&gt;Von den Tessaloop-Entwicklern.&lt;/p&gt;&lt;p&gt;Tessaloop ist freie Software unter der GNU General Public License, Version 3 oder einer späteren Version (GPL-3.0-or-later): Du darfst es unter ihren Bedingungen, unten, weitergeben und ändern. Es kommt ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Läuft mit Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>Über Tessaloop</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleBoard</name>
     <message>
         <source>Board</source>
@@ -538,6 +549,10 @@ Jetzt kann nur der Standardspieler spielen.</translation>
         <source>&lt;p&gt;&lt;b&gt;Your files.&lt;/b&gt; The players and their saved solutions are kept in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;and the board each player left and the journal of their solves in its hidden folder &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</source>
         <extracomment>%1 is the data folder</extracomment>
         <translation>&lt;p&gt;&lt;b&gt;Deine Dateien.&lt;/b&gt; Die Spieler und ihre gespeicherten Lösungen liegen in&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;und das zuletzt gespielte Brett jedes Spielers samt seinem Spielprotokoll in dessen verborgenem Ordner &lt;tt&gt;.boards&lt;/tt&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Tessaloop</source>
+        <translation>Über Tessaloop</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Every control by keys.&lt;/b&gt; From the last piece, %1 goes on to the player list and the buttons, in the order they read, and from the last button back to the first piece; %2 goes the other way round. %3 or %4 jumps between the board and the controls. The control the keys use has a white frame: %5 or %6 presses it, or opens the player list, where the arrows choose a player. %7 starts a new game; S starts and stops the slideshow, in which %5 still pauses. While you type a player&apos;s name, %1 leaves the box and %8 gives up adding or deleting.&lt;/p&gt;</source>

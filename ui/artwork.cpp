@@ -2,7 +2,6 @@
 // Decoding the embedded artwork: PNGs, and the plain pixels decoded when the game was built.
 #include "artwork.h"
 
-#include <QBitmap>
 #include <QPixmap>
 #include <QResource>
 
@@ -75,13 +74,15 @@ QImage SlideshowPicture(int resolution)
     return picture;
 }
 
-// A cursor from a picture holding only transparent, black and white pixels: one bit of colour, one of mask.
-QCursor Cursor(const QString &resource)
+// A cursor from a picture with alpha, drawn at two pixels to a unit where the screen shows more than one: every
+// windowing system, Wayland's among them, shows it as it is. The hot spot lies in units, at the hand's middle.
+QCursor Cursor(const QString &resource, qreal device_pixel_ratio)
 {
-    const QImage picture = EmbeddedPixels(resource + QStringLiteral("_PIXELS")).convertToFormat(QImage::Format_ARGB32);
-    const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
-    const QBitmap black = QBitmap::fromImage(picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor));
-    return QCursor(black, mask, 16, 16);
+    QImage picture = device_pixel_ratio > 1.0
+                         ? LoadPicture(AtResolution(resource, 2), QImage::Format_ARGB32_Premultiplied)
+                         : EmbeddedPixels(resource + QStringLiteral("_PIXELS"));
+    picture.setDevicePixelRatio(device_pixel_ratio > 1.0 ? 2 : 1);
+    return QCursor(QPixmap::fromImage(picture), 16, 16);
 }
 
 QIcon SmallWindowIcon()

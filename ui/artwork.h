@@ -29,8 +29,9 @@ std::future<PiecePictures> DecodePiecesSoon(double pixels_per_unit);
 // The slideshow's round picture at a resolution.
 QImage SlideshowPicture(int resolution);
 
-// HAND_GRABBER and HAND_GRABBER_FIST: the open hand over a piece, the closed hand while it is held.
-QCursor Cursor(const QString &resource);
+// HAND_GRABBER and HAND_GRABBER_FIST: the open hand over a piece, the closed hand while it is held; drawn at two
+// pixels to a unit for a screen of more than one device pixel to a pixel.
+QCursor Cursor(const QString &resource, qreal device_pixel_ratio);
 
 // The window's icon at the size window managers show in title bars and task bars (48 pixels), from plain pixels:
 // nothing to decode.

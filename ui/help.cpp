@@ -2,6 +2,8 @@
 // The help's text and its box.
 #include "help.h"
 
+#include "about.h"
+
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -125,9 +127,19 @@ HelpBox::HelpBox(QWidget *parent, const QString &data_folder) : QDialog(parent)
                          std::min(text->heightForWidth(text_width), std::max(room, 10 * fontMetrics().height())));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton *about = buttons->addButton(tr("About Tessaloop"), QDialogButtonBox::ActionRole);
+    about->setObjectName(QStringLiteral("AboutButton"));
+    connect(about, &QPushButton::clicked, this, &HelpBox::ShowAbout);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addWidget(buttons);
+}
+
+void HelpBox::ShowAbout()
+{
+    if (!about_)
+        about_ = new AboutBox(this);  // made when first asked for
+    about_->open();
 }
 
 void HelpBox::mousePressEvent(QMouseEvent *)

@@ -25,6 +25,8 @@ void PieceMotion::StartGlide(Point target)
     state_.glide_target = target;
     GlideStart();
     glide_timer_->start();
+    if (instant_)
+        Finish();
 }
 
 void PieceMotion::StartTurn(int shown_angle, int target)
@@ -35,6 +37,8 @@ void PieceMotion::StartTurn(int shown_angle, int target)
     state_.turn_target = target;
     TurnStart();
     turn_timer_->start();
+    if (instant_)
+        Finish();
 }
 
 void PieceMotion::Finish()

@@ -39,6 +39,8 @@ public:
     // A motion still running comes to rest at once, exactly as its last tick would bring it there; inside a tick
     // of its own, where it is coming to rest already, this does nothing.
     void Finish();
+    // Where the desktop asks for less motion, every glide and turn arrives as it starts: its end runs at once.
+    void SetInstant(bool instant) { instant_ = instant; }
 
     void GlideStart();
     void GlideTick();
@@ -59,4 +61,5 @@ private:
     QTimer *turn_timer_;
     AnimationState state_;
     bool in_tick_ = false;
+    bool instant_ = false;
 };

@@ -12,8 +12,8 @@ PieceViews::PieceViews(const PlaySession &session, UnitsLayout &layout, const st
                        QWidget *floor, std::function<void()> keep_on_top,
                        std::future<artwork::PiecePictures> decoding)
     : session_(session), layout_(layout), views_(views), floor_(floor), keep_on_top_(std::move(keep_on_top)),
-      decoding_(std::move(decoding)), open_hand_(artwork::Cursor(QStringLiteral(":/HAND_GRABBER"))),
-      closed_hand_(artwork::Cursor(QStringLiteral(":/HAND_GRABBER_FIST")))
+      decoding_(std::move(decoding)), open_hand_(artwork::Cursor(QStringLiteral(":/HAND_GRABBER"), floor->devicePixelRatioF())),
+      closed_hand_(artwork::Cursor(QStringLiteral(":/HAND_GRABBER_FIST"), floor->devicePixelRatioF()))
 {
     for (int k = 1; k <= piece_count; ++k) {
         DrawnView *view = View(k);

@@ -102,6 +102,8 @@ public:
     int turn_angle() const { return session_->turn_angle(); }
     const PlayInput::DragState &drag() const { return input_->drag(); }
     const PieceMotion::AnimationState &animation() const { return motion_->state(); }
+    // Where the desktop asks for less motion, the glides and turns arrive at once.
+    void SetInstantMotion(bool instant) { motion_->SetInstant(instant); }
     bool slideshow_running() const { return slideshow_->running(); }
     int slideshow_index() const { return slideshow_->index(); }
     const tessaloop::Storage &storage() const { return players_->storage(); }
