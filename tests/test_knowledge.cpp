@@ -361,7 +361,7 @@ void KnowledgeTest::aHugeSavedSolutionsFileLeavesAWorkingWindow_data()
 
 // A player's file far longer than any the game writes (sparse: it takes no room on the disk) is read by none of
 // the game's readers: the window comes up, the progress count says once why it counts nothing, and the board is
-// played; a solve is not saved, the slideshow and the collection say why, and another player plays on as ever.
+// played; a solve is not saved, the slideshow and the collection say why, and another player plays on.
 void KnowledgeTest::aHugeSavedSolutionsFileLeavesAWorkingWindow()
 {
     QFETCH(qint64, size);
@@ -377,7 +377,7 @@ void KnowledgeTest::aHugeSavedSolutionsFileLeavesAWorkingWindow()
     QVERIFY2(messages.back().second.contains("longer than the game reads"), qPrintable(messages.back().second));
     QVERIFY(form->isVisible());
 
-    // Chosen again, the file is not said again; another player's progress is counted as ever.
+    // Chosen again, the file is not said again; another player's progress is counted.
     form->PlayerSelectComboBox->setCurrentIndex(3);
     form->PlayerSelectComboBoxChange();
     QTRY_COMPARE(form->ProgressLabel->text(), "Found 0 of 1797 solutions (0 of 7188 boards)\n" + HowToBeginText());
