@@ -22,6 +22,7 @@ SKIP = 77
 WAIT = 30      # seconds for Orca and the game to start up
 ANSWER = 5     # seconds for Orca to say what a key did
 GLANCE = 1     # seconds for Orca to say what a digit chose, which it may leave unsaid
+QUIET = 0.25   # seconds of silence after which Orca has said all it had to say for a key
 CORNERS = "top|upper right|lower right|bottom|lower left|upper left"
 ROLE_WORDS = re.compile(r"^(notification|image|list|table|cell|table cell)\b\s*|\s*\b(image|notification)$")
 
@@ -93,6 +94,12 @@ class Player:
         if not until(lambda: any(u.strip().lower() != echo and answer(u) for u in spoken()[start:]), seconds):
             if seconds == ANSWER:
                 print(f"no answer from Orca to {key} ({purpose}) within {ANSWER} s")
+        # The answer's last words may follow it: the next key waits until Orca falls silent.
+        heard, quiet_since = len(spoken()), time.monotonic()
+        while time.monotonic() - quiet_since < QUIET:
+            time.sleep(0.05)
+            if len(spoken()) != heard:
+                heard, quiet_since = len(spoken()), time.monotonic()
 
     def said_after(self, index):
         """What Orca said for the index-th press, its key's echo left out."""
@@ -106,9 +113,10 @@ def is_note(utterance):
     return utterance.startswith("notification")
 
 
-def move_said(piece):
-    """Whether an utterance is the game's note of a move of the piece, or of the solve it made."""
-    return lambda u: is_note(u) and (f"Piece {piece}" in u or "Solved" in u)
+def move_said(utterance):
+    """Whether an utterance ends what is said of a move: the game's note of what the move left possible, or of
+    the solve it made, which follows the piece's own words of the move."""
+    return is_note(utterance)
 
 
 def phrases(utterances):
@@ -162,14 +170,14 @@ def main():
             last = (piece, slot, angle, mirrored) == wrong
             turns = turn_keys((angle + 60) % 360 if last else angle)
             for key in turns + (["f"] if mirrored else []):
-                player.press(key, f"turn or flip piece {piece} in the tray", move_said(piece))
+                player.press(key, f"turn or flip piece {piece} in the tray", move_said)
             for key in slot_keys(slot):
                 player.press(key, f"choose slot {slot}", lambda u: True, GLANCE)
             player.press("Return", f"put piece {piece} into slot {slot}" + (" turned too far" if last else ""),
-                         move_said(piece))
+                         move_said)
         wrong_move = len(player.presses) - 1
         # Turned back: left on a piece as it shows, which is right on a mirrored one.
-        player.press("r" if wrong[3] else "l", f"turn piece {wrong[0]} back", move_said(wrong[0]))
+        player.press("r" if wrong[3] else "l", f"turn piece {wrong[0]} back", move_said)
         solve_move = len(player.presses) - 1
         # The solve is saved and said in a message box, which Return closes once its button has the focus.
         until(lambda: any("push button" in u for u in player.said_after(solve_move)), ANSWER)

@@ -348,7 +348,12 @@ void AccessibleTest::slotsTellTheirNeighbours()
     for (int slot = 1; slot <= 13; ++slot) {
         const QString description = AccessibleBoard::SlotDescription(board, slot);
         const int piece = board.slot_content[slot];
-        QVERIFY(description.startsWith(piece ? QString("Holds piece %1: ").arg(piece) : QString("Empty. ")));
+        // Its place in the board's table first, as a screen reader may leave the table's coordinates unsaid.
+        const QString place = QString("Row %1, column %2. ")
+                                  .arg(AccessibleBoard::SlotRow(slot) + 1)
+                                  .arg(AccessibleBoard::SlotColumn(slot) + 1);
+        QVERIFY2(description.startsWith(place + (piece ? QString("Holds piece %1: ").arg(piece) : QString("Empty. "))),
+                 qPrintable(description));
         for (int k = 1; k <= 6; ++k) {
             QString corner = corner_names[k - 1];
             corner[0] = corner[0].toUpper();
@@ -377,7 +382,7 @@ void AccessibleTest::slotsTellTheirNeighbours()
     QVERIFY(AccessibleBoard::SlotDescription(board, 7).contains("Lower right: slot 8, "));
     BoardState empty = FreshBoard();
     QCOMPARE(AccessibleBoard::SlotDescription(empty, 1),
-             QString("Empty. Upper right: slot 2, empty. Lower right: slot 2, empty and slot 6, empty. "
+             QString("Row 1, column 1. Empty. Upper right: slot 2, empty. Lower right: slot 2, empty and slot 6, empty. "
                      "Bottom: slot 5, empty and slot 6, empty. Lower left: slot 5, empty."));
 }
 
@@ -482,7 +487,7 @@ void AccessibleTest::thePiecesTheBoardAndItsSlots()
         QAccessibleInterface *slot = Slot(s);
         QCOMPARE(slot->role(), QAccessible::Cell);
         QCOMPARE(slot->text(QAccessible::Name), QString("Slot %1").arg(s));
-        QVERIFY(slot->text(QAccessible::Description).startsWith(s == 11 ? "Holds piece 6: " : "Empty. "));
+        QVERIFY(slot->text(QAccessible::Description).contains(s == 11 ? ". Holds piece 6: " : ". Empty. "));
         QCOMPARE(slot->parent(), board);
         QCOMPARE(board->indexOfChild(slot), s - 1);
         QCOMPARE(slot, Slot(s));  // the same object whenever asked for
@@ -560,7 +565,7 @@ void AccessibleTest::everyStepIsSaid()
     for (int i = 1; i <= 7; ++i)
         slot_names << moved[i].name;
     QCOMPARE(slot_names, QStringList({"Slot 2", "Slot 3", "Slot 6", "Slot 7", "Slot 8", "Slot 11", "Slot 12"}));
-    QVERIFY(moved[4].description.startsWith("Holds piece 1: spikes at every corner."));
+    QVERIFY(moved[4].description.startsWith("Row 2, column 3. Holds piece 1: spikes at every corner."));
     QVERIFY2(moved[5].description.contains("Lower left: slot 7, a spike and slot 12, empty."),
              qPrintable(moved[5].description));
     QCOMPARE(moved[8].object, form->Board);

@@ -206,6 +206,11 @@
         <comment>a piece&apos;s name, then how it lies</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Row %1, column %2.</source>
+        <comment>a slot&apos;s place in the board&apos;s table</comment>
+        <translation>Reihe %1, Spalte %2.</translation>
+    </message>
 </context>
 <context>
     <name>BoardFile</name>

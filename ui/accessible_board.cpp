@@ -509,13 +509,16 @@ QString AccessibleBoard::SlotName(int slot)
     return tr("Slot %1").arg(slot);
 }
 
-// What the slot holds, then at each of its corners that neighbours share, what each of them shows there.
+// Where the slot lies in the table, what it holds, then at each of its corners that neighbours share, what each of them shows there.
 QString AccessibleBoard::SlotDescription(const BoardState &board, int slot)
 {
     if (!IsSlot(slot))
         return {};
     const int piece = board.slot_content[slot];
-    QStringList sentences{IsPiece(piece) ? tr("Holds piece %1: %2.")
+    // Its place in the board's table first: a screen reader says a cell's row and column only when asked.
+    QStringList sentences{tr("Row %1, column %2.", "a slot's place in the board's table")
+                              .arg(QString::number(SlotRow(slot) + 1), QString::number(SlotColumn(slot) + 1)),
+                          IsPiece(piece) ? tr("Holds piece %1: %2.")
                                                .arg(QString::number(piece), SpikesAt(PlacedSpikes(board, piece)))
                                          : tr("Empty.")};
     for (int k = 1; k <= corner_count; ++k) {

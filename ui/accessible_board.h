@@ -49,7 +49,7 @@ public:
     static QString PieceDescription(const tessaloop::BoardState &board, int piece);
     static QString BoardDescription(const tessaloop::BoardState &board);  // "9 of 13 slots filled." / "Solved."
     static QString SlotName(int slot);                                    // "Slot 7"
-    // "Holds piece 3: spikes at top." / "Empty.", then what the neighbours show at each corner
+    // "Row 2, column 3. Holds piece 3: spikes at top." / "... Empty.", then what the neighbours show at each corner
     static QString SlotDescription(const tessaloop::BoardState &board, int slot);
     static QString ClashDescription(const tessaloop::BoardState &board);  // every clash, both slots and corners
     static QString CornerName(int corner);                                // "top", "upper right" ... "upper left"
