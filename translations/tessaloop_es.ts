@@ -206,6 +206,10 @@
         <comment>a piece&apos;s name, then how it lies</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Player: %1.</source>
+        <translation>Jugador: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardFile</name>
