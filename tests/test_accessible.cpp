@@ -101,6 +101,7 @@ private slots:
     void theBoardIsATable();
     void eachMoveIsSaidOnce();
     void nothingIsSaidToNoReader();
+    void thePlayerNowChosenIsSaid();
 
 private:
     void Listen();
@@ -810,6 +811,43 @@ void AccessibleTest::nothingIsSaidToNoReader()
     QCOMPARE(Take(QAccessible::DescriptionChanged, form->Piece(1))[0].description,
              QString("In the tray: spikes at every corner."));
     QVERIFY(Said().startsWith(form->PossibleLabel->text()));  // the piece with the focus said its move
+}
+
+// After a player is added or deleted, the one notification names the player now chosen; a choice in the
+// selector is said by the selector itself, and the board adds no note of its own.
+void AccessibleTest::thePlayerNowChosenIsSaid()
+{
+    const auto choose = [this](int entry) {
+        form->PlayerSelectComboBox->setCurrentIndex(entry);
+        form->PlayerSelectComboBoxChange();
+    };
+    const auto notes = [this] {
+        QStringList said;
+        for (const Heard &h : Take(QAccessible::ObjectShow, form->Announcer))
+            said << h.name;
+        heard.clear();
+        return said;
+    };
+    Listen();
+    const QString first = form->PlayerSelectComboBox->itemText(first_player_entry);
+    choose(0);
+    form->PlayerNameEdit->setText("Ann");
+    form->AddDeletePlayerButtonClick();
+    FinishAnimations();
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Ann"));
+    QCOMPARE(notes(), QStringList{"Player: Ann."});
+
+    choose(first_player_entry);
+    FinishAnimations();
+    QCOMPARE(notes(), QStringList());
+
+    choose(1);
+    form->PlayerNameEdit->setText("Ann");
+    form->AddDeletePlayerButtonClick();
+    FinishAnimations();
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), first);
+    QCOMPARE(notes(), QStringList{"Player: " + first + "."});
+    QCOMPARE(messages.size(), std::size_t(1));  // the box that says Ann is deleted, as before
 }
 
 QTEST_MAIN(AccessibleTest)

@@ -211,6 +211,10 @@
         <comment>a slot&apos;s place in the board&apos;s table</comment>
         <translation>Reihe %1, Spalte %2.</translation>
     </message>
+    <message>
+        <source>Player: %1.</source>
+        <translation>Spieler: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardFile</name>

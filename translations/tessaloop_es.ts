@@ -211,6 +211,10 @@
         <comment>a slot&apos;s place in the board&apos;s table</comment>
         <translation>Fila %1, columna %2.</translation>
     </message>
+    <message>
+        <source>Player: %1.</source>
+        <translation>Jugador: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardFile</name>

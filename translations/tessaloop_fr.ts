@@ -211,6 +211,10 @@
         <comment>a slot&apos;s place in the board&apos;s table</comment>
         <translation>Rangée %1, colonne %2.</translation>
     </message>
+    <message>
+        <source>Player: %1.</source>
+        <translation>Joueur&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>BoardFile</name>

@@ -641,6 +641,12 @@ QString AccessibleBoard::Announcement(const BoardState &before, const std::vecto
     return Sentences(sentences);
 }
 
+void AccessibleBoard::FollowPlayer(const QString &name)
+{
+    if (listening())
+        Announce(tr("Player: %1.").arg(name));
+}
+
 // The note takes the words and shows itself anew: a screen reader speaks a notification as it shows.
 void AccessibleBoard::Announce(const QString &text)
 {

@@ -74,6 +74,9 @@ public:
     // The board shown has changed: once it is at rest, the pieces, slots and board whose texts changed say so,
     // and in play the change is announced.
     void Follow();
+    // A player was added or deleted: the player now chosen (the selector's text for them) is said, "Player: Ann.".
+    // A choice in the selector is said by the selector itself.
+    void FollowPlayer(const QString &name);
     // The rings of keyboard play moved: the piece ringed and the slot ringed, 0 for none.
     void FollowMarks(int piece, int slot);
 

@@ -301,6 +301,7 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
     ShowPlayerMode(-1);
     if (!done_message.isEmpty())
         ShowCenteredMessage(done_message, MessageKind::CenteredInformation);
+    accessible_->FollowPlayer(PlayerSelectComboBox->currentText());
 }
 
 // Adding (entry 0) or deleting (entry 1) a player: the name box and its button take the place of the game's
