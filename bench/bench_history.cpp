@@ -5,12 +5,13 @@
 // turns; and the memory the game holds after 20,000 moves against its memory after 200.
 #include "game_window.h"
 #include "goal.h"
+#include "megabytes.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QUndoStack>
+
+#include "x_child.h"  // after Qt's headers: Xlib's macros clash with them
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -19,7 +20,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 
 namespace {
@@ -35,77 +35,27 @@ struct Command {
     int count, rate;
 };
 
-void Drive(int from_parent, int to_parent)
+// Presses the key `count` times at `rate` a second.
+void Carry(Display *display, const Command &command)
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        _exit(1);
-    Command command{};
-    while (read(from_parent, &command, sizeof command) == sizeof command && command.what == 'k') {
-        const KeyCode code = XKeysymToKeycode(display, command.key);
-        timespec at{};
-        clock_gettime(CLOCK_MONOTONIC, &at);
-        const long step = 1000000000L / command.rate;
-        for (int i = 0; i < command.count; ++i) {
-            XTestFakeKeyEvent(display, code, True, 0);
-            XTestFakeKeyEvent(display, code, False, 0);
-            XFlush(display);
-            at.tv_nsec += step;
-            while (at.tv_nsec >= 1000000000L) {
-                at.tv_nsec -= 1000000000L;
-                ++at.tv_sec;
-            }
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
-        }
-        XSync(display, False);
-        const char done = 'd';
-        if (write(to_parent, &done, 1) != 1)
-            break;
+    const KeyCode code = XKeysymToKeycode(display, command.key);
+    timespec at{};
+    clock_gettime(CLOCK_MONOTONIC, &at);
+    for (int i = 0; i < command.count; ++i) {
+        XTestFakeKeyEvent(display, code, True, 0);
+        XTestFakeKeyEvent(display, code, False, 0);
+        XFlush(display);
+        bench::SleepUntilNext(at, 1000000000L / command.rate);
     }
-    XCloseDisplay(display);
-    _exit(0);
 }
 
 class Keyboard {
 public:
-    Keyboard()
-    {
-        int down[2], up[2];
-        if (pipe(down) != 0 || pipe(up) != 0)
-            std::exit(1);
-        if (fork() == 0) {
-            close(down[1]);
-            close(up[0]);
-            Drive(down[0], up[1]);
-        }
-        close(down[0]);
-        close(up[1]);
-        to_ = down[1];
-        from_ = up[0];
-    }
-    ~Keyboard()
-    {
-        const Command quit{'q', 0, 0, 0};
-        if (write(to_, &quit, sizeof quit) != sizeof quit)
-            return;
-    }
     // Presses the key `count` times, running the event loop (asleep between events) until the child is done.
-    void Press(KeySym key, int count, int rate)
-    {
-        const Command command{'k', key, count, rate};
-        if (write(to_, &command, sizeof command) != sizeof command)
-            std::exit(1);
-        QEventLoop loop;
-        QSocketNotifier answer(from_, QSocketNotifier::Read);
-        QObject::connect(&answer, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-        loop.exec();
-        char done = 0;
-        if (read(from_, &done, 1) != 1)
-            std::exit(1);
-    }
+    void Press(KeySym key, int count, int rate) { child_.Send({'k', key, count, rate}); }
 
 private:
-    int to_ = -1, from_ = -1;
+    bench::XChild<Command> child_{Carry};
 };
 
 // ---- Measuring ----
@@ -116,18 +66,6 @@ long long ProcessorMicroseconds()
     getrusage(RUSAGE_SELF, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
            + usage.ru_stime.tv_usec;
-}
-
-// "VmRSS" of this process, in megabytes.
-double Megabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
 }
 
 // Every step the history takes, counted (its index stops at the undo limit).
@@ -188,9 +126,9 @@ int main(int argc, char **argv)
 
     // Memory: after 200 moves and after 20,000, all by the keys.
     Flips(keyboard, count, 200, 1000);
-    const double after_200 = Megabytes();
+    const double after_200 = bench::Megabytes("VmRSS:");
     Flips(keyboard, count, 19800, 1000);
-    const double after_20000 = Megabytes();
+    const double after_20000 = bench::Megabytes("VmRSS:");
 
     // The cost of a move at an empty history, and at one of 10,000 steps.
     bench::Rounds per_move;

@@ -7,11 +7,11 @@
 #include "collection.h"
 #include "game_window.h"
 #include "goal.h"
+#include "megabytes.h"
 #include "plain_window.h"
 #include "model/moves.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -24,18 +24,6 @@
 
 namespace {
 
-// "VmHWM" (the peak) or "VmRSS" (now) of this process, in megabytes.
-double Megabytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(std::strlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
 // The plain window, shown and painted: prints its peak memory.
 int RunPlain(const char *shape, int argc, char **argv)
 {
@@ -44,7 +32,7 @@ int RunPlain(const char *shape, int argc, char **argv)
     window->show();
     QTimer::singleShot(300, &app, &QCoreApplication::quit);  // its first frames painted
     app.exec();
-    std::printf("%f\n", Megabytes("VmHWM:"));
+    std::printf("%f\n", bench::Megabytes("VmHWM:"));
     return 0;
 }
 
@@ -93,7 +81,7 @@ int main(int argc, char **argv)
     while (!form.solved_boards())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    const double at_start = Megabytes("VmHWM:");
+    const double at_start = bench::Megabytes("VmHWM:");
     const QByteArray shape = home.filePath(QStringLiteral("shape")).toLocal8Bit();
     bench::WriteShape(QString::fromLocal8Bit(shape), bench::ShapeOf(form));
     std::vector<double> plain;
@@ -118,7 +106,7 @@ int main(int argc, char **argv)
             form.RotateToNearest60angleAnimationTimerTimer();
         QCoreApplication::processEvents();
     }
-    const double after_moves = Megabytes("VmHWM:");
+    const double after_moves = bench::Megabytes("VmHWM:");
 
     // The slideshow, step after step, each painted, and the next board read and drawn ahead in between, as while a
     // board rests.
@@ -131,9 +119,9 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         form.SlideshowReadAheadTimerTimer();
         if (step == 2000)
-            under_way = Megabytes("VmRSS:");
+            under_way = bench::Megabytes("VmRSS:");
     }
-    const double after_slideshow = Megabytes("VmHWM:"), at_end = Megabytes("VmRSS:");
+    const double after_slideshow = bench::Megabytes("VmHWM:"), at_end = bench::Megabytes("VmRSS:");
     const std::string on = bench::On(QGuiApplication::platformName().toStdString());
     std::printf("memory %s: plain window's peak %.1f MB; the game's peak at start %.1f MB, after 200 moves %.1f MB, "
                 "after 22,000 slideshow steps %.1f MB; held after 2,000 steps %.1f MB, after 22,000 %.1f MB\n",

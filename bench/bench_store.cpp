@@ -31,6 +31,7 @@
 #include "../tests/quiet_indicators.h"
 #include "collection.h"
 #include "goal.h"
+#include "megabytes.h"
 #include "model/moves.h"
 #include "store/board_file.h"
 #include "store/folder_lock.h"
@@ -149,18 +150,6 @@ SaveRounds MeasureSaves(const QString &folder, const QByteArray &file, const Sol
     return figures;
 }
 
-// The memory the process holds now, in megabytes.
-double HeldMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
 // 200 MB of junk: random bytes, with a line break now and then.
 QByteArray Junk()
 {
@@ -202,17 +191,17 @@ JunkFigures MeasureJunk(const QTemporaryDir &dir, const Solution &board, int rou
     }
     JunkFigures figures{};
     SavedRecords known;
-    figures.before_save = HeldMegabytes();
+    figures.before_save = bench::Megabytes("VmRSS:");
     SaveSolution(board, "2025-02-02   10:00", storage.solutions_file_path, false, &known);
-    figures.after_save = HeldMegabytes();
-    figures.before_fill = HeldMegabytes();
+    figures.after_save = bench::Megabytes("VmRSS:");
+    figures.before_fill = bench::Megabytes("VmRSS:");
     qsizetype entries = 0;
     for (int round = 0; round < rounds; ++round) {
         SideBySide(
             round, figures.fill, [&] { entries = FillPlayerSelector(storage, players).entries.size(); },
             [&] { FillPlayerSelector(storage_of_three, players_of_three); });
         if (round == 0)
-            figures.after_fill = HeldMegabytes();
+            figures.after_fill = bench::Megabytes("VmRSS:");
     }
     std::printf("200 MB of junk: %.1f MB more held after a save into it; the selector filled from it in %.3f ms with "
                 "%lld entries (from a list of three players in %.3f ms), %.1f MB more held\n",

@@ -13,10 +13,11 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+
+#include "x_child.h"  // after Qt's headers: Xlib's macros clash with them
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -39,102 +40,46 @@ struct Command {
     int rate, motions;
 };
 
-void Drive(int from_parent, int to_parent)
+// 'c': whole turns round (x, y), starting and ending at its right.
+void Carry(Display *display, const Command &command)
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        _exit(1);
-    Command command{};
-    while (read(from_parent, &command, sizeof command) == sizeof command && command.what != 'q') {
-        switch (command.what) {
-        case 'm':
-            XTestFakeMotionEvent(display, -1, int(command.x), int(command.y), 0);
-            break;
-        case 'p':
-        case 'r':
-            XTestFakeButtonEvent(display, 1, command.what == 'p', 0);
-            break;
-        case 'c': {  // whole turns round (x, y), starting and ending at its right
-            timespec at{};
-            clock_gettime(CLOCK_MONOTONIC, &at);
-            const long step = 1000000000L / command.rate;
-            for (int i = 1; i <= command.motions; ++i) {
-                at.tv_nsec += step;
-                if (at.tv_nsec >= 1000000000L) {
-                    at.tv_nsec -= 1000000000L;
-                    ++at.tv_sec;
-                }
-                clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
-                const double a = 2 * M_PI * i / command.motions * 2;
-                XTestFakeMotionEvent(display, -1, int(std::lround(command.x + command.radius * std::cos(a))),
-                                     int(std::lround(command.y + command.radius * std::sin(a))), 0);
-                XFlush(display);
-            }
-            break;
+    switch (command.what) {
+    case 'm':
+        XTestFakeMotionEvent(display, -1, int(command.x), int(command.y), 0);
+        break;
+    case 'p':
+    case 'r':
+        XTestFakeButtonEvent(display, 1, command.what == 'p', 0);
+        break;
+    case 'c': {
+        timespec at{};
+        clock_gettime(CLOCK_MONOTONIC, &at);
+        for (int i = 1; i <= command.motions; ++i) {
+            bench::SleepUntilNext(at, 1000000000L / command.rate);
+            const double a = 2 * M_PI * i / command.motions * 2;
+            XTestFakeMotionEvent(display, -1, int(std::lround(command.x + command.radius * std::cos(a))),
+                                 int(std::lround(command.y + command.radius * std::sin(a))), 0);
+            XFlush(display);
         }
-        }
-        XSync(display, False);
-        const char done = 'd';
-        if (write(to_parent, &done, 1) != 1)
-            break;
+        break;
     }
-    XCloseDisplay(display);
-    _exit(0);
+    }
 }
 
 class Pointer {
 public:
-    Pointer()
-    {
-        int down[2], up[2];
-        if (pipe(down) != 0 || pipe(up) != 0)
-            std::exit(1);
-        if (fork() == 0) {
-            close(down[1]);
-            close(up[0]);
-            Drive(down[0], up[1]);
-        }
-        close(down[0]);
-        close(up[1]);
-        to_ = down[1];
-        from_ = up[0];
-    }
-    ~Pointer()
-    {
-        const Command quit{'q', 0, 0, 0, 0, 0};
-        if (write(to_, &quit, sizeof quit) != sizeof quit)
-            return;
-    }
-
-    void MoveTo(QPoint at) { Send({'m', double(at.x()), double(at.y()), 0, 0, 0}); }
-    void Press() { Send({'p', 0, 0, 0, 0, 0}); }
-    void Release() { Send({'r', 0, 0, 0, 0, 0}); }
-    // Starts the circle and returns: the caller's event loop runs meanwhile, until Done().
+    void MoveTo(QPoint at) { child_.Send({'m', double(at.x()), double(at.y()), 0, 0, 0}); }
+    void Press() { child_.Send({'p', 0, 0, 0, 0, 0}); }
+    void Release() { child_.Send({'r', 0, 0, 0, 0, 0}); }
+    // Starts the circle and returns: the caller's event loop runs meanwhile, until WaitUntilDone().
     void StartCircle(QPoint centre, double radius, int rate, int motions)
     {
-        Send({'c', double(centre.x()), double(centre.y()), radius, rate, motions}, false);
+        child_.Send({'c', double(centre.x()), double(centre.y()), radius, rate, motions}, false);
     }
-    // Runs the event loop, asleep between events, until the child says the command is done.
-    void WaitUntilDone()
-    {
-        QEventLoop loop;
-        QSocketNotifier answer(from_, QSocketNotifier::Read);
-        QObject::connect(&answer, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-        loop.exec();
-        char done = 0;
-        if (read(from_, &done, 1) != 1)
-            std::exit(1);
-    }
+    void WaitUntilDone() { child_.WaitUntilDone(); }
 
 private:
-    void Send(const Command &command, bool wait = true)
-    {
-        if (write(to_, &command, sizeof command) != sizeof command)
-            std::exit(1);
-        if (wait)
-            WaitUntilDone();
-    }
-    int to_ = -1, from_ = -1;
+    bench::XChild<Command> child_{Carry};
 };
 
 // ---- The floor ----

@@ -69,6 +69,18 @@ SpikeTable SpikesAsTheyLie(const BoardState &board)
 
 } // namespace
 
+std::vector<SlotCorner> TouchingCorners(int slot, int corner)
+{
+    std::vector<SlotCorner> touching;
+    for (const NeighbourPair &pair : neighbour_pairs) {
+        if (pair.slot_number_1 == slot && pair.spike_number_1 == corner)
+            touching.push_back({pair.slot_number_2, pair.spike_number_2});
+        else if (pair.slot_number_2 == slot && pair.spike_number_2 == corner)
+            touching.push_back({pair.slot_number_1, pair.spike_number_1});
+    }
+    return touching;
+}
+
 std::optional<NeighbourPair> FirstCollision(const BoardState &board)
 {
     SpikeTable sums = SpikesAsTheyLie(board);  // summed in the fit check's order, as it sums them

@@ -19,6 +19,13 @@ struct NeighbourPair {
 inline constexpr int neighbour_pair_count = 52;
 extern const std::array<NeighbourPair, neighbour_pair_count> neighbour_pairs;
 
+// A corner of a slot.
+struct SlotCorner {
+    int slot, corner;
+};
+// The corners of other slots that touch corner `corner` of slot `slot`, in the table's order.
+std::vector<SlotCorner> TouchingCorners(int slot, int corner);
+
 // Adds cell (B, b) of spike_sums into cell (A, a) and returns the new value; 2 or more is a collision,
 // which is reported in DebugLabel and marked with ErrorCircleImage on corner a of slot A.
 int32_t CheckSpikeCollision(Puzzle &puzzle, Indicators &indicators, int slot_number_1, int spike_number_1,

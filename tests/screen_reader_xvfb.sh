@@ -74,20 +74,8 @@ export DISPLAY=:$(cat "$home/display") HOME=$home XDG_RUNTIME_DIR=$home/run XDG_
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LANGUAGE=
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
 status=0
-dbus-run-session -- bash -c '
-    set -euo pipefail
-    "$3" --launch-immediately &
-    bus=$!
-    trap "kill $bus 2>/dev/null || true" EXIT
-    for _ in $(seq 100); do   # the accessibility bus is up once its launcher has its name on the session bus
-        if dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-            string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"; then
-            break
-        fi
-        sleep 0.1
-    done
-    /usr/bin/python3 "$0" "$1" "$2" "$4"
-' "$check" "$game" "$solve" "$launcher" "$heard" || status=$?
+dbus-run-session -- "$(dirname "$check")/with_accessibility_bus.sh" "$launcher" \
+    /usr/bin/python3 "$check" "$game" "$solve" "$heard" || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
     tail -n 20 "$home/speech-dispatcher/speech-dispatcher.log" 2>/dev/null || true
 fi

@@ -361,12 +361,7 @@ void AccessibleTest::slotsTellTheirNeighbours()
             const qsizetype at = description.indexOf(". " + corner + ": ");
             const QString sentence = at < 0 ? QString() : description.mid(at + 2, description.indexOf('.', at + 2) - at - 2);
             int neighbours = 0;
-            for (const NeighbourPair &pair : neighbour_pairs) {
-                const bool first = pair.slot_number_1 == slot && pair.spike_number_1 == k;
-                if (!first && !(pair.slot_number_2 == slot && pair.spike_number_2 == k))
-                    continue;
-                const int other = first ? pair.slot_number_2 : pair.slot_number_1;
-                const int other_corner = first ? pair.spike_number_2 : pair.spike_number_1;
+            for (const auto &[other, other_corner] : TouchingCorners(slot, k)) {
                 const int holds = board.slot_content[other];
                 const QString shows = !holds ? "empty"
                                       : PlacedSpikes(board, holds)[other_corner] == 1 ? "a spike" : "no spike";

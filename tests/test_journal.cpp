@@ -38,6 +38,15 @@ SolveRecord Helped(int moves, qint64 played_ms, int hints, std::string stamp = "
     return {std::move(stamp), moves, played_ms, hints};
 }
 
+// A journal of 20,000 solves of many counts and times, none faster than 300,000 ms.
+QByteArray LongJournal()
+{
+    QByteArray text = mark;
+    for (int k = 0; k < 20'000; ++k)
+        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    return text;
+}
+
 QByteArray Best(const JournalSummary &summary)
 {
     return summary.best ? JournalLine(*summary.best) : QByteArray("none");
@@ -159,9 +168,7 @@ void JournalTest::theBestIsTheFastestWholeLine()
 // as the whole text; the junk is passed over without being kept.
 void JournalTest::aLongJournalIsReadAPartAtATime()
 {
-    QByteArray text = mark;
-    for (int k = 0; k < 20'000; ++k)
-        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    QByteArray text = LongJournal();
     text += QByteArray(3 * read_part, 'x') + '\n';
     text += JournalLine(Solve(77, 299'999, "the fastest, after the junk"));
     const JournalSummary whole = ReadJournalText(text);
@@ -251,9 +258,7 @@ void JournalTest::aSecondSolveReadsOnlyWhatWasAdded()
     GameFolders folders;
     QDir().mkpath(folders.data);
     const QString path = JournalPath(folders.data, "Ann.txt");
-    QByteArray text = mark;
-    for (int k = 0; k < 20'000; ++k)
-        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    QByteArray text = LongJournal();
     text += "solve \"cut short by a kill\" 3";
     GameFolders::Write(path, text);
     QVERIFY(FolderLock(folders.data).held());  // the lock reads the machine's numbers once in a run, at its first
@@ -295,9 +300,7 @@ void JournalTest::aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce()
     GameFolders folders;
     QDir().mkpath(folders.data);
     const QString path = JournalPath(folders.data, "Ann.txt");
-    QByteArray text = mark;
-    for (int k = 0; k < 20'000; ++k)
-        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    QByteArray text = LongJournal();
     GameFolders::Write(path, text);
     QVERIFY(FolderLock(folders.data).held());
     const SolveRecord kept = Solve(20, 250'000, "kept");

@@ -71,38 +71,28 @@ void PathsTest::linksNeverLeadOutOfTheDataFolder_data()
     const QByteArray missing = "<missing>";
     const QByteArray journal = "Tessaloop journal 1\n";
     const QByteArray saved = SolutionRecord(FirstSolution()).toUtf8() + ";\"2024-03-08   10:00\"\n";
-    QTest::newRow("players list naming nothing, at the start")
-        << "puzzle_game_players.txt" << "outside/list.txt" << missing << "start" << QByteArray() << QString("refused");
-    QTest::newRow("Player.txt naming nothing, at the start")
-        << "Player.txt" << "outside/Player.txt" << missing << "start" << QByteArray() << QString("refused");
-    QTest::newRow("Player.txt naming nothing, at a save")
-        << "Player.txt" << "outside/Player.txt" << missing << "save" << QByteArray() << QString("refused");
-    QTest::newRow("Player.txt naming a file outside, at a save")
-        << "Player.txt" << "outside/Player.txt" << QByteArray("theirs\n") << "save" << QByteArray() << QString("refused");
-    QTest::newRow("a new player's file naming nothing")
-        << "Ann.txt" << "outside/Ann.txt" << missing << "add Ann" << QByteArray() << QString("refused");
-    QTest::newRow("a new player's file naming a file outside")
-        << "Ann.txt" << "outside/Ann.txt" << QByteArray("theirs\n") << "add Ann" << QByteArray() << QString("refused");
-    QTest::newRow("a player's file naming nothing, for a shipped file")
-        << "Bob.txt" << "outside/Bob.txt" << missing << "choose" << QByteArray() << QString("nothing");
-    QTest::newRow("board naming nothing")
-        << ".boards/Player.board" << "outside/Player.board" << missing << "keep" << QByteArray() << QString("refused");
-    QTest::newRow("board naming a file outside")
-        << ".boards/Player.board" << "outside/Player.board" << QByteArray("theirs\n") << "keep" << QByteArray() << QString("refused");
-    QTest::newRow("journal naming nothing")
-        << ".boards/Player.journal" << "outside/Player.journal" << missing << "record" << QByteArray() << QString("refused");
-    QTest::newRow("journal naming a journal outside")
-        << ".boards/Player.journal" << "outside/Player.journal" << journal << "record" << QByteArray() << QString("refused");
-    QTest::newRow("folder of boards elsewhere, at a keep")
-        << ".boards" << "outside/boards" << QByteArray() << "keep" << QByteArray() << QString("refused");
-    QTest::newRow("folder of boards elsewhere, at a solve")
-        << ".boards" << "outside/boards" << QByteArray() << "record" << QByteArray() << QString("refused");
-    QTest::newRow("folder of boards elsewhere, with a damaged board")
-        << ".boards" << "outside/boards" << QByteArray("damaged\n") << "bring" << QByteArray() << QString("stays");
-    QTest::newRow("folder of boards elsewhere, at a delete")
-        << ".boards" << "outside/boards" << QByteArray("theirs\n") << "delete Ann" << QByteArray() << QString("stays");
-    QTest::newRow("folder of boards elsewhere, with old temporaries")
-        << ".boards" << "outside/boards" << QByteArray("old\n") << "start" << QByteArray() << QString("nothing");
+    // A row whose target lies outside: nothing inside holds it afterwards.
+    const auto outward = [](const char *name, const char *link, const char *target, const QByteArray &held,
+                            const char *action, const char *told = "refused") {
+        QTest::newRow(name) << QString(link) << QString(target) << held << QString(action) << QByteArray()
+                            << QString(told);
+    };
+    outward("players list naming nothing, at the start", "puzzle_game_players.txt", "outside/list.txt", missing, "start");
+    outward("Player.txt naming nothing, at the start", "Player.txt", "outside/Player.txt", missing, "start");
+    outward("Player.txt naming nothing, at a save", "Player.txt", "outside/Player.txt", missing, "save");
+    outward("Player.txt naming a file outside, at a save", "Player.txt", "outside/Player.txt", QByteArray("theirs\n"), "save");
+    outward("a new player's file naming nothing", "Ann.txt", "outside/Ann.txt", missing, "add Ann");
+    outward("a new player's file naming a file outside", "Ann.txt", "outside/Ann.txt", QByteArray("theirs\n"), "add Ann");
+    outward("a player's file naming nothing, for a shipped file", "Bob.txt", "outside/Bob.txt", missing, "choose", "nothing");
+    outward("board naming nothing", ".boards/Player.board", "outside/Player.board", missing, "keep");
+    outward("board naming a file outside", ".boards/Player.board", "outside/Player.board", QByteArray("theirs\n"), "keep");
+    outward("journal naming nothing", ".boards/Player.journal", "outside/Player.journal", missing, "record");
+    outward("journal naming a journal outside", ".boards/Player.journal", "outside/Player.journal", journal, "record");
+    outward("folder of boards elsewhere, at a keep", ".boards", "outside/boards", QByteArray(), "keep");
+    outward("folder of boards elsewhere, at a solve", ".boards", "outside/boards", QByteArray(), "record");
+    outward("folder of boards elsewhere, with a damaged board", ".boards", "outside/boards", QByteArray("damaged\n"), "bring", "stays");
+    outward("folder of boards elsewhere, at a delete", ".boards", "outside/boards", QByteArray("theirs\n"), "delete Ann", "stays");
+    outward("folder of boards elsewhere, with old temporaries", ".boards", "outside/boards", QByteArray("old\n"), "start", "nothing");
     QTest::newRow("Player.txt naming a file inside")
         << "Player.txt" << "mine/Player.txt" << QByteArray() << "save" << saved << QString("nothing");
     QTest::newRow("board naming a file inside")

@@ -523,12 +523,7 @@ QString AccessibleBoard::SlotDescription(const BoardState &board, int slot)
                                          : tr("Empty.")};
     for (int k = 1; k <= corner_count; ++k) {
         std::vector<std::pair<int, QString>> shown;  // by slot number
-        for (const NeighbourPair &pair : neighbour_pairs) {
-            const bool first = pair.slot_number_1 == slot && pair.spike_number_1 == k;
-            if (!first && !(pair.slot_number_2 == slot && pair.spike_number_2 == k))
-                continue;
-            const int other = first ? pair.slot_number_2 : pair.slot_number_1;
-            const int corner = first ? pair.spike_number_2 : pair.spike_number_1;
+        for (const auto &[other, corner] : TouchingCorners(slot, k)) {
             const int holds = board.slot_content[other];
             const QString number = QString::number(other);
             shown.emplace_back(other, !IsPiece(holds)                          ? tr("slot %1, empty").arg(number)

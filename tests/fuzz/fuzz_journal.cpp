@@ -3,6 +3,7 @@
 // same line, within the counts' bounds (a helped solve's hints among its moves), the best is one of the solves it
 // counted and never a helped one, and reading the text in parts of any size (as the game reads a long journal)
 // gives the same answer as reading it whole.
+#include "fuzz_parts.h"
 #include "store/board_file.h"
 #include "store/journal.h"
 
@@ -32,22 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             || (whole.best && whole.best->helped())))
         std::abort();
 
-    // The same text in parts, as ReadInParts hands them over: what was not taken, then the next part. The part's
-    // size comes from the first byte, so that the fuzzer tries them all.
-    const qsizetype part = size > 0 ? qsizetype(data[0] % 200) + 1 : 1;
+    // The same text in parts, as ReadInParts hands them over.
     JournalReader reader;
-    QByteArray buffer;
-    qsizetype read = 0;
-    for (;;) {
-        const qsizetype next = std::min(part, bytes.size() - read);
-        buffer.append(bytes.sliced(read, next));
-        read += next;
-        const bool end = read == bytes.size();
-        const qsizetype taken = reader.Look(buffer, end);
-        if (taken < 0 || end)
-            break;
-        buffer.remove(0, taken);
-    }
+    fuzz::LookInParts(bytes, fuzz::PartSize(data, size),
+                      [&](QByteArrayView buffer, bool end) { return reader.Look(buffer, end); });
     const JournalSummary parts = reader.summary();
     if (parts.journal != whole.journal)
         std::abort();

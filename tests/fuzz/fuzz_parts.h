@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the harnesses of the saved-solutions readers share: the puzzle's solved boards, found once, and a text handed
-// to a reader a part at a time, as ReadInParts hands a file over.
+// What the harnesses of the readers share: the puzzle's solved boards, found once, and a text handed to a reader a
+// part at a time, as ReadInParts hands a file over.
 #pragma once
 
 #include "model/solved_boards.h"
