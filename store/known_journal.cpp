@@ -2,6 +2,8 @@
 // The journal as the game last read and added to it: the next solve reads only what was added since.
 #include "known_journal.h"
 
+#include "files.h"
+
 #include <algorithm>
 
 namespace tessaloop {
@@ -19,8 +21,9 @@ bool KnownJournal::Look(const QString &path, JournalReader *reader, QByteArray *
         *reader = *reader_;
         return true;
     }
-    // Only whole lines are known: a last line without its break could go on in what was added.
-    if (!MayHaveGrown(file_, now) || !reader_->summary().ends_with_break || !file.EndStillThere(file_.size, end_))
+    // Only whole lines are known: a last line without its break could go on in what was added. A journal grown past
+    // the longest the game reads is refused by the whole read.
+    if (now.size > longest_player_file || !MayHaveGrown(file_, now) || !reader_->summary().ends_with_break || !file.EndStillThere(file_.size, end_))
         return false;
     JournalReader grown = *reader_;
     grown.each_solve = each_solve_added;

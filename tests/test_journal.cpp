@@ -67,6 +67,7 @@ private slots:
     void aHelpedSolveIsRecordedAndNeverTheBest();
     void aSecondSolveReadsOnlyWhatWasAdded();
     void aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce();
+    void aJournalGrownTooLongIsRefusedAsAWholeReadRefusesIt();
     void whatIsNotAJournalIsKeptAside_data();
     void whatIsNotAJournalIsKeptAside();
     void aSolveThatCannotBeAddedLeavesTheJournalAsItWas_data();
@@ -320,6 +321,30 @@ void JournalTest::aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce()
     known = KnownJournal();  // the next start: the line is there already
     QVERIFY(record(true) >= text.size());
     QCOMPARE(GameFolders::Read(path), text + JournalLine(kept));
+}
+
+// A journal the game knows, grown since past the longest the game reads (the part added a hole, then a line), is
+// refused as the whole read refuses it: the part added is not read on from what is known.
+void JournalTest::aJournalGrownTooLongIsRefusedAsAWholeReadRefusesIt()
+{
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    GameFolders::Write(path, mark + JournalLine(Solve(30, 400'000, "a")));
+    KnownJournal known;
+    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(20, 300'000, "b"), false, &known).recorded);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(longest_player_file));  // a hole: one long line, which a reader passes over
+        QVERIFY(file.seek(longest_player_file));
+        QVERIFY(file.write('\n' + JournalLine(Solve(5, 100'000, "another copy's"))) > 0);
+    }
+    const qint64 size = QFileInfo(path).size();
+    const JournalEntry entry = RecordSolve(folders.data, "Ann.txt", Solve(20, 300'000, "c"), false, &known);
+    QVERIFY(!entry.recorded);
+    QVERIFY2(entry.message.contains(TooLongText(longest_player_file)), qPrintable(entry.message));
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 void JournalTest::whatIsNotAJournalIsKeptAside_data()
