@@ -23,7 +23,8 @@
 //   lock, the journal looked at through what the keeper's solve before learnt of it (KnownJournal), and the line
 //   added and synced. Floor: appending the same line to another file in the same folder and syncing it, which any
 //   solve that keeps its line safe must do. Goal: at most 1.5 times the floor, as for a save. The first solve of a
-//   session, which reads the journal whole, is shown beside it.
+//   session, which reads the journal whole, is shown beside it, and the first solve after the journal was read
+//   ahead (as when the player is chosen).
 // - 200 MB of junk: the memory the process holds after a save into junk in the player's file (keeping what the
 //   save learnt, as the game keeps it) and after filling the player selector from a junk players list, each against
 //   the memory held just before: at most 16 MB more. And filling the selector from the junk list against filling it
@@ -273,6 +274,7 @@ bench::Rounds MeasureBoardSave(const QTemporaryDir &dir, int rounds)
 struct JournalFigures {
     bench::Rounds solve;
     double first_ms = 0;
+    double ahead_ms = 0;  // the first solve after the journal was read ahead, as when a player is chosen
 };
 
 // A solve recorded in a journal of 100 MB, beside a line appended to another file, after the session's first solve.
@@ -303,9 +305,14 @@ JournalFigures MeasureJournal(const QTemporaryDir &dir, int rounds)
             if (!AppendToFile(floor_path, line, &error))
                 Fail("floor's line could not be appended", error);
         });
+    KnownJournal ahead;
+    if (!ahead.TakeAhead(ReadJournalAhead(path)))
+        Fail("journal could not be read ahead", path);
+    figures.ahead_ms = Milliseconds([&] { solve(ahead); });
     std::printf("a solve with a journal of %lld MB: %.2f ms (floor: appending a line %.2f ms); the first solve of a "
-                "session (the journal read whole) %.1f ms\n",
-                qlonglong(journal.size() >> 20), figures.solve.Job(), figures.solve.Floor(), figures.first_ms);
+                "session (the journal read whole) %.1f ms, or %.2f ms after the journal was read ahead\n",
+                qlonglong(journal.size() >> 20), figures.solve.Job(), figures.solve.Floor(), figures.first_ms,
+                figures.ahead_ms);
     return figures;
 }
 

@@ -80,6 +80,32 @@ bool KnownJournal::Absent(const SolveRecord &record) const
     return std::find(absent_.begin(), absent_.end(), record) != absent_.end();
 }
 
+bool KnownJournal::TakeAhead(const JournalAhead &ahead)
+{
+    if (!ahead.reader || Knows(ahead.path))
+        return false;
+    Read(ahead.path, ahead.file, *ahead.reader);
+    return Knows(ahead.path);
+}
+
+JournalAhead ReadJournalAhead(const QString &path)
+{
+    JournalAhead ahead{path, {}, {}};
+    const FileIdentity before = IdentityOf(path);
+    if (!before.plain)
+        return ahead;
+    JournalReader reader;
+    QByteArray buffer;
+    QString error;
+    const auto look = [&](QByteArrayView text, bool text_end) { return reader.Look(text, text_end); };
+    if (ReadInParts(path, &buffer, look, &error, longest_player_file) && reader.summary().journal
+        && Unchanged(before, IdentityOf(path))) {
+        ahead.file = before;
+        ahead.reader = std::move(reader);
+    }
+    return ahead;
+}
+
 void KnownJournal::Forget()
 {
     absent_.clear();

@@ -20,6 +20,8 @@ namespace tessaloop {
 // added lines), only the new part is; anything else (a file put in its place, cut short or edited, another path,
 // a last line without its break) is read whole, and what that read finds becomes what is known. The owner is
 // whoever records one player's solves over time: the board keeper.
+struct JournalAhead;
+
 class KnownJournal {
 public:
     // The reader as it would be after reading the whole journal at `path`, from what is known and what was added
@@ -34,6 +36,10 @@ public:
     // An addition failed, and the journal was cut back to its size: it holds what it held.
     void CutBack(const QString &path);
     void Forget();
+    // What a read ahead found becomes what is known, unless something of that journal is known already (a solve
+    // made meanwhile read it, or added to it); false when it is not taken.
+    bool TakeAhead(const JournalAhead &ahead);
+    bool Knows(const QString &path) const { return reader_ && path == path_; }
 
     // A solve looked for in the whole of what is known, and not found there: only what is added needs looking at.
     void NoteAbsent(const SolveRecord &record) { absent_.push_back(record); }
@@ -46,5 +52,15 @@ private:
     std::optional<JournalReader> reader_;
     std::vector<SolveRecord> absent_;
 };
+
+// A whole read of the journal at `path`, made ahead of a solve on another thread and without the data folder's lock
+// (a journal is only ever added to), bounded by longest_player_file. It holds no reader where the journal is
+// missing, is not one, cannot be read, or changed while it was read: the solve then reads as it would anyway.
+struct JournalAhead {
+    QString path;
+    FileIdentity file;
+    std::optional<JournalReader> reader;
+};
+JournalAhead ReadJournalAhead(const QString &path);
 
 } // namespace tessaloop

@@ -66,6 +66,7 @@ private slots:
     void solvesAreAddedAndTheBestBeforeIsSaid();
     void aHelpedSolveIsRecordedAndNeverTheBest();
     void aSecondSolveReadsOnlyWhatWasAdded();
+    void aJournalReadAheadIsTakenOnlyWhereNothingNewerIsKnown();
     void aSolveKeptToBeWrittenIsAddedOnceAndLookedForOnce();
     void aJournalGrownTooLongIsRefusedAsAWholeReadRefusesIt();
     void whatIsNotAJournalIsKeptAside_data();
@@ -289,6 +290,39 @@ void JournalTest::aSecondSolveReadsOnlyWhatWasAdded()
     QCOMPARE(record(Solve(20, 500'000, "g")), 0);
     QCOMPARE(entry.best_before->stamp, std::string("e"));
     QCOMPARE(ReadJournalText(GameFolders::Read(path)).solves, 3);
+}
+
+// A read ahead of the journal spares the first solve the whole read; one that comes after a solve has read the
+// journal is not taken, and none is made of what is not a journal.
+void JournalTest::aJournalReadAheadIsTakenOnlyWhereNothingNewerIsKnown()
+{
+    if (BytesRead() < 0)
+        QSKIP("the system does not count the bytes a process reads");
+    GameFolders folders;
+    QDir().mkpath(folders.data);
+    const QString path = JournalPath(folders.data, "Ann.txt");
+    QByteArray text = mark;
+    for (int k = 0; k < 20'000; ++k)
+        text += JournalLine(Solve(k % 90 + 13, 300'000 + (k * 7919) % 100'000));
+    GameFolders::Write(path, text);
+    QVERIFY(FolderLock(folders.data).held());  // the lock reads the machine's numbers once in a run, at its first
+    const JournalAhead ahead = ReadJournalAhead(path);
+    QVERIFY(ahead.reader);
+    QVERIFY(RecordSolve(folders.data, "Ann.txt", Solve(5, 100'000, "another copy's")).recorded);
+    KnownJournal known;
+    QVERIFY(known.TakeAhead(ahead));
+    JournalEntry entry;
+    QVERIFY(BytesReadBy([&] { entry = RecordSolve(folders.data, "Ann.txt", Solve(20, 200'000, "a"), false, &known); })
+            <= 1000);  // only the line another copy added since the read
+    QCOMPARE(entry.best_before->stamp, std::string("another copy's"));
+    QVERIFY(!known.TakeAhead(ahead));  // older than what the solve learnt
+    QCOMPARE(BytesReadBy([&] { entry = RecordSolve(folders.data, "Ann.txt", Solve(20, 90'000, "b"), false, &known); }),
+             0);
+    QCOMPARE(entry.best_before->stamp, std::string("another copy's"));
+
+    GameFolders::Write(path, "Tessaloop journal 99\n");
+    QVERIFY(!ReadJournalAhead(path).reader);
+    QVERIFY(!ReadJournalAhead(path + ".missing").reader);
 }
 
 // A solve kept since a write failed is added once: not where the journal holds it already (its line added before a

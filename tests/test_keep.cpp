@@ -10,6 +10,7 @@
 #include "store/solutions.h"
 
 #include <QDir>
+#include <QThreadPool>
 
 #include <condition_variable>
 #include <mutex>
@@ -44,6 +45,7 @@ private slots:
     void choosingAnotherPlayerKeepsTheTimePlayed();
     void eachSolveIsTimedAndRecordedInTheJournal();
     void aJournalDamagedAgainIsSaidAgain();
+    void theJournalIsReadAheadWhenThePlayerIsChosen();
     void aSolveHelpedByHintsIsSaidAsHelpedAndNeverTheBest();
     void hintsComeBackWithTheBoardAndStayCountedWhenTakenBack();
     void aBoardThatCannotBeKeptIsSaidInOneSentence();
@@ -523,6 +525,25 @@ void KeepTest::aJournalDamagedAgainIsSaidAgain()
         const QStringList aside = QDir(QFileInfo(journal).path()).entryList({"*.journal.damaged-*"}, QDir::Files);
         QCOMPARE(aside.size(), damage);
     }
+}
+
+// The journal of the player chosen is read ahead, off the window's thread: their first solve reads only what was
+// added since, and is said with the best the whole journal holds.
+void KeepTest::theJournalIsReadAheadWhenThePlayerIsChosen()
+{
+    if (BytesRead() < 0)
+        QSKIP("the system does not count the bytes a process reads");
+    QByteArray text = "Tessaloop journal 1\n";
+    for (int k = 0; k < 20'000; ++k)
+        text += JournalLine({"2024-03-06   10:00", 13, k == 12'345 ? 250'000 : 300'000 + (k * 7919) % 100'000});
+    Restart({}, [&](const QString &data) { GameFolders::Write(JournalPath(data, "Player.txt"), text); });
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    StopTheClock();
+    const std::vector<Solution> all = Solver().AllSolutions();
+    QVERIFY(BytesReadBy([&] { SolveByHand(all[0], 30'000); }) < text.size() / 10);
+    QCOMPARE(SolveLine(), QString("Solved in 6 min, 13 moves — your best: 4 min 10 s"));
+    QCOMPARE(ReadJournalText(GameFolders::Read(JournalPath(folders->data, "Player.txt"))).solves, 20'001);
 }
 
 // A solve in which the hint played any step is said and recorded with its hints, and never becomes the best,

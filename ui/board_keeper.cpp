@@ -4,6 +4,9 @@
 
 #include "store/files.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
 #include <algorithm>
 
 using namespace tessaloop;
@@ -33,6 +36,7 @@ void BoardKeeper::FollowPlayer(const Storage &storage)
     queued_.reset();
     pending_records_.clear();
     bring_at_rest_ = !keeping();
+    ReadJournalAhead();
     if (!bring_at_rest_)
         Bring(first);
 }
@@ -108,6 +112,23 @@ void BoardKeeper::Bring(bool first)
         on_disk_ = queued_ = read.play;
     if (!read.play.pending_saves.empty() || !pending_records_.empty())
         Keep();  // the solves pending are written now, where they can be
+}
+
+// Taken only where the same player is still chosen and no solve of theirs has read the journal meanwhile; a solve
+// made before it arrives reads the journal itself.
+void BoardKeeper::ReadJournalAhead()
+{
+    const QString path = JournalPath(storage_.data_dir, storage_.solutions_file_name);
+    if (known_journal_.Knows(path))
+        return;
+    auto *watcher = new QFutureWatcher<JournalAhead>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const JournalAhead ahead = watcher->result();
+        if (ahead.path == JournalPath(storage_.data_dir, storage_.solutions_file_name))
+            known_journal_.TakeAhead(ahead);
+    });
+    watcher->setFuture(QtConcurrent::run([path] { return tessaloop::ReadJournalAhead(path); }));
 }
 
 void BoardKeeper::Keep()

@@ -27,6 +27,7 @@ public:
 
     // The chosen player changed: the board of the player before is kept, and the new player's comes back, or a
     // fresh board where they have none. Chosen while the slideshow shows, it comes back when the slideshow ends.
+    // Their journal is read ahead off the window's thread, so that their first solve reads only what was added.
     void FollowPlayer(const tessaloop::Storage &storage);
     // The board is at rest with a new step, or the slideshow ended: the board in play is kept.
     void Rest();
@@ -45,6 +46,7 @@ signals:
 
 private:
     void Bring(bool first);
+    void ReadJournalAhead();  // the chosen player's journal read on another thread, for their first solve
     void WritePending();  // the solves kept since a write failed, saved and added to the journal where they can be
     void KeepUnkept();
     void TakeWritten();  // what the writer has written: known to be on the disk, or said to have failed
