@@ -53,6 +53,7 @@ private slots:
     void theBoardIsWrittenOffTheWindowsThread();
     void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan_data();
     void aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan();
+    void aDeletedPlayersSolvesPendingGoWithThem();
 
 private:
     // The steady clock the windows time the play by, once a test has set it going: it moves only when told.
@@ -810,6 +811,49 @@ void KeepTest::aSolveThatCouldNotBeWrittenIsWrittenOnceWhenItCan()
     QVERIFY(messages.empty());
     QCOMPARE(GameFolders::Read(saved), long_line + line);
     QCOMPARE(GameFolders::Read(journal).count(journal_line), 1);
+}
+
+// A player deleted while their solve waits to be written takes it with them: a new player of the same name begins
+// with no solve of theirs.
+void KeepTest::aDeletedPlayersSolvesPendingGoWithThem()
+{
+    const Solution solution = Solver().AllSolutions()[7];
+    const auto place = [&](int p) {
+        form->PlayMove(Place{p, solution.piece_slot_address[p], solution.piece_angle[p], solution.piece_is_flipped[p]});
+        FinishAnimations();
+    };
+    const auto name_player = [this](int entry) {
+        Choose(entry);
+        form->PlayerNameEdit->setText("Zed");
+        form->AddDeletePlayerButtonClick();
+    };
+    name_player(0);  // added, and chosen
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
+    for (int p = 1; p < piece_count; ++p)
+        place(p);
+    form->keeper().Settle();
+    const QString saved = folders->data + "Zed.txt";
+    {
+        QCOMPARE(::chmod(QFile::encodeName(saved).constData(), 0444), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folders->data + ".boards").constData(), 0555), 0);
+        const OrdinaryUser user(folders->root.path());
+        place(piece_count);  // solved, and neither saved nor kept with the board
+        QVERIFY(form->OutputLabel->isVisible());
+        Choose(first_player_entry);
+        form->keeper().Settle();
+    }
+    ::chmod(QFile::encodeName(folders->data + ".boards").constData(), 0755);
+    ::chmod(QFile::encodeName(saved).constData(), 0644);
+    name_player(1);  // deleted
+    QVERIFY(!QFileInfo::exists(saved));
+    messages.clear();
+    name_player(0);  // a new Zed
+    QCOMPARE(form->PlayerSelectComboBox->currentText(), QString("Zed"));
+    form->Undo();  // a step: a keep, which writes what is pending
+    form->keeper().Settle();
+    QCOMPARE(GameFolders::Read(saved), QByteArray());
+    for (const auto &message : messages)
+        QVERIFY2(!message.second.contains("is saved now"), qPrintable(message.second));
 }
 
 QTEST_MAIN(KeepTest)

@@ -74,6 +74,11 @@ void BoardKeeper::TakeWritten()
     }
 }
 
+void BoardKeeper::ForgetPlayer(const QString &solutions_file_name)
+{
+    unkept_.erase(BoardFilePath(storage_.data_dir, solutions_file_name));
+}
+
 // What the player's board file could not take of their solves pending stays with the keeper until they are chosen
 // again.
 void BoardKeeper::KeepUnkept()

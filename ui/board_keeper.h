@@ -35,6 +35,8 @@ public:
     void Keep();
     // Waits until the boards queued are written, and says what failed: before a board file is read, moved or left.
     void Settle();
+    // A player deleted: the solves of theirs that wait to be written go with them.
+    void ForgetPlayer(const QString &solutions_file_name);
     // A solve of the player's: added to their journal, and said with their best before it. One that cannot be
     // added is kept with the board, and added once, as soon as a write succeeds: at the next solve, the next keep,
     // or when the board is brought back (the next start).

@@ -294,6 +294,7 @@ void TPuzzleGameForm::AddDeletePlayerButtonClick()
         keeper_->Settle();  // no board of the player is written after their files are put away
         if (!players_->Delete(name, &done_message))
             return;
+        keeper_->ForgetPlayer(SolutionsFileNameFor(name));
         FillPlayerSelector();
     } else {
         return;
